@@ -1,0 +1,41 @@
+#pragma once
+#include <QAbstractButton>
+#include <QIcon>
+#include <QPushButton>
+
+namespace horavox {
+
+// A flat button whose whole face is painted in its Color; it looks raised
+// while the pointer is over it and sunken while pressed. Takes no focus.
+class VoiceButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit VoiceButton(QWidget* parent = nullptr);
+    void setColor(const QColor& c);
+    QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    QColor color_;
+    bool hovered_ = false;
+};
+
+// Push button with a picture in its top-left corner and the caption in its
+// bottom-right corner.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(const QIcon& picture, const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QIcon picture_;
+};
+
+} // namespace horavox

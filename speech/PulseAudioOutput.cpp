@@ -1,0 +1,170 @@
+#include "PulseAudioOutput.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace horavox {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Server-side buffer we ask for; small so that the latency we poll is mostly
+// our own unplayed audio.
+constexpr pa_usec_t kBufferUsec = 80'000;
+// Playback starts (and restarts after a run-dry) once this much is queued, so
+// even a very short recording starts at once.
+constexpr pa_usec_t kPrebufUsec = 10'000;
+// play() returns once no more than this is left to be heard.
+constexpr pa_usec_t kReturnAheadUsec = 40'000;
+constexpr auto kPollInterval = 2ms;
+// A stream left open this long has run dry; a sentence after it starts afresh.
+constexpr auto kIdleClose = 1s;
+constexpr sf_count_t kChunkFrames = 4096;
+
+struct SndFileCloser {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+} // namespace
+
+PulseAudioOutput::~PulseAudioOutput()
+{
+    finish();
+}
+
+bool PulseAudioOutput::play(const std::string& path)
+{
+    // O_NONBLOCK: a FIFO named like a recording must not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const FdCloser fdCloser{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+
+    SF_INFO info{};
+    const SndFilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_FALSE));
+    if (!file || info.frames <= 0 || info.channels <= 0 || info.channels > PA_CHANNELS_MAX
+        || info.samplerate <= 0 || static_cast<uint32_t>(info.samplerate) > PA_RATE_MAX)
+        return false;
+
+    // Decode before touching the server: a file that yields nothing is never heard.
+    const auto channels = static_cast<size_t>(info.channels);
+    std::vector<float> chunk(static_cast<size_t>(kChunkFrames) * channels);
+    sf_count_t frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
+    if (frames <= 0)
+        return false;
+
+    if (!ensureStream(static_cast<uint32_t>(info.samplerate), static_cast<uint8_t>(info.channels)))
+        return false;
+
+    while (frames > 0) {
+        int error = 0;
+        const size_t bytes = static_cast<size_t>(frames) * channels * sizeof(float);
+        if (pa_simple_write(stream_, chunk.data(), bytes, &error) < 0) {
+            closeStream(false);
+            return false;
+        }
+        frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
+    }
+    const bool decoded = sf_error(file.get()) == SF_ERR_NO_ERROR;
+
+    if (!waitUntilNearlyPlayed()) {
+        closeStream(false);
+        return false;
+    }
+    lastUse_ = Clock::now();
+    return decoded;
+}
+
+void PulseAudioOutput::finish()
+{
+    closeStream(true);
+}
+
+bool PulseAudioOutput::ensureStream(uint32_t rate, uint8_t channels)
+{
+    if (stream_ && Clock::now() - lastUse_ > kIdleClose)
+        closeStream(false);   // long played out; the server may even have restarted since
+    if (stream_ && (rate != rate_ || channels != channels_))
+        closeStream(true);
+    if (stream_)
+        return true;
+
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_FLOAT32NE;
+    spec.rate = rate;
+    spec.channels = channels;
+    if (!pa_sample_spec_valid(&spec))
+        return false;
+
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
+    attr.prebuf = static_cast<uint32_t>(pa_usec_to_bytes(kPrebufUsec, &spec));
+    attr.minreq = static_cast<uint32_t>(-1);
+    attr.fragsize = static_cast<uint32_t>(-1);
+
+    // A NULL server follows $PULSE_SERVER, client.conf and $XDG_RUNTIME_DIR as
+    // every libpulse client does; a missing socket fails at once.
+    int error = 0;
+    stream_ = pa_simple_new(nullptr, "Horavox", PA_STREAM_PLAYBACK, nullptr, "Spoken time",
+                            &spec, nullptr, &attr, &error);
+    if (!stream_)
+        return false;
+    rate_ = rate;
+    channels_ = channels;
+    return true;
+}
+
+void PulseAudioOutput::closeStream(bool drain)
+{
+    if (!stream_)
+        return;
+    if (drain) {
+        int error = 0;
+        pa_simple_drain(stream_, &error);
+    }
+    pa_simple_free(stream_);
+    stream_ = nullptr;
+}
+
+// Returns while the last few tens of ms still sound, so the next recording's
+// samples are queued before this one runs dry and the two join without a gap.
+bool PulseAudioOutput::waitUntilNearlyPlayed()
+{
+    int error = 0;
+    pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+    if (latency == static_cast<pa_usec_t>(-1))
+        return false;
+    // A stream that does not move (below prebuf, server stalled) must not hold
+    // us longer than the audio could take to play.
+    const auto deadline = Clock::now() + std::chrono::microseconds(latency) + 100ms;
+    while (latency > kReturnAheadUsec && Clock::now() < deadline) {
+        std::this_thread::sleep_for(kPollInterval);
+        latency = pa_simple_get_latency(stream_, &error);
+        if (latency == static_cast<pa_usec_t>(-1))
+            return false;
+    }
+    return true;
+}
+
+} // namespace horavox

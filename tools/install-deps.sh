@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Horavox needs that are not there yet.
+#   install-deps.sh run   what building and running the clock needs
+#   install-deps.sh test  that, plus what the tests need
+set -euo pipefail
+
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev
+            espeak-ng sox fonts-dejavu-core)
+test_pkgs=(libgtest-dev pulseaudio pulseaudio-utils xvfb xauth openbox xdotool x11-utils wmctrl faketime)
+
+pkgs=("${build_pkgs[@]}")
+if [ "${1:-run}" = test ]; then
+  pkgs+=("${test_pkgs[@]}")
+fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

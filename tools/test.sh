@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Horavox with its tests and runs every test.
+#   test.sh            normal build in build/
+#   test.sh --sanitize AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/install-deps.sh" test
+
+dir="$top/build"
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORAVOX_TESTS=ON -DHORAVOX_SANITIZE=OFF)
+if [ "${1:-}" = --sanitize ]; then
+  dir="$top/build-sanitize"
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DHORAVOX_TESTS=ON -DHORAVOX_SANITIZE=ON)
+  export ASAN_OPTIONS=detect_leaks=0
+fi
+cmake -S "$top" -B "$dir" "${opts[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+cd "$dir"
+ctest --output-on-failure -j2 --timeout 600
