@@ -28,8 +28,21 @@ QString Application::title()
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
+namespace {
+Application::ErrorHandler errorHandler;
+}
+
+void Application::setErrorHandler(ErrorHandler handler)
+{
+    errorHandler = std::move(handler);
+}
+
 void Application::showError(const QString& message)
 {
+    if (errorHandler) {
+        errorHandler(message);
+        return;
+    }
     // One box at a time: a handler that fails on every resize must not stack them.
     static bool showing = false;
     if (showing)

@@ -15,7 +15,12 @@ public:
 
     // Title of error boxes: the program file's name, first letter upper case.
     static QString title();
+    // Shows the standard error box, one at a time; the full stop is added here.
     static void showError(const QString& message);
+
+    // Where error texts go instead of the box (tests); nullptr restores the box.
+    using ErrorHandler = std::function<void(const QString&)>;
+    static void setErrorHandler(ErrorHandler handler);
 };
 
 // Runs a handler; an exception it raises is shown as the error box shows it.

@@ -1,6 +1,9 @@
 #include "Prozor.h"
 
+#include "AboutBox.h"
 #include "Application.h"
+#include "FontDialog.h"
+#include "MenuStyle.h"
 #include "Layout.h"
 #include "WholeNumber.h"
 #include "clock/ClockWidget.h"
@@ -15,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <stdexcept>
 
@@ -42,14 +46,35 @@ Prozor::Prozor(AudioOutput& output, Now now, QWidget* parent)
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
     setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPixelSize(11);
+    setFont(designFont);
     move(381, 201);
     resize(246, 125);
     buildControls();
     buildMenu();
+    buildTrayIcon();
+    SatFont = new FontDialog(this);
     guarded([this] { FormCreate(); });
 }
 
-Prozor::~Prozor() = default;
+Prozor::~Prozor()
+{
+    // The last chance to keep the settings when no close completed a save.
+    guarded([this] { store_.SaveSettings(true); });
+}
+
+void Prozor::setVisible(bool visible)
+{
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        guarded([this] { store_.RestoreSettings(); });
+        // The restored voice number, boxes and folders reach the indicators
+        // and hints only through a layout pass.
+        guarded([this] { FormResize(); });
+    }
+    QWidget::setVisible(visible);
+}
 
 void Prozor::buildControls()
 {
@@ -115,6 +140,8 @@ void Prozor::buildMenu()
 {
     Desni = new QMenu(this);
     Desni->setObjectName(QStringLiteral("Desni"));
+    menuStyle_ = std::make_unique<RaisedMenuStyle>();
+    Desni->setStyle(menuStyle_.get());
     auto add = [this](const char* name, const QString& caption, const QKeySequence& key, bool checkable,
                       void (Prozor::*handler)()) {
         auto* action = new QAction(caption, this);
@@ -137,6 +164,7 @@ void Prozor::buildMenu()
                    &Prozor::AnalogniClick);
     Auto = add("Auto", QStringLiteral("Automatic"), QKeySequence(QStringLiteral("Ctrl+P")), true,
                &Prozor::AutoClick);
+    connect(Auto, &QAction::toggled, this, [this](bool on) { panel_.AutoChecked = on; });
     FontSata = add("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
                    &Prozor::FontSataClick);
     About1 = add("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &Prozor::About1Click);
@@ -150,6 +178,8 @@ QSize Prozor::outerSize() const
 void Prozor::setOuterSize(int width, int height)
 {
     const QSize extra = frameGeometry().size() - size();
+    if (!frameKnown_)
+        outerIntent_ = QSize(width, height);
     resize(width - extra.width(), height - extra.height());
 }
 
@@ -305,12 +335,46 @@ void Prozor::AnalogniClick()
 void Prozor::AutoClick()
 {
     Auto->setChecked(!Auto->isChecked());
-    panel_.AutoChecked = Auto->isChecked();
 }
 
-void Prozor::FontSataClick() {}
+void Prozor::FontSataClick()
+{
+    if (Analogni->isChecked())
+        return;
+    SatFont->setClockFont({Sat->font(), Sat->fontColor()});
+    SatFont->exec();
+    const ChosenFont chosen = SatFont->clockFont();
+    Sat->setFontColor(chosen.color);
+    Sat->setFont(chosen.font);
+}
 
-void Prozor::About1Click() {}
+void Prozor::About1Click()
+{
+    if (AboutBox_)
+        AboutBox_->exec();
+}
+
+void Prozor::buildTrayIcon()
+{
+    RxTrayIcon1 = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
+    RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
+    connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            guarded([this] { RxTrayIcon1DblClick(); });
+    });
+    RxTrayIcon1->show();
+}
+
+void Prozor::RxTrayIcon1DblClick()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    QWidget* front = (AboutBox_ && AboutBox_->isVisible()) ? static_cast<QWidget*>(AboutBox_) : this;
+    if (front->isVisible() && front->isEnabled()) {
+        front->raise();
+        front->activateWindow();
+    }
+}
 
 void Prozor::resizeEvent(QResizeEvent* e)
 {
@@ -333,6 +397,11 @@ bool Prozor::event(QEvent* e)
         const QSize extra = frameGeometry().size() - size();
         if (extra != lastFrameExtra_) {
             lastFrameExtra_ = extra;
+            if (!frameKnown_ && !extra.isNull()) {
+                frameKnown_ = true;
+                if (outerIntent_.isValid())
+                    resize(outerIntent_ - extra);
+            }
             guarded([this] { FormResize(); });
         }
     }
@@ -352,6 +421,7 @@ void Prozor::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    guarded([this] { store_.SaveSettings(false); });
     e->accept();
 }
 

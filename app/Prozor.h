@@ -1,8 +1,10 @@
 #pragma once
 #include "Buttons.h"
+#include "SettingsStore.h"
 #include "Speech.h"
 #include "UiPlayback.h"
 #include "VoicePanel.h"
+#include "WindowSettings.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -15,11 +17,15 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QSystemTrayIcon;
 
 namespace horavox {
 
+class AboutBox;
 class ClockWidget;
+class FontDialog;
 class IntervalSlider;
+class RaisedMenuStyle;
 
 // Speaking interval; 0 until the main window exists.
 extern uint16_t IntervalMinutes;
@@ -55,6 +61,10 @@ public:
     void AutoClick();
     void FontSataClick();
     void About1Click();
+    void RxTrayIcon1DblClick();
+
+    // The about window, created after this one.
+    void setAboutBox(AboutBox* box) { AboutBox_ = box; }
 
     // Controls, by their design names.
     ClockWidget* Sat = nullptr;
@@ -70,9 +80,15 @@ public:
     QAction* Auto = nullptr;
     QAction* FontSata = nullptr;
     QAction* About1 = nullptr;
+    QSystemTrayIcon* RxTrayIcon1 = nullptr;
+    FontDialog* SatFont = nullptr;
+    AboutBox* AboutBox_ = nullptr;
 
     // Shows the voice state on the controls, without raising their events.
     void syncVoiceControls();
+
+    SettingsStore& settings() { return store_; }
+    void setVisible(bool visible) override;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -83,6 +99,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildTrayIcon();
     void layoutStatusBar();
     void setBoxFromUser(int n, bool checked);
     // VoiceIndex from the caption of Next; throws on text that is no whole number.
@@ -92,7 +109,14 @@ private:
     UiPlayback playback_;
     Now now_;
     Speech speech_;
+    std::unique_ptr<RaisedMenuStyle> menuStyle_;
+    WindowSettings settingsHost_{*this};
+    SettingsStore store_{settingsHost_};
     QSize lastFrameExtra_{-1, -1};
+    // Outer size asked for before the window manager told the frame's size.
+    QSize outerIntent_;
+    bool frameKnown_ = false;
+    bool shownOnce_ = false;
     bool inResize_ = false;
     bool closeAfterSentence_ = false;
 };

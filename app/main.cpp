@@ -1,3 +1,4 @@
+#include "AboutBox.h"
 #include "Application.h"
 #include "PulseAudioOutput.h"
 #include "Prozor.h"
@@ -8,5 +9,7 @@ int main(int argc, char** argv)
     horavox::PulseAudioOutput audio;
     horavox::Prozor window(audio);
     window.show();
+    horavox::AboutBox about(&window);
+    window.setAboutBox(&about);
     return app.exec();
 }

@@ -1,13 +1,14 @@
 #include "PulseAudioOutput.h"
 
-#include <pulse/error.h>
 #include <pulse/simple.h>
+#include <pulse/timeval.h>
 #include <sndfile.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -62,7 +63,7 @@ bool PulseAudioOutput::play(const std::string& path)
 
     SF_INFO info{};
     const SndFilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_FALSE));
-    if (!file || info.frames <= 0 || info.channels <= 0 || info.channels > PA_CHANNELS_MAX
+    if (!file || info.frames <= 0 || info.channels <= 0 || info.channels > static_cast<int>(PA_CHANNELS_MAX)
         || info.samplerate <= 0 || static_cast<uint32_t>(info.samplerate) > PA_RATE_MAX)
         return false;
 
@@ -76,6 +77,7 @@ bool PulseAudioOutput::play(const std::string& path)
     if (!ensureStream(static_cast<uint32_t>(info.samplerate), static_cast<uint8_t>(info.channels)))
         return false;
 
+    uint64_t written = 0;
     while (frames > 0) {
         int error = 0;
         const size_t bytes = static_cast<size_t>(frames) * channels * sizeof(float);
@@ -83,11 +85,13 @@ bool PulseAudioOutput::play(const std::string& path)
             closeStream(false);
             return false;
         }
+        written += static_cast<uint64_t>(frames);
         frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
     }
     const bool decoded = sf_error(file.get()) == SF_ERR_NO_ERROR;
 
-    if (!waitUntilNearlyPlayed()) {
+    // Return while the last ~40 ms still sound so the next file joins seamlessly; finish() hears them out.
+    if (!waitUntilNearlyPlayed(written * PA_USEC_PER_SEC / static_cast<uint64_t>(info.samplerate))) {
         closeStream(false);
         return false;
     }
@@ -147,24 +151,22 @@ void PulseAudioOutput::closeStream(bool drain)
     stream_ = nullptr;
 }
 
-// Returns while the last few tens of ms still sound, so the next recording's
-// samples are queued before this one runs dry and the two join without a gap.
-bool PulseAudioOutput::waitUntilNearlyPlayed()
+bool PulseAudioOutput::waitUntilNearlyPlayed(pa_usec_t fileUsec)
 {
-    int error = 0;
-    pa_usec_t latency = pa_simple_get_latency(stream_, &error);
-    if (latency == static_cast<pa_usec_t>(-1))
-        return false;
-    // A stream that does not move (below prebuf, server stalled) must not hold
-    // us longer than the audio could take to play.
-    const auto deadline = Clock::now() + std::chrono::microseconds(latency) + 100ms;
-    while (latency > kReturnAheadUsec && Clock::now() < deadline) {
-        std::this_thread::sleep_for(kPollInterval);
-        latency = pa_simple_get_latency(stream_, &error);
+    // Our part of the queue is at most the file or the buffer; on a sink whose
+    // own latency alone exceeds the threshold, time is the only measure.
+    const pa_usec_t queued = std::min(fileUsec, kBufferUsec);
+    const auto deadline = Clock::now()
+        + std::chrono::microseconds(queued > kReturnAheadUsec ? queued - kReturnAheadUsec : 0);
+    for (;;) {
+        int error = 0;
+        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
         if (latency == static_cast<pa_usec_t>(-1))
             return false;
+        if (latency <= kReturnAheadUsec || Clock::now() >= deadline)
+            return true;
+        std::this_thread::sleep_for(kPollInterval);
     }
-    return true;
 }
 
 } // namespace horavox

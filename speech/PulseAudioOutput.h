@@ -31,7 +31,7 @@ public:
 private:
     bool ensureStream(uint32_t rate, uint8_t channels);
     void closeStream(bool drain);
-    bool waitUntilNearlyPlayed();
+    bool waitUntilNearlyPlayed(uint64_t fileUsec);
 
     pa_simple* stream_ = nullptr;
     uint32_t rate_ = 0;

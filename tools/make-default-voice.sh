@@ -58,13 +58,13 @@ numeral() {
 # fades keep the cut edges from clicking.
 finish() {
     local in=$1 out=$2
-    sox -q "$in" -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/finished.wav" \
+    sox -q -D "$in" -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/finished.wav" \
         silence 1 0.02 -50d reverse silence 1 0.02 -50d fade t 0.005 reverse fade t 0.005 \
         norm -3 \
         || die "sox failed on $in"
-    local len
-    len=$(soxi -D "$WORK/finished.wav")
-    awk -v l="$len" 'BEGIN { exit !(l > 0.05) }' || die "$(basename "$out") came out empty"
+    # Under 50 ms of sound (a 44-byte header, 2 bytes a sample) means the
+    # trim ate the word.
+    (( $(stat -c %s "$WORK/finished.wav") > 44 + RATE / 20 * 2 )) || die "$(basename "$out") came out empty"
     mv -f "$WORK/finished.wav" "$out"
 }
 
@@ -85,10 +85,10 @@ say ispred "Sada je"
 say ponoc "iza ponoći"
 
 # Full-hour signal: a cuckoo's call, two short tones a minor third apart.
-sox -q -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/cu.wav" synth 0.14 sine 784 fade h 0.01 -0 0.03
-sox -q -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/gap.wav" trim 0 0.04
-sox -q -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/ku.wav" synth 0.17 sine 659 fade h 0.01 -0 0.06
-sox -q "$WORK/cu.wav" "$WORK/gap.wav" "$WORK/ku.wav" -r "$RATE" -c 1 -b 16 -e signed-integer \
+sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/cu.wav" synth 0.14 sine 784 fade h 0.01 -0 0.03
+sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/gap.wav" trim 0 0.04
+sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/ku.wav" synth 0.17 sine 659 fade h 0.01 -0 0.06
+sox -q -D "$WORK/cu.wav" "$WORK/gap.wav" "$WORK/ku.wav" -r "$RATE" -c 1 -b 16 -e signed-integer \
     "$OUT_DIR/kuku.WAV" norm -3 || die "sox failed on kuku"
 
 echo "make-default-voice: wrote $(( 60 + 5 + 3 )) recordings to $OUT_DIR"

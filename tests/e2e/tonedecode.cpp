@@ -5,10 +5,10 @@
 //         LABEL START_MS LENGTH_MS GAP_MS
 //       GAP_MS is the silence before it since the previous recording ("-" for
 //       the first). Unrecognised sound longer than the minimum run is "?".
-//   tonedecode --status CAPTURE
+//   tonedecode --status [--from MS] CAPTURE
 //       One line "sound_ms=S trailing_silence_ms=T total_ms=N": S is where
-//       sound first appears (-1 for none), T the silence at the end since the
-//       last sound; lets a script wait for the end of a sentence.
+//       sound first appears at or after MS (-1 for none), T the silence at the
+//       end since the last sound; lets a script wait for the end of a sentence.
 //
 // CAPTURE is raw s16le, 44100 Hz, stereo (as `parec --raw` writes it).
 //
@@ -16,7 +16,9 @@
 // its energy, or unknown. Runs shorter than --min-ms (default 40) are the
 // seams between two tones and are dropped; a run longer than one recording is
 // the same recording played several times back to back and is split by its
-// length.
+// length. Pieces of one tone shorter than a recording, parted by silence, are
+// one recording torn by a dropout of the output; they are joined and the
+// dropout reported in a "# dropout" comment line.
 
 #include "tonemap.h"
 
@@ -149,12 +151,12 @@ size_t quietStretch(const std::vector<double>& x, size_t from, size_t to)
     return best * 1000 >= size_t(kSampleRate) ? best : 0;
 }
 
-int status(const std::string& capture)
+int status(const std::string& capture, double fromMs)
 {
     const auto x = readMono(capture);
     const size_t windows = x.size() / kWindow;
     long first = -1, lastEnd = 0;
-    for (size_t w = 0; w < windows; ++w) {
+    for (auto w = size_t(std::max(0.0, fromMs) / msOf(kWindow)); w < windows; ++w) {
         double energy = 0;
         for (int n = 0; n < kWindow; ++n)
             energy += x[w * kWindow + n] * x[w * kWindow + n];
@@ -172,7 +174,7 @@ int status(const std::string& capture)
 [[noreturn]] void usage()
 {
     std::cerr << "usage: tonedecode [--min-ms MS] -m MAP [-m MAP]... CAPTURE\n"
-                 "       tonedecode --status CAPTURE\n";
+                 "       tonedecode --status [--from MS] CAPTURE\n";
     std::exit(2);
 }
 
@@ -183,6 +185,7 @@ try {
     std::vector<tonevoice::Tone> tones;
     std::string capture;
     double minMs = 40;
+    double fromMs = 0;
     bool statusOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -191,6 +194,8 @@ try {
             tones.insert(tones.end(), more.begin(), more.end());
         } else if (arg == "--min-ms" && i + 1 < argc) {
             minMs = std::atof(argv[++i]);
+        } else if (arg == "--from" && i + 1 < argc) {
+            fromMs = std::atof(argv[++i]);
         } else if (arg == "--status") {
             statusOnly = true;
         } else if (capture.empty() && arg.rfind("-", 0) != 0) {
@@ -202,7 +207,7 @@ try {
     if (capture.empty())
         usage();
     if (statusOnly)
-        return status(capture);
+        return status(capture, fromMs);
     if (tones.empty())
         usage();
     for (size_t a = 0; a < tones.size(); ++a)
@@ -217,31 +222,54 @@ try {
     const auto minWindows = size_t(std::max(1.0, std::ceil(minMs / msOf(kWindow) - 1e-9)));
     const auto runs = runsOf(classify(x, tones), minWindows);
 
-    std::printf("# label start_ms length_ms gap_ms\n");
+    // Each stretch of sound with the silence before it (-1 for the first).
+    struct Sound {
+        int label;
+        double startMs;
+        double lengthMs;
+        double gapMs;
+    };
+    std::vector<Sound> sounds;
     const Run* previous = nullptr;
     for (const Run& r : runs) {
         if (r.label == kSilent)
             continue;
-        const double startMs = msOf(double(r.begin * kWindow));
-        const double runMs = msOf(double((r.end - r.begin) * kWindow));
-        const std::string label = r.label == kUnknown ? "?" : tones[size_t(r.label)].label;
-        const double unitMs = r.label == kUnknown ? runMs : tones[size_t(r.label)].lengthMs;
-        const long count = std::max(1L, std::lround(runMs / unitMs));
-
-        std::string gap = "-";
+        double gap = -1;
         if (previous) {
             // The seam windows on either side may hold the fades of the tones.
             const size_t from = previous->end * kWindow - std::min(previous->end * kWindow, size_t(kWindow));
-            const size_t to = r.begin * kWindow + kWindow;
-            char text[32];
-            std::snprintf(text, sizeof text, "%.1f", msOf(double(quietStretch(x, from, to))));
-            gap = text;
+            gap = msOf(double(quietStretch(x, from, r.begin * kWindow + kWindow)));
         }
-        for (long k = 0; k < count; ++k) {
-            std::printf("%s %.1f %.1f %s\n", label.c_str(), startMs + k * runMs / count, runMs / count,
-                        k == 0 ? gap.c_str() : "0.0");
-        }
+        sounds.push_back({r.label, msOf(double(r.begin * kWindow)), msOf(double((r.end - r.begin) * kWindow)), gap});
         previous = &r;
+    }
+
+    std::printf("# label start_ms length_ms gap_ms\n");
+    for (size_t i = 0; i < sounds.size();) {
+        const Sound& first = sounds[i];
+        const bool known = first.label != kUnknown;
+        const std::string label = known ? tones[size_t(first.label)].label : "?";
+        const double unitMs = known ? tones[size_t(first.label)].lengthMs : first.lengthMs;
+        // A piece shorter than a whole recording is a recording torn apart by a
+        // dropout of the output (the rest is played late, not lost): the next
+        // pieces of the same tone belong to it.
+        double total = first.lengthMs;
+        size_t next = i + 1;
+        while (known && total < 0.75 * unitMs && next < sounds.size() && sounds[next].label == first.label) {
+            std::printf("# dropout %.1f ms inside %s at %.1f\n", sounds[next].gapMs, label.c_str(), sounds[next].startMs);
+            total += sounds[next].lengthMs;
+            ++next;
+        }
+        const long count = std::max(1L, std::lround(total / unitMs));
+        for (long k = 0; k < count; ++k) {
+            char gap[32] = "-";
+            if (k > 0)
+                std::snprintf(gap, sizeof gap, "0.0");
+            else if (first.gapMs >= 0)
+                std::snprintf(gap, sizeof gap, "%.1f", first.gapMs);
+            std::printf("%s %.1f %.1f %s\n", label.c_str(), first.startMs + k * total / count, total / count, gap);
+        }
+        i = next;
     }
     return 0;
 } catch (const std::exception& e) {

@@ -1,0 +1,33 @@
+#pragma once
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace horavox {
+
+// Text label with an optional shadow offset towards the upper left.
+class ShadowedLabel;
+
+// The modal about window: program name, credits and the help text.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent = nullptr);
+
+    static const QStringList& helpLines();
+
+    QListWidget* TextListBox1 = nullptr;
+    QPushButton* OKButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool placed_ = false;
+};
+
+} // namespace horavox

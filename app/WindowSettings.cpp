@@ -1,0 +1,251 @@
+#include "WindowSettings.h"
+
+#include "Prozor.h"
+#include "clock/ClockWidget.h"
+#include "clock/IntervalSlider.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QScreen>
+#include <cmath>
+
+namespace horavox {
+
+namespace {
+
+constexpr int32_t kWindowText = -2147483640; // system colour 8, window text
+
+EdgeRect edges(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+WindowPlacement WindowSettings::placement() const
+{
+    WindowPlacement p;
+    p.flags = flags_;
+    if (w_.isMinimized() && (w_.windowState() & Qt::WindowMaximized))
+        p.flags |= 2;
+    p.showCmd = !w_.isVisible() ? 0 : w_.isMinimized() ? 2 : w_.isMaximized() ? 3 : 1;
+    p.maxPosition = maxPosition_;
+    // The normal rectangle is the outer one; while maximized or minimized Qt
+    // keeps the client's normal geometry, to which the frame is added.
+    QRect normal = w_.frameGeometry();
+    if (w_.isMinimized() || w_.isMaximized()) {
+        const QRect client = w_.normalGeometry();
+        const QRect frame = w_.frameGeometry();
+        const QRect geometry = w_.geometry();
+        normal = client.adjusted(frame.left() - geometry.left(), frame.top() - geometry.top(),
+                                 frame.right() - geometry.right(), frame.bottom() - geometry.bottom());
+    }
+    p.normalRect = edges(normal);
+    return p;
+}
+
+void WindowSettings::setPlacement(const WindowPlacement& p)
+{
+    flags_ = p.flags & 1;
+    maxPosition_ = p.maxPosition;
+    const EdgeRect& r = p.normalRect;
+    w_.move(r.left, r.top);
+    w_.setOuterSize(r.right - r.left, r.bottom - r.top);
+    if (p.flags & 2)
+        flags_ |= 2;
+}
+
+void WindowSettings::setWindowState(WindowState state)
+{
+    Qt::WindowStates s = Qt::WindowNoState;
+    if (state == WindowState::Minimized)
+        s = Qt::WindowMinimized | ((flags_ & 2) ? Qt::WindowMaximized : Qt::WindowNoState);
+    else if (state == WindowState::Maximized)
+        s = Qt::WindowMaximized;
+    w_.setWindowState(s);
+}
+
+QSize WindowSettings::screenSize() const
+{
+    const QScreen* screen = w_.screen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+int WindowSettings::pixelsPerInch() const
+{
+    const QScreen* screen = w_.screen();
+    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+
+QSize WindowSettings::sizeableFrameSize() const
+{
+    const QRect frame = w_.frameGeometry();
+    const QRect client = w_.geometry();
+    return {client.left() - frame.left(), frame.bottom() - client.bottom()};
+}
+
+bool WindowSettings::applicationMinimized() const
+{
+    return w_.isMinimized();
+}
+
+QString WindowSettings::focusedControlName() const
+{
+    const QWidget* focus = w_.focusWidget();
+    return (focus && focus != &w_ && w_.isAncestorOf(focus)) ? focus->objectName() : QString();
+}
+
+bool WindowSettings::focusControl(const QString& name)
+{
+    for (QWidget* child : w_.findChildren<QWidget*>()) {
+        if (child->objectName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (child->focusPolicy() == Qt::NoFocus || !child->isVisibleTo(&w_) || !child->isEnabledTo(&w_)
+            || !child->isEnabled())
+            return false;
+        child->setFocus();
+        return true;
+    }
+    return false;
+}
+
+QString WindowSettings::caption(Caption which) const
+{
+    const VoicePanel& panel = w_.panel();
+    return QString::fromStdString(which == Caption::Next ? panel.NextCaption
+                                                        : panel.PathCaption[static_cast<int>(which)]);
+}
+
+void WindowSettings::setCaption(Caption which, const QString& text)
+{
+    VoicePanel& panel = w_.panel();
+    (which == Caption::Next ? panel.NextCaption : panel.PathCaption[static_cast<int>(which)]) = text.toStdString();
+    w_.syncVoiceControls();
+}
+
+ClockFont WindowSettings::clockFont() const
+{
+    const QFont f = w_.Sat->font();
+    ClockFont c;
+    c.charset = charset_;
+    const QColor color = w_.Sat->fontColor();
+    c.color = color.isValid() ? color.red() + 256 * color.green() + 65536 * color.blue() : colorCode_;
+    c.height = -(f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * pixelsPerInch() / 72.0));
+    c.name = f.family();
+    c.pitch = pitch_;
+    c.size = qRound(-c.height * 72.0 / pixelsPerInch());
+    c.style = (f.bold() ? FontStyles(fsBold) : 0u) | (f.italic() ? FontStyles(fsItalic) : 0u)
+              | (f.underline() ? FontStyles(fsUnderline) : 0u) | (f.strikeOut() ? FontStyles(fsStrikeOut) : 0u);
+    return c;
+}
+
+void WindowSettings::setFontColor(int32_t color)
+{
+    if (color < 0) {
+        // System colours follow the palette; only window text is drawn as such.
+        colorCode_ = color;
+        w_.Sat->setFontColor(QColor());
+        return;
+    }
+    colorCode_ = kWindowText;
+    w_.Sat->setFontColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+}
+
+void WindowSettings::setFontHeight(int height)
+{
+    if (height == 0)
+        return;
+    QFont f = w_.Sat->font();
+    f.setPixelSize(std::abs(height));
+    w_.Sat->setFont(f);
+}
+
+void WindowSettings::setFontName(const QString& name)
+{
+    QFont f = w_.Sat->font();
+    f.setFamily(name);
+    w_.Sat->setFont(f);
+}
+
+void WindowSettings::setFontPitch(FontPitch pitch)
+{
+    pitch_ = pitch;
+    QFont f = w_.Sat->font();
+    f.setFixedPitch(pitch == FontPitch::fpFixed);
+    w_.Sat->setFont(f);
+}
+
+void WindowSettings::setFontSize(int points)
+{
+    setFontHeight(-qRound(points * pixelsPerInch() / 72.0));
+}
+
+void WindowSettings::setFontStyle(FontStyles style)
+{
+    QFont f = w_.Sat->font();
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+    w_.Sat->setFont(f);
+}
+
+int WindowSettings::sliderValue() const
+{
+    return w_.Int->value();
+}
+
+void WindowSettings::setSliderValue(int value)
+{
+    w_.Int->setValue(value);
+}
+
+bool WindowSettings::toggle(Toggle which) const
+{
+    switch (which) {
+    case Toggle::cb1Checked:
+    case Toggle::cb2Checked:
+    case Toggle::cb3Checked:
+        return w_.panel().Checked[static_cast<int>(which)];
+    case Toggle::AnalogniChecked:
+        return w_.Analogni->isChecked();
+    case Toggle::AutoChecked:
+        return w_.Auto->isChecked();
+    case Toggle::FontSataEnabled:
+        return w_.FontSata->isEnabled();
+    }
+    return false;
+}
+
+void WindowSettings::setToggle(Toggle which, bool on)
+{
+    switch (which) {
+    case Toggle::cb1Checked:
+    case Toggle::cb2Checked:
+    case Toggle::cb3Checked:
+        w_.panel().setChecked(static_cast<int>(which) + 1, on);
+        w_.syncVoiceControls();
+        break;
+    case Toggle::AnalogniChecked:
+        w_.Analogni->setChecked(on);
+        break;
+    case Toggle::AutoChecked:
+        w_.Auto->setChecked(on);
+        break;
+    case Toggle::FontSataEnabled:
+        w_.FontSata->setEnabled(on);
+        break;
+    }
+}
+
+ShowMode WindowSettings::showMode() const
+{
+    return w_.Sat->showMode() == ClockWidget::scAnalog ? ShowMode::scAnalog : ShowMode::scDigital;
+}
+
+void WindowSettings::setShowMode(ShowMode mode)
+{
+    w_.Sat->setShowMode(mode == ShowMode::scAnalog ? ClockWidget::scAnalog : ClockWidget::scDigital);
+}
+
+} // namespace horavox

@@ -1,0 +1,57 @@
+#pragma once
+#include "SettingsHost.h"
+
+namespace horavox {
+
+class Prozor;
+
+// The main window as the settings store sees it.
+class WindowSettings : public SettingsHost {
+public:
+    explicit WindowSettings(Prozor& window) : w_(window) {}
+
+    WindowPlacement placement() const override;
+    void setPlacement(const WindowPlacement& placement) override;
+    void setWindowState(WindowState state) override;
+    void setMaximizedPosition(const QPoint& position) override { maxPosition_ = position; }
+    QSize screenSize() const override;
+    int pixelsPerInch() const override;
+    QSize sizeableFrameSize() const override;
+    bool applicationMinimized() const override;
+
+    QString focusedControlName() const override;
+    bool focusControl(const QString& name) override;
+
+    QString caption(Caption which) const override;
+    void setCaption(Caption which, const QString& text) override;
+
+    ClockFont clockFont() const override;
+    void setFontCharset(int charset) override { charset_ = charset & 0xFF; }
+    void setFontColor(int32_t color) override;
+    void setFontHeight(int height) override;
+    void setFontName(const QString& name) override;
+    void setFontPitch(FontPitch pitch) override;
+    void setFontSize(int points) override;
+    void setFontStyle(FontStyles style) override;
+
+    int sliderValue() const override;
+    void setSliderValue(int value) override;
+
+    bool toggle(Toggle which) const override;
+    void setToggle(Toggle which, bool on) override;
+
+    ShowMode showMode() const override;
+    void setShowMode(ShowMode mode) override;
+
+private:
+    Prozor& w_;
+    QPoint maxPosition_{-1, -1};
+    int32_t flags_ = 0;
+    int charset_ = 0;
+    FontPitch pitch_ = FontPitch::fpDefault;
+    // Colours the clock cannot show as such (system colours other than window
+    // text) are kept so a save writes back what was read.
+    int32_t colorCode_ = -2147483640;
+};
+
+} // namespace horavox

@@ -1,0 +1,211 @@
+#include "ClockWidget.h"
+#include "ClockMath.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QTimer>
+#include <memory>
+
+namespace horavox {
+
+namespace {
+
+// Ticks land this long after each half-second boundary, so the digits change
+// just after the real second does.
+constexpr int TickLagMs = 5;
+constexpr int TickPeriodMs = 500;
+
+} // namespace
+
+ClockWidget::ClockWidget(QWidget* parent)
+    : QWidget(parent),
+      now_(&QDateTime::currentDateTime),
+      alarm_([this] { return now_(); }),
+      timer_(new QTimer(this))
+{
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    monotonic_ = [elapsed] { return elapsed->elapsed(); };
+
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(40);
+    setFont(f);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &ClockWidget::tick);
+    scheduleTick();
+}
+
+ClockWidget::~ClockWidget() = default;
+
+void ClockWidget::setShowMode(ShowMode mode)
+{
+    if (mode == showMode_)
+        return;
+    showMode_ = mode;
+    update();
+}
+
+void ClockWidget::setFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    update();
+}
+
+QColor ClockWidget::effectiveFontColor() const
+{
+    return fontColor_.isValid() ? fontColor_ : palette().color(QPalette::WindowText);
+}
+
+void ClockWidget::setDotsColor(const QColor& color)
+{
+    dotsColor_ = color;
+    update();
+}
+
+void ClockWidget::setTimeSource(TimeSource source)
+{
+    now_ = std::move(source);
+    scheduleTick();
+}
+
+void ClockWidget::setMonotonicSource(MonotonicSource source)
+{
+    monotonic_ = std::move(source);
+}
+
+void ClockWidget::scheduleTick()
+{
+    const int ms = now_().time().msec();
+    timer_->start(TickPeriodMs - ms % TickPeriodMs + TickLagMs);
+}
+
+void ClockWidget::tick()
+{
+    // Re-arm first: a handler that runs a local event loop (playback) keeps
+    // the face going; the guards below keep its alarm check from re-entering.
+    scheduleTick();
+    repaint();
+    if (inHandler_ || (busy_ && busy_()))
+        return;
+    const AlarmCheck result = alarm_.check(now_(), monotonic_());
+    if (result == AlarmCheck::None)
+        return;
+    inHandler_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inHandler_};
+    if (result == AlarmCheck::Fire)
+        emit alarm();
+    else
+        emit replanNeeded();
+}
+
+void ClockWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitFont();
+}
+
+void ClockWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitFont();
+}
+
+void ClockWidget::fitFont()
+{
+    if (fitting_)
+        return;
+    QFont f = font();
+    const int height = clockmath::fitFontHeight(size(), f.pixelSize(), clockmath::sampleWidthAt1000(f));
+    if (height == f.pixelSize() || height <= 0)
+        return;
+    fitting_ = true;
+    f.setPixelSize(height);
+    setFont(f);
+    fitting_ = false;
+    update();
+}
+
+void ClockWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    const QTime t = now_().time();
+    if (showMode_ == scAnalog)
+        paintAnalog(p, t);
+    else
+        paintDigital(p, t);
+}
+
+void ClockWidget::paintDigital(QPainter& p, QTime t)
+{
+    const QString text = clockmath::digitalText(t, locale());
+    p.setFont(font());
+    p.setPen(effectiveFontColor());
+    p.drawText(rect(), Qt::AlignCenter, text);
+}
+
+void ClockWidget::paintAnalog(QPainter& p, QTime t)
+{
+    using namespace clockmath;
+    p.setRenderHint(QPainter::Antialiasing);
+    const Dial dial = dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    const double r = std::min(dial.rx, dial.ry);
+    if (r < 4)
+        return;
+    const QColor ink = effectiveFontColor();
+    const double big = std::max(1.5, r * 0.06);
+    const double small = std::max(0.75, r * 0.02);
+    const double aspect = dial.ry / dial.rx;
+
+    for (int i = 0; i < 60; ++i) {
+        const QPointF c = pointOnDial(dial, i * 6.0, 0.9);
+        if (i % 5 == 0) {
+            // Raised dot: light edge up-left, dark edge down-right.
+            const QRectF box(c.x() - big, c.y() - big * aspect, 2 * big, 2 * big * aspect);
+            p.setPen(Qt::NoPen);
+            p.setBrush(dotsColor_);
+            p.drawEllipse(box);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(palette().color(QPalette::Light), 1));
+            p.drawArc(box, 45 * 16, 180 * 16);
+            p.setPen(QPen(palette().color(QPalette::Dark), 1));
+            p.drawArc(box, 225 * 16, 180 * 16);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QRectF(c.x() - small, c.y() - small * aspect, 2 * small, 2 * small * aspect));
+        }
+    }
+
+    // Outlined arrow from a short tail through two shoulders to the tip.
+    const auto hand = [&](double degrees, double length, double width) {
+        const QPointF tip = pointOnDial(dial, degrees, length);
+        const QPointF tail = pointOnDial(dial, degrees + 180.0, 0.12);
+        const QPointF left = pointOnDial(dial, degrees - 90.0, width);
+        const QPointF right = pointOnDial(dial, degrees + 90.0, width);
+        const QPointF shoulderOffset = pointOnDial(dial, degrees, length * 0.15) - dial.centre;
+        const QPointF arrow[] = {tail, left + shoulderOffset, tip, right + shoulderOffset};
+        p.setPen(QPen(ink, std::max(1.0, r * 0.02), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(palette().color(QPalette::Button));
+        p.drawPolygon(arrow, 4);
+    };
+    const HandAngles a = handAngles(t);
+    hand(a.hour, 0.5, 0.07);
+    hand(a.minute, 0.78, 0.06);
+
+    p.setPen(QPen(ink, std::max(1.0, r * 0.012), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(dial.centre, pointOnDial(dial, a.second, 0.8));
+    p.setBrush(ink);
+    p.drawEllipse(dial.centre, r * 0.03, r * 0.03 * aspect);
+}
+
+} // namespace horavox

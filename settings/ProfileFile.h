@@ -1,0 +1,81 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace horavox {
+
+// A profile (INI) file held in memory: load once, read and write many keys,
+// save once. Only the lines of the keys that are written change; every other
+// byte of the file is kept as it was. Bytes are bytes: no re-encoding.
+//
+// Reading follows the classic profile rules: section and key names match
+// without regard to ASCII letter case; the value is the text after the first
+// "=" without blanks at its ends; a value of at least two characters enclosed
+// in the same quote mark (" or ') loses those marks; at most kMaxValueLength
+// bytes are returned. Only the first section of a name is looked at, and in it
+// the first line of a key.
+class ProfileFile {
+public:
+    enum class LoadResult {
+        Loaded,     // read whole
+        Missing,    // no such file: empty, and a save creates it
+        Unreadable  // exists but could not be read whole: reads give defaults, saves refuse
+    };
+
+    static constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxValueLength = 1023;
+
+    ProfileFile() = default;
+
+    // The content of a file, for parsing bytes that do not come from disk.
+    static ProfileFile fromBytes(std::string_view bytes);
+
+    // Replaces the content with the file at path. Never blocks on special files
+    // and never reads more than maxSize bytes.
+    LoadResult load(const std::string& path, std::size_t maxSize = kMaxFileSize);
+
+    // False after a load that found the file but could not read it whole; such
+    // content must not be written back, since lines would be lost.
+    bool readable() const { return m_readable; }
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    std::string value(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+    // Replaces the key's line where it stands, or appends a new line after the
+    // section's last non-blank line, or appends the section at the end of the
+    // file. A value enclosed in the same quote mark gets one more pair of double
+    // quotes so that it reads back unchanged. Returns false, changing nothing,
+    // for a section, key or value that cannot be written as one line.
+    bool setValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // The whole content as it would be saved.
+    std::string bytes() const;
+
+    // Writes the content atomically: a temporary file in the target's folder,
+    // flushed to disk, then renamed over the target (a symbolic link's target is
+    // replaced, the link kept; the old file's permission bits are kept). On any
+    // failure the old file is left untouched, and a reason goes to *error.
+    // A file without any write permission bit counts as read-only even for root.
+    bool save(const std::string& path, std::string* error = nullptr) const;
+
+private:
+    struct LineRef {
+        std::size_t begin = 0;    // first byte of the line
+        std::size_t textEnd = 0;  // first byte of its line end ("\r\n", "\n" or none)
+        std::size_t end = 0;      // first byte of the next line
+    };
+
+    LineRef lineAt(std::size_t begin) const;
+    // The header line of the first section of that name.
+    std::optional<LineRef> findSection(std::string_view section) const;
+    // The first line of key in the section whose header is given.
+    std::optional<LineRef> findKey(const LineRef& header, std::string_view key) const;
+
+    std::string m_data;
+    bool m_readable = true;
+};
+
+} // namespace horavox

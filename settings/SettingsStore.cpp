@@ -1,0 +1,239 @@
+#include "SettingsStore.h"
+#include "ProfileFile.h"
+#include "ValueCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <string_view>
+
+namespace horavox {
+
+namespace {
+
+QString fromBytes(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// One stored property: its key, whether it is a text (written even when
+// empty), its current value in written form, and how a read value is applied.
+struct StoredKey {
+    const char* name;
+    bool isText;
+    std::string (*written)(const SettingsHost&);
+    void (*apply)(SettingsHost&, std::string_view);
+};
+
+template <Caption which>
+constexpr StoredKey captionKey(const char* name)
+{
+    return {name, true,
+            [](const SettingsHost& h) { return encodeText(h.caption(which).toStdString()); },
+            [](SettingsHost& h, std::string_view v) { h.setCaption(which, fromBytes(decodeText(v))); }};
+}
+
+template <Toggle which>
+constexpr StoredKey toggleKey(const char* name)
+{
+    return {name, false,
+            [](const SettingsHost& h) { return encodeBool(h.toggle(which)); },
+            [](SettingsHost& h, std::string_view v) {
+                if (const auto on = decodeBool(v))
+                    h.setToggle(which, *on);
+            }};
+}
+
+// The stored properties in the order they are read and written.
+const StoredKey kStoredKeys[] = {
+    captionKey<Caption::Path1>("Path1_Caption"),
+    captionKey<Caption::Path2>("Path2_Caption"),
+    captionKey<Caption::Path3>("Path3_Caption"),
+    {"Sat_FontCharset", false,
+     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().charset); },
+     [](SettingsHost& h, std::string_view v) { h.setFontCharset(decodeWholeNumber(v)); }},
+    {"Sat_FontColor", false,
+     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().color); },
+     [](SettingsHost& h, std::string_view v) { h.setFontColor(decodeWholeNumber(v)); }},
+    {"Sat_FontHeight", false,
+     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().height); },
+     [](SettingsHost& h, std::string_view v) { h.setFontHeight(decodeWholeNumber(v)); }},
+    {"Sat_FontName", true,
+     [](const SettingsHost& h) { return encodeText(h.clockFont().name.toStdString()); },
+     [](SettingsHost& h, std::string_view v) {
+         // A font needs a face name; the font system keeps at most 31 characters of it.
+         const std::string name = decodeText(v);
+         if (!name.empty())
+             h.setFontName(fromBytes(utf8Prefix(name, 31)));
+     }},
+    {"Sat_FontPitch", false,
+     [](const SettingsHost& h) { return encodeFontPitch(h.clockFont().pitch); },
+     [](SettingsHost& h, std::string_view v) {
+         if (const auto pitch = decodeFontPitch(v))
+             h.setFontPitch(*pitch);
+     }},
+    {"Sat_FontSize", false,
+     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().size); },
+     [](SettingsHost& h, std::string_view v) { h.setFontSize(decodeWholeNumber(v)); }},
+    {"Sat_FontStyle", false,
+     [](const SettingsHost& h) { return encodeFontStyles(h.clockFont().style); },
+     [](SettingsHost& h, std::string_view v) { h.setFontStyle(decodeFontStyles(v)); }},
+    captionKey<Caption::Next>("Next_Caption"),
+    {"Int_Value", false,
+     [](const SettingsHost& h) { return encodeWholeNumber(h.sliderValue()); },
+     [](SettingsHost& h, std::string_view v) { h.setSliderValue(decodeWholeNumber(v)); }},
+    toggleKey<Toggle::cb1Checked>("cb1_Checked"),
+    toggleKey<Toggle::cb2Checked>("cb2_Checked"),
+    toggleKey<Toggle::cb3Checked>("cb3_Checked"),
+    toggleKey<Toggle::AnalogniChecked>("Analogni_Checked"),
+    toggleKey<Toggle::AutoChecked>("Auto_Checked"),
+    toggleKey<Toggle::FontSataEnabled>("FontSata_Enabled"),
+    {"Sat_ShowMode", false,
+     [](const SettingsHost& h) { return encodeShowMode(h.showMode()); },
+     [](SettingsHost& h, std::string_view v) {
+         if (const auto mode = decodeShowMode(v))
+             h.setShowMode(*mode);
+     }},
+};
+
+std::string sizedKey(const char* name, const QSize& screen)
+{
+    return std::string(name) + "(" + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ")";
+}
+
+WindowState stateForShowCmd(int32_t showCmd)
+{
+    switch (showCmd) {
+    case 2:
+    case 6:
+    case 7:
+        return WindowState::Minimized;
+    case 3:
+        return WindowState::Maximized;
+    default:
+        return WindowState::Normal;
+    }
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(SettingsHost& host, QString filePath)
+    : m_host(host), m_filePath(std::move(filePath))
+{
+}
+
+void SettingsStore::RestoreSettings()
+{
+    // A file that cannot be read whole reads like a missing one: defaults everywhere.
+    ProfileFile file;
+    file.load(QFile::encodeName(m_filePath).toStdString());
+    const std::string_view section = kSection;
+
+    WindowPlacement placement = m_host.placement();
+    placement.flags = decodePlacementNumber(file.value(section, "Flags", ""), placement.flags);
+
+    const QSize screen = m_host.screenSize();
+    bool found = false;
+    std::string minMax = file.value(section, sizedKey("MinMaxPos", screen), "");
+    if (minMax.empty())
+        minMax = file.value(section, "MinMaxPos", "");
+    if (!minMax.empty()) {
+        const auto n = decodeFourNumbers(minMax, {0, 0, 0, 0});
+        placement.minPosition = QPoint(n[0], n[1]);
+        placement.maxPosition = QPoint(n[2], n[3]);
+        found = true;
+    }
+    std::string norm = file.value(section, sizedKey("NormPos", screen), "");
+    if (norm.empty())
+        norm = file.value(section, "NormPos", "");
+    if (!norm.empty()) {
+        EdgeRect& r = placement.normalRect;
+        const auto n = decodeFourNumbers(norm, {r.left, r.top, r.right, r.bottom});
+        r = EdgeRect{n[0], n[1], n[2], n[3]};
+        found = true;
+    }
+    // Positions saved at another pixel density would put the window elsewhere.
+    const int ppi = m_host.pixelsPerInch();
+    if (decodePlacementNumber(file.value(section, "PixelsPerInch", ""), ppi) != ppi)
+        found = false;
+    if (found && placement.normalRect.right > placement.normalRect.left)
+        m_host.setPlacement(placement);
+
+    m_host.setWindowState(stateForShowCmd(decodePlacementNumber(file.value(section, "ShowCmd", ""), 0)));
+
+    for (const StoredKey& key : kStoredKeys) {
+        try {
+            const std::string value = file.value(section, key.name, key.written(m_host));
+            key.apply(m_host, value);
+        } catch (...) {
+            // One bad property must not keep the others from being restored.
+        }
+    }
+
+    m_restored = true;
+    m_saveCompleted = false;
+
+    const std::string active = file.value(section, "ActiveControl", "");
+    if (!active.empty())
+        m_host.focusControl(fromBytes(active));
+
+    // Keeps the frame of the maximized window just outside the screen.
+    const QSize frame = m_host.sizeableFrameSize();
+    m_host.setMaximizedPosition(QPoint(-frame.width(), -frame.height()));
+}
+
+void SettingsStore::SaveSettings(bool destroying)
+{
+    if (!m_restored)
+        return;
+    if (destroying && m_saveCompleted)
+        return;
+
+    WindowPlacement placement = m_host.placement();
+    if (m_host.applicationMinimized())
+        placement.showCmd = 2;
+    const QSize screen = m_host.screenSize();
+    const EdgeRect& r = placement.normalRect;
+    const std::string minMax = encodeFourNumbers({placement.minPosition.x(), placement.minPosition.y(),
+                                                  placement.maxPosition.x(), placement.maxPosition.y()});
+    const std::string norm = encodeFourNumbers({r.left, r.top, r.right, r.bottom});
+
+    // Read again now, so that lines edited meanwhile that the program does not write survive.
+    const std::string path = QFile::encodeName(m_filePath).toStdString();
+    ProfileFile file;
+    file.load(path);
+    const std::string_view section = kSection;
+    bool written = true;
+    auto put = [&](std::string_view key, std::string_view value) {
+        written = written && file.setValue(section, key, value);
+    };
+
+    put("Flags", encodeWholeNumber(placement.flags));
+    put("ShowCmd", encodeWholeNumber(placement.showCmd));
+    put("PixelsPerInch", encodeWholeNumber(m_host.pixelsPerInch()));
+    put(sizedKey("MinMaxPos", screen), minMax);
+    put("MinMaxPos", minMax);
+    put(sizedKey("NormPos", screen), norm);
+    put("NormPos", norm);
+    const QString focused = m_host.focusedControlName();
+    if (!focused.isEmpty())
+        put("ActiveControl", focused.toStdString());
+    put("Visible", destroying ? "1" : "0");
+    for (const StoredKey& key : kStoredKeys) {
+        const std::string value = key.written(m_host);
+        if (!value.empty() || key.isText)
+            put(key.name, value);
+    }
+
+    std::string why;
+    if (!written)
+        why = "a value cannot be written as one line";
+    else if (!file.save(path, &why) && why.empty())
+        why = "unknown failure";
+    m_lastSaveFailure = why;
+    if (!why.empty())
+        throw SettingsError("Unable to write to " + QFileInfo(m_filePath).fileName().toStdString());
+    m_saveCompleted = true;
+}
+
+} // namespace horavox

@@ -1,0 +1,49 @@
+#pragma once
+#include "SettingsHost.h"
+#include "SettingsPath.h"
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+namespace horavox {
+
+// A failure the window shows in its error box; what() is the text to show.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the window's settings from the settings file when the window is first
+// shown and writes them back when it closes.
+class SettingsStore {
+public:
+    static constexpr const char* kSection = "Riva, dado";
+
+    explicit SettingsStore(SettingsHost& host, QString filePath = settingsFilePath());
+
+    // Applies the file: placement, state, stored properties, focused control.
+    // A property that cannot be restored is skipped; any other failure throws.
+    void RestoreSettings();
+
+    // Writes every key in one atomic save. Does nothing before a restore, and
+    // with destroying true also nothing once a save has completed since the
+    // restore. Throws SettingsError("Unable to write to rivadado.ini") when the
+    // file cannot be written; the file then stays as it was.
+    void SaveSettings(bool destroying);
+
+    bool restored() const { return m_restored; }
+    bool saveCompleted() const { return m_saveCompleted; }
+    const QString& filePath() const { return m_filePath; }
+    // Why the last save failed, for diagnostics; empty after a good save.
+    const std::string& lastSaveFailure() const { return m_lastSaveFailure; }
+
+private:
+    SettingsHost& m_host;
+    QString m_filePath;
+    bool m_restored = false;
+    bool m_saveCompleted = false;
+    std::string m_lastSaveFailure;
+};
+
+} // namespace horavox

@@ -1,0 +1,371 @@
+#include "clock/ClockMath.h"
+#include "clock/ClockWidget.h"
+#include "Schedule.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+using namespace horavox;
+
+namespace {
+
+// Wall and monotonic time that the test moves by hand.
+struct FakeTime {
+    QDateTime wall{QDate(2026, 6, 10), QTime(10, 14, 59)};
+    qint64 mono = 0;
+    void advance(qint64 ms)
+    {
+        wall = wall.addMSecs(ms);
+        mono += ms;
+    }
+    void attach(ClockWidget& w)
+    {
+        w.setTimeSource([this] { return wall; });
+        w.setMonotonicSource([this] { return mono; });
+    }
+};
+
+int formulaHeight(const QFont& font, int w, int h)
+{
+    QFont big(font);
+    big.setPixelSize(1000);
+    const double sample = QFontMetricsF(big).horizontalAdvance(QStringLiteral("88888888"));
+    return std::min(qRound(0.8 * (h - 4)), qRound(1000.0 * (w - 30) / sample));
+}
+
+int countPixels(const QImage& img, QColor c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+
+} // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void handAngles_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<double>("hour");
+        QTest::addColumn<double>("minute");
+        QTest::addColumn<double>("second");
+        QTest::newRow("three") << QTime(3, 0) << 90.0 << 0.0 << 0.0;
+        QTest::newRow("half past six") << QTime(6, 30) << 195.0 << 180.0 << 0.0;
+        QTest::newRow("noon, half a minute") << QTime(12, 0, 30) << 0.25 << 3.0 << 180.0;
+        QTest::newRow("evening") << QTime(21, 45, 15) << 292.625 << 271.5 << 90.0;
+    }
+    void handAngles()
+    {
+        QFETCH(QTime, time);
+        QFETCH(double, hour);
+        QFETCH(double, minute);
+        QFETCH(double, second);
+        const clockmath::HandAngles a = clockmath::handAngles(time);
+        QCOMPARE(a.hour, hour);
+        QCOMPARE(a.minute, minute);
+        QCOMPARE(a.second, second);
+    }
+
+    void dialGeometry_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("dpiX");
+        QTest::addColumn<double>("dpiY");
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<double>("rx");
+        QTest::addColumn<double>("ry");
+        QTest::newRow("wide, square pixels") << QSizeF(200, 100) << 96.0 << 96.0 << QPointF(100, 50) << 50.0 << 50.0;
+        QTest::newRow("tall, square pixels") << QSizeF(80, 300) << 96.0 << 96.0 << QPointF(40, 150) << 40.0 << 40.0;
+        // Twice as many pixels per inch vertically: twice as many pixels tall.
+        QTest::newRow("tall pixels") << QSizeF(200, 100) << 96.0 << 192.0 << QPointF(100, 50) << 25.0 << 50.0;
+        QTest::newRow("wide pixels") << QSizeF(200, 100) << 192.0 << 96.0 << QPointF(100, 50) << 100.0 << 50.0;
+    }
+    void dialGeometry()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(double, dpiX);
+        QFETCH(double, dpiY);
+        QFETCH(QPointF, centre);
+        QFETCH(double, rx);
+        QFETCH(double, ry);
+        const clockmath::Dial d = clockmath::dialGeometry(size, dpiX, dpiY);
+        QCOMPARE(d.centre, centre);
+        QCOMPARE(d.rx, rx);
+        QCOMPARE(d.ry, ry);
+        QCOMPARE(clockmath::pointOnDial(d, 90, 1.0), centre + QPointF(rx, 0));
+        QCOMPARE(clockmath::pointOnDial(d, 0, 0.5), centre - QPointF(0, ry / 2));
+    }
+
+    void timeSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("German") << "de_DE" << QChar(u':');
+        QTest::newRow("Finnish") << "fi_FI" << QChar(u'.');
+        QTest::newRow("US") << "en_US" << QChar(u':');
+        QTest::newRow("Korean, AM/PM first") << "ko_KR" << QChar(u':');
+    }
+    void timeSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QChar, separator);
+        QCOMPARE(clockmath::timeSeparator(QLocale(locale)), separator);
+    }
+
+    void digitalText_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("morning") << QTime(10, 8, 37) << "de_DE" << "10:08:37";
+        QTest::newRow("leading zeros") << QTime(9, 5, 3) << "hr_HR" << "09:05:03";
+        QTest::newRow("dots") << QTime(9, 5, 3) << "fi_FI" << "09.05.03";
+        QTest::newRow("24-hour in a 12-hour locale") << QTime(23, 59, 59) << "en_US" << "23:59:59";
+        QTest::newRow("midnight") << QTime(0, 0, 0) << "en_US" << "00:00:00";
+    }
+    void digitalText()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QCOMPARE(clockmath::digitalText(time, QLocale(locale)), text);
+    }
+
+    void autoSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("leftAlone");
+        QTest::newRow("smallest window") << QSize(195, 75) << false;
+        QTest::newRow("design window") << QSize(375, 225) << false;
+        QTest::newRow("wide and low") << QSize(1000, 60) << false;
+        QTest::newRow("narrow and tall") << QSize(90, 300) << false;
+        QTest::newRow("width 31") << QSize(31, 100) << false;
+        QTest::newRow("height 5") << QSize(300, 5) << false;
+        QTest::newRow("width 30") << QSize(30, 100) << true;
+        QTest::newRow("height 4") << QSize(300, 4) << true;
+    }
+    void autoSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, leftAlone);
+        ClockWidget w;
+        w.resize(250, 100);
+        w.show();
+        const int before = w.font().pixelSize();
+        QCOMPARE(before, formulaHeight(w.font(), 250, 100));
+        w.resize(size);
+        const int expected = leftAlone ? before : std::max(1, formulaHeight(w.font(), size.width(), size.height()));
+        QCOMPARE(w.font().pixelSize(), expected);
+    }
+
+    void fontChangeRefitsAndKeepsTheRest()
+    {
+        ClockWidget w;
+        w.resize(300, 120);
+        w.show();
+        w.setFontColor(Qt::darkGreen);
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPointSize(12);
+        f.setBold(true);
+        f.setItalic(true);
+        w.setFont(f);
+        QCOMPARE(w.font().family(), f.family());
+        QVERIFY(w.font().bold());
+        QVERIFY(w.font().italic());
+        QCOMPARE(w.font().pixelSize(), formulaHeight(w.font(), 300, 120));
+        QCOMPARE(w.fontColor(), QColor(Qt::darkGreen));
+    }
+
+    void designDefaults()
+    {
+        ClockWidget w;
+        QCOMPARE(w.dotsColor(), QColor(Qt::yellow));
+        QCOMPARE(w.showMode(), ClockWidget::scDigital);
+        QCOMPARE(w.effectiveFontColor(), w.palette().color(QPalette::WindowText));
+        QVERIFY(w.alarmEnabled());
+    }
+
+    void alarmFieldsOutOfRange()
+    {
+        ClockWidget w;
+        w.setAlarmHour(13);
+        w.setAlarmMinute(17);
+        w.setAlarmSecond(30);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.setAlarmHour(24));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.setAlarmMinute(60));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.setAlarmSecond(60));
+        QCOMPARE(QTime(w.alarmHour(), w.alarmMinute(), w.alarmSecond()), QTime(13, 17, 30));
+    }
+
+    // The next tick lands just after the next half-second of the wall clock.
+    void tickAlignment_data()
+    {
+        QTest::addColumn<int>("msec");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("on the second") << 0 << 505;
+        QTest::newRow("200 ms in") << 200 << 305;
+        QTest::newRow("just before the half") << 499 << 6;
+        QTest::newRow("on the half") << 500 << 505;
+        QTest::newRow("late in the second") << 995 << 10;
+    }
+    void tickAlignment()
+    {
+        QFETCH(int, msec);
+        QFETCH(int, interval);
+        FakeTime time;
+        time.wall.setTime(QTime(10, 0, 0, msec));
+        ClockWidget w;
+        time.attach(w);
+        auto* timer = w.findChild<QTimer*>();
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        QCOMPARE(timer->interval(), interval);
+        w.tick();
+        QCOMPARE(timer->interval(), interval);
+    }
+
+    void alarmOnceAtTheFirstTickOfTheMinute()
+    {
+        FakeTime time;
+        ClockWidget w;
+        time.attach(w);
+        QSignalSpy alarms(&w, &ClockWidget::alarm);
+        w.plan(QTime(10, 15), time.wall);
+        QList<QTime> at;
+        connect(&w, &ClockWidget::alarm, &w, [&] { at << time.wall.time(); });
+        for (int i = 0; i < 200; ++i) {
+            time.advance(450);
+            w.tick();
+        }
+        QCOMPARE(alarms.count(), 1);
+        QCOMPARE(at.value(0).minute(), 15);
+        QCOMPARE(at.value(0).second(), 0);
+    }
+
+    void busyHoldsTheCheckUntilTheFirstFreeTick()
+    {
+        FakeTime time;
+        ClockWidget w;
+        time.attach(w);
+        bool busy = false;
+        w.setBusyCheck([&] { return busy; });
+        QSignalSpy alarms(&w, &ClockWidget::alarm);
+        w.plan(QTime(10, 15), time.wall);
+        time.advance(500); // 10:14:59.500
+        w.tick();
+        busy = true;
+        time.advance(505); // 10:15:00.005
+        w.tick();
+        QCOMPARE(alarms.count(), 0);
+        busy = false;
+        time.advance(500);
+        w.tick();
+        QCOMPARE(alarms.count(), 1);
+    }
+
+    void wallClockJumpAsksForANewPlan()
+    {
+        FakeTime time;
+        ClockWidget w;
+        time.attach(w);
+        QSignalSpy alarms(&w, &ClockWidget::alarm);
+        QSignalSpy replans(&w, &ClockWidget::replanNeeded);
+        w.plan(QTime(10, 15), time.wall);
+        w.tick();
+        time.wall = time.wall.addSecs(3600); // set forward, no time passed
+        w.tick();
+        QCOMPARE(replans.count(), 1);
+        QCOMPARE(alarms.count(), 0);
+    }
+
+    // A handler that spins a local event loop sees ticks, but no alarm check
+    // runs until it returns.
+    void noCheckWhileTheHandlerRuns()
+    {
+        FakeTime time;
+        ClockWidget w;
+        time.attach(w);
+        int depth = 0, replansInside = 0, replansOutside = 0;
+        connect(&w, &ClockWidget::replanNeeded, &w, [&] { (depth ? replansInside : replansOutside)++; });
+        connect(&w, &ClockWidget::alarm, &w, [&] {
+            ++depth;
+            time.wall = time.wall.addSecs(3600); // a jump the nested ticks would report
+            w.tick();
+            time.advance(450);
+            w.tick();
+            --depth;
+        });
+        w.plan(QTime(10, 15), time.wall);
+        time.advance(1005);
+        w.tick();
+        QCOMPARE(replansInside, 0);
+        time.advance(450);
+        w.tick();
+        QCOMPARE(replansOutside, 1);
+    }
+
+    // The window's wiring: alarm -> speak -> plan from now; replan -> plan.
+    void anHourOfTicksSpeaksEachQuarterOnce()
+    {
+        FakeTime time;
+        time.wall.setTime(QTime(10, 7, 20));
+        ClockWidget w;
+        time.attach(w);
+        QList<QTime> spoken;
+        const auto scheduleNext = [&] {
+            const QDateTime now = w.currentDateTime();
+            w.plan(nextSpeakingTime(now.time(), 15), now);
+        };
+        connect(&w, &ClockWidget::alarm, &w, [&] {
+            spoken << time.wall.time();
+            time.advance(2500);
+            scheduleNext();
+        });
+        connect(&w, &ClockWidget::replanNeeded, &w, scheduleNext);
+        scheduleNext();
+        while (time.wall.time() < QTime(11, 7, 20)) {
+            time.advance(450);
+            w.tick();
+        }
+        QCOMPARE(spoken.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(QTime(spoken[i].hour(), spoken[i].minute(), spoken[i].second()),
+                     QTime(10, 15).addSecs(15 * 60 * i));
+        }
+    }
+
+    void facesFollowTheTimeAndTheMode()
+    {
+        FakeTime time;
+        time.wall.setTime(QTime(10, 15, 30));
+        ClockWidget w;
+        time.attach(w);
+        w.resize(300, 150);
+        w.show();
+        const QImage digital = w.grab().toImage();
+        time.advance(1000);
+        QVERIFY(w.grab().toImage() != digital);
+        QCOMPARE(countPixels(digital, Qt::yellow), 0);
+        QVERIFY(countPixels(digital, w.effectiveFontColor()) > 0);
+
+        w.setShowMode(ClockWidget::scAnalog);
+        const QImage analog = w.grab().toImage();
+        QVERIFY(countPixels(analog, Qt::yellow) > 0);
+        time.advance(1000);
+        QVERIFY(w.grab().toImage() != analog);
+    }
+};
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"

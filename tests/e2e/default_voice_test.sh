@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks tools/make-default-voice.sh: a complete voice in one sample format,
+# without silence at the start of a recording, the same on every run, and a
+# clear failure when the synthesiser is missing.
+#
+#   tests/e2e/default_voice_test.sh PATH/TO/make-default-voice.sh
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_trap_cleanup
+tool=$(realpath "${1:?usage: $0 PATH/TO/make-default-voice.sh}")
+
+work=$(mktemp -d)
+e2e_on_exit 'rm -rf "$work"'
+failures=0
+bad() { e2e_log "$*"; failures=$((failures + 1)); }
+
+"$tool" "$work/voice" >/dev/null || e2e_fail "the tool failed"
+
+expected=()
+for ((n = 0; n <= 59; n++)); do expected+=("$n.WAV"); done
+expected+=(sat.WAV sata.WAV sati.WAV minut.WAV minuta.WAV ispred.WAV ponoc.WAV kuku.WAV)
+want=$(printf '%s\n' "${expected[@]}" | sort)
+got=$(ls "$work/voice" | sort)
+[[ $got == "$want" ]] || bad "files differ from the sound names: $(diff <(echo "$want") <(echo "$got") | grep '^[<>]' | tr '\n' ' ')"
+
+for f in "$work/voice"/*.WAV; do
+    name=$(basename "$f")
+    format=$(soxi "$f" | awk -F' *: *' '/^(Channels|Sample Rate|Precision|Sample Encoding)/ { printf "%s%s", sep, $2; sep = "/" }')
+    [[ $format == "1/22050/16-bit/16-bit Signed Integer PCM" ]] || bad "$name: format $format"
+    # The synthesiser's silence is gone from both ends; what is left below
+    # -50 dBFS is the edge of the short fades (a few ms).
+    total=$(soxi -D "$f")
+    for end in start end; do
+        effect=(); [[ $end == end ]] && effect=(reverse)
+        rest=$(sox "$f" -n "${effect[@]}" silence 1 0.001 -50d stat 2>&1 | awk '/^Length/ { print $3 }')
+        quiet_ms=$(awk -v t="$total" -v r="${rest:-0}" 'BEGIN { printf "%d", (t - r) * 1000 }')
+        ((quiet_ms <= 8)) || bad "$name: $quiet_ms ms of silence at its $end"
+    done
+done
+
+# A second run over the first gives the same recordings and leaves other files alone.
+(cd "$work/voice" && md5sum ./*.WAV) >"$work/first.md5"
+echo mine >"$work/voice/iza.WAV"
+"$tool" "$work/voice" >/dev/null || bad "the second run failed"
+(cd "$work/voice" && md5sum -c --quiet "$work/first.md5") >/dev/null 2>&1 || bad "the second run changed recordings"
+[[ $(cat "$work/voice/iza.WAV") == mine ]] || bad "the second run touched a file of the user's"
+
+# Without the synthesiser: a message naming it, no folder.
+msg=$(PATH=/nonexistent /bin/bash "$tool" "$work/none" 2>&1) && bad "succeeded without espeak-ng"
+[[ $msg == *espeak-ng* ]] || bad "no message naming espeak-ng: '$msg'"
+[[ ! -e $work/none ]] || bad "made the output folder without espeak-ng"
+
+((failures == 0)) || e2e_fail "$failures check(s) failed"
+e2e_log "PASS"

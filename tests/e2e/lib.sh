@@ -1,0 +1,346 @@
+# shellcheck shell=bash disable=SC2034  # variables here are for the sourcing scripts
+# Shared functions of the end-to-end tests; source it from bash.
+#
+# The rig (rig_start / rig_stop) gives a test its own X display with a window
+# manager and its own PulseAudio server whose only sink "out" is a null sink;
+# what the program plays can be recorded from "out.monitor". Everything lives
+# in one temporary folder and is torn down by the cleanup stack, also when the
+# test fails or is interrupted.
+#
+# Sound is checked with a "tone voice": every sound name is a pure sine of its
+# own frequency (tonevoice), and tonedecode turns a capture back into names.
+# E2E_TOOLS must name the folder holding both programs (e2e_find_tools).
+
+# Sound names of a voice that can speak every time of day and nothing more.
+E2E_SET_A=(0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 30 40 50 sat sata sati minut minuta)
+
+# Format of the null sink and of every capture: 44100 Hz, stereo, s16le.
+E2E_BYTES_PER_MS=176.4
+
+e2e_log() { printf '[e2e %s] %s\n' "$(date +%T.%3N)" "$*" >&2; }
+
+e2e_fail() {
+    e2e_log "FAIL: $*"
+    exit 1
+}
+
+# ---- cleanup stack ---------------------------------------------------------
+
+E2E_CLEANUP=()
+
+# e2e_on_exit 'COMMAND': run COMMAND at exit; last added runs first.
+e2e_on_exit() { E2E_CLEANUP+=("$1"); }
+
+e2e_run_cleanup() {
+    local i
+    # An unset variable in one step must not abort the rest of the teardown.
+    set +u
+    for ((i = ${#E2E_CLEANUP[@]} - 1; i >= 0; i--)); do
+        eval "${E2E_CLEANUP[i]}" || true
+    done
+    E2E_CLEANUP=()
+}
+
+# Installs the cleanup stack as the script's exit handler; a signal ends the
+# script through the same path.
+e2e_trap_cleanup() {
+    trap 'e2e_rc=$?; trap - EXIT; e2e_run_cleanup; exit $e2e_rc' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+}
+
+# e2e_stop_pid PID [NAME]: TERM, then KILL if it has not gone within 5 s.
+e2e_stop_pid() {
+    local pid=$1 name=${2:-process} i
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        e2e_log "$name ($pid) ignored TERM, killing"
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+# e2e_stop_group PGID [NAME]: the same for a whole process group.
+e2e_stop_group() {
+    local pgid=$1 name=${2:-process group} i
+    kill -0 -- "-$pgid" 2>/dev/null || { wait "$pgid" 2>/dev/null; return 0; }
+    kill -TERM -- "-$pgid" 2>/dev/null
+    for ((i = 0; i < 50; i++)); do
+        kill -0 -- "-$pgid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 -- "-$pgid" 2>/dev/null; then
+        e2e_log "$name ($pgid) ignored TERM, killing"
+        kill -KILL -- "-$pgid" 2>/dev/null
+    fi
+    wait "$pgid" 2>/dev/null || true
+}
+
+# e2e_wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+e2e_wait_until() {
+    local limit=$1 i
+    shift
+    for ((i = 0; i < limit * 10; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    "$@" >/dev/null 2>&1
+}
+
+# ---- the rig ----------------------------------------------------------------
+
+_rig_x_ready() { xdpyinfo >/dev/null 2>&1; }
+_rig_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+_rig_pulse_ready() { pactl info >/dev/null 2>&1 && pactl list short sinks 2>/dev/null | grep -q $'\tout\t'; }
+
+_rig_dump_log() {
+    [[ -s $1 ]] || return 0
+    e2e_log "---- $1"
+    tail -n 30 "$1" >&2
+}
+
+# Starts Xvfb, openbox and PulseAudio and exports DISPLAY, XDG_RUNTIME_DIR,
+# PULSE_SERVER and friends. Their teardown is put on the cleanup stack, so call
+# e2e_trap_cleanup first.
+rig_start() {
+    local tool
+    for tool in Xvfb openbox pulseaudio pactl parec pacat xdpyinfo xprop xdotool wmctrl; do
+        command -v "$tool" >/dev/null 2>&1 || { e2e_log "missing tool: $tool"; return 1; }
+    done
+
+    E2E_RIG_DIR=$(mktemp -d /tmp/horavox-e2e.XXXXXX) || return 1
+    export E2E_RIG_DIR
+    e2e_on_exit 'rm -rf "$E2E_RIG_DIR"'
+    mkdir -p "$E2E_RIG_DIR"/{run,home,config,cache,pulse-state}
+    chmod 700 "$E2E_RIG_DIR/run"
+    export XDG_RUNTIME_DIR=$E2E_RIG_DIR/run
+
+    # Display: Xvfb picks a free display number itself and reports it.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$E2E_RIG_DIR/display" >"$E2E_RIG_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    e2e_on_exit 'e2e_stop_pid $E2E_XVFB_PID Xvfb'
+    e2e_wait_until 10 test -s "$E2E_RIG_DIR/display" \
+        || { _rig_dump_log "$E2E_RIG_DIR/xvfb.log"; e2e_log "Xvfb did not start"; return 1; }
+    DISPLAY=:$(tr -d '[:space:]' <"$E2E_RIG_DIR/display")
+    export DISPLAY
+    e2e_wait_until 10 _rig_x_ready \
+        || { _rig_dump_log "$E2E_RIG_DIR/xvfb.log"; e2e_log "display $DISPLAY does not answer"; return 1; }
+
+    # Window manager: without one, activating windows and key presses fail.
+    HOME=$E2E_RIG_DIR/home XDG_CONFIG_HOME=$E2E_RIG_DIR/config XDG_CACHE_HOME=$E2E_RIG_DIR/cache \
+        openbox --sm-disable >"$E2E_RIG_DIR/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_on_exit 'e2e_stop_pid $E2E_WM_PID openbox'
+    e2e_wait_until 10 _rig_wm_ready \
+        || { _rig_dump_log "$E2E_RIG_DIR/openbox.log"; e2e_log "openbox did not start"; return 1; }
+
+    rig_pulse_start || return 1
+
+    unset QT_QPA_PLATFORM
+    e2e_log "rig up: DISPLAY=$DISPLAY PULSE_SERVER=$PULSE_SERVER ($E2E_RIG_DIR)"
+}
+
+# The rig's sound server: private, reached by clients only through
+# PULSE_SERVER, and never replaced by one a client spawns itself. Tests of a
+# missing or vanishing sound server may stop it and start it again.
+rig_pulse_start() {
+    local socket=$XDG_RUNTIME_DIR/pulse/native
+    mkdir -p "$XDG_RUNTIME_DIR/pulse"
+    printf 'autospawn = no\ncookie-file = %s\n' "$E2E_RIG_DIR/pulse-cookie" >"$E2E_RIG_DIR/client.conf"
+    export PULSE_SERVER=unix:$socket
+    export PULSE_CLIENTCONFIG=$E2E_RIG_DIR/client.conf
+    export PULSE_COOKIE=$E2E_RIG_DIR/pulse-cookie
+    HOME=$E2E_RIG_DIR/home PULSE_STATE_PATH=$E2E_RIG_DIR/pulse-state \
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+        --realtime=no --high-priority=no --disable-shm=no \
+        --load="module-null-sink sink_name=out rate=44100 channels=2 format=s16le" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$socket" \
+        >"$E2E_RIG_DIR/pulse.log" 2>&1 &
+    # Exported so that a test run by rig.sh can stop the rig's server.
+    export E2E_PULSE_PID=$!
+    e2e_on_exit 'rig_pulse_stop'
+    e2e_wait_until 15 _rig_pulse_ready \
+        || { _rig_dump_log "$E2E_RIG_DIR/pulse.log"; e2e_log "pulseaudio did not start"; return 1; }
+    pactl set-default-sink out >/dev/null 2>&1
+}
+
+rig_pulse_stop() {
+    [[ -n ${E2E_PULSE_PID:-} ]] || return 0
+    e2e_stop_pid "$E2E_PULSE_PID" pulseaudio
+    E2E_PULSE_PID=
+}
+
+# True inside a running rig (rig.sh exports E2E_RIG_DIR).
+rig_active() { [[ -n ${E2E_RIG_DIR:-} && -d ${E2E_RIG_DIR:-/nonexistent} && -n ${PULSE_SERVER:-} && -n ${DISPLAY:-} ]]; }
+
+# ---- tone voice and capture --------------------------------------------------
+
+# e2e_find_tools [DIR] [PROGRAM]: sets E2E_TOOLS to DIR, or to the folder of
+# tonevoice/tonedecode in the build tree that holds PROGRAM.
+e2e_find_tools() {
+    local dir=${1:-${E2E_TOOLS:-}} program=${2:-} up
+    if [[ -z $dir && -n $program ]]; then
+        up=$(cd "$(dirname "$program")" && pwd)
+        while [[ $up != / ]]; do
+            [[ -x $up/tests/e2e/tonedecode ]] && { dir=$up/tests/e2e; break; }
+            up=$(dirname "$up")
+        done
+    fi
+    [[ -n $dir && -x $dir/tonevoice && -x $dir/tonedecode ]] \
+        || { e2e_log "tonevoice/tonedecode not found (give their build folder)"; return 1; }
+    E2E_TOOLS=$(cd "$dir" && pwd)
+    export E2E_TOOLS
+}
+
+# e2e_tone_voice DIR [tonevoice options] NAME...: writes a tone voice into DIR
+# (with DIR/tones.map).
+e2e_tone_voice() {
+    local dir=$1
+    shift
+    local opts=()
+    while [[ $# -gt 0 && $1 == --* ]]; do opts+=("$1" "$2"); shift 2; done
+    "$E2E_TOOLS/tonevoice" "${opts[@]}" "$dir" "$@"
+}
+
+# Keeps the sink busy with digital silence, so that the monitor delivers real
+# time: a capture then starts when it is started, not at the first sound, and
+# the silence after a sentence shows up in it.
+e2e_silence_start() {
+    pacat --playback --raw --rate=44100 --channels=2 --format=s16le --latency-msec=20 \
+        --stream-name=e2e-silence </dev/zero >/dev/null 2>&1 &
+    E2E_SILENCE_PID=$!
+    e2e_on_exit 'e2e_stop_pid $E2E_SILENCE_PID "silence stream"'
+}
+
+# e2e_capture_start FILE: records the sink's monitor into FILE (raw s16le
+# 44100 Hz stereo).
+e2e_capture_start() {
+    E2E_CAPTURE=$1
+    : >"$E2E_CAPTURE"
+    parec -d out.monitor --raw --rate=44100 --channels=2 --format=s16le --latency-msec=10 \
+        >"$E2E_CAPTURE" 2>"$E2E_CAPTURE.log" &
+    E2E_CAPTURE_PID=$!
+    e2e_on_exit 'e2e_stop_pid $E2E_CAPTURE_PID parec'
+    # Wait until the recording runs, so that nothing played afterwards is lost.
+    e2e_wait_until 10 test -s "$E2E_CAPTURE" || { e2e_log "capture did not start"; return 1; }
+}
+
+e2e_capture_stop() { e2e_stop_pid "$E2E_CAPTURE_PID" parec; }
+
+# Milliseconds recorded so far: a time stamp on the capture's timeline.
+e2e_capture_ms() {
+    local bytes
+    bytes=$(stat -c %s "$E2E_CAPTURE")
+    awk -v b="$bytes" -v r="$E2E_BYTES_PER_MS" 'BEGIN { printf "%.0f\n", b / r }'
+}
+
+# e2e_wait_sentence TIMEOUT_S [QUIET_MS] [FROM_MS]: waits until the capture
+# holds sound at or after FROM_MS (default 0) followed by QUIET_MS (default
+# 1500) of silence. Fails if that does not happen within TIMEOUT_S.
+e2e_wait_sentence() {
+    local limit=$1 quiet=${2:-1500} from=${3:-0} i status sound trailing
+    for ((i = 0; i < limit * 10; i++)); do
+        status=$("$E2E_TOOLS/tonedecode" --status --from "$from" "$E2E_CAPTURE") || return 1
+        sound=$(sed -n 's/.*sound_ms=\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$status")
+        trailing=$(sed -n 's/.*trailing_silence_ms=\([0-9]*\).*/\1/p' <<<"$status")
+        ((sound >= 0 && trailing >= quiet)) && return 0
+        sleep 0.1
+    done
+    e2e_log "no finished sentence in the capture after ${limit}s ($status)"
+    return 1
+}
+
+# e2e_decode MAP...: decoder output for the capture (label start_ms length_ms gap_ms).
+e2e_decode() {
+    local args=() map
+    for map in "$@"; do args+=(-m "$map"); done
+    "$E2E_TOOLS/tonedecode" "${args[@]}" "$E2E_CAPTURE"
+}
+
+# e2e_labels < decoder output: the labels on one line, space-separated.
+e2e_labels() { awk '!/^#/ { printf "%s%s", sep, $1; sep = " " } END { print "" }'; }
+
+# e2e_gaps < decoder output: the gaps between consecutive recordings in ms.
+e2e_gaps() { awk '!/^#/ && $4 != "-" { printf "%s%s", sep, $4; sep = " " } END { print "" }'; }
+
+# ---- the program under test ---------------------------------------------------
+
+# The preload library of libfaketime (package libfaketime; the faketime
+# package has only the wrapper, whose fork would hide the program's pid).
+e2e_faketime_lib() {
+    local lib
+    lib=$(dpkg -L libfaketime faketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+    [[ -n $lib && -f $lib ]] || { e2e_log "libfaketime.so.1 not found (apt-get install libfaketime)"; return 1; }
+    printf '%s\n' "$lib"
+}
+
+# e2e_faketime_env "YYYY-MM-DD hh:mm:ss": sets E2E_FAKETIME_ENV to the
+# environment that starts a program's wall clock at that local time and lets
+# it run on, with real monotonic timers.
+e2e_faketime_env() {
+    local lib
+    lib=$(e2e_faketime_lib) || return 1
+    E2E_FAKETIME_ENV=(LD_PRELOAD="$lib" FAKETIME="@$1" DONT_FAKE_MONOTONIC=1)
+}
+
+# e2e_start_app WORKDIR [VAR=value...] -- PROGRAM [ARGS...]: starts PROGRAM in
+# WORKDIR in a session of its own (so that the whole group can be ended) with
+# the extra environment; sets E2E_APP_PID. Output goes to $E2E_RIG_DIR/app.log.
+e2e_start_app() {
+    local workdir=$1
+    shift
+    local envs=()
+    while [[ $# -gt 0 && $1 != -- ]]; do envs+=("$1"); shift; done
+    [[ ${1:-} == -- ]] && shift
+    E2E_APP_LOG=${E2E_RIG_DIR:-/tmp}/app.log
+    (cd "$workdir" && exec setsid env "${envs[@]}" "$@") >"$E2E_APP_LOG" 2>&1 &
+    E2E_APP_PID=$!
+    e2e_on_exit 'e2e_stop_group $E2E_APP_PID "program under test"'
+}
+
+e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null && ! _e2e_zombie "$E2E_APP_PID"; }
+_e2e_zombie() { [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]; }
+
+# e2e_find_window PID NAME [TIMEOUT_S]: prints the id of the visible window of
+# PID whose title matches NAME.
+e2e_find_window() {
+    local pid=$1 name=$2 limit=${3:-20} wid
+    wid=$(timeout "$limit" xdotool search --sync --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
+    [[ -n $wid ]] || { e2e_log "no visible window '$name' of pid $pid within ${limit}s"; return 1; }
+    printf '%s\n' "$wid"
+}
+
+# e2e_press WINDOW KEYS...: activates the window and types the key chords.
+e2e_press() {
+    local wid=$1
+    shift
+    timeout 10 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 \
+        || { e2e_log "cannot activate window $wid"; return 1; }
+    xdotool key --clearmodifiers "$@"
+}
+
+# e2e_close_window WINDOW: asks the window manager to close it, as the
+# window's close box does.
+e2e_close_window() { wmctrl -i -c "$1"; }
+
+# e2e_wait_exit PID TIMEOUT_S: waits until PID, a child of this shell, has
+# ended and sets E2E_EXIT_CODE to its exit code; fails on timeout. (Not in a
+# command substitution: a subshell cannot collect the exit code.)
+e2e_wait_exit() {
+    local pid=$1 limit=$2 i
+    for ((i = 0; i < limit * 10; i++)); do
+        if ! kill -0 "$pid" 2>/dev/null || _e2e_zombie "$pid"; then
+            wait "$pid" 2>/dev/null
+            E2E_EXIT_CODE=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

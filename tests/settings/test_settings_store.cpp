@@ -1,0 +1,620 @@
+#include "FakeHost.h"
+#include "SettingsStore.h"
+#include "TempFolder.h"
+
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace horavox;
+using namespace horavox::test;
+
+namespace {
+
+std::string crlf(std::initializer_list<std::string> lines)
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// What the first run writes at its close when the user changed nothing and the
+// slider had the focus.
+const std::string kFirstRunFile = crlf({
+    "[Riva, dado]",
+    "Flags=0",
+    "ShowCmd=1",
+    "PixelsPerInch=96",
+    "MinMaxPos(1024x768)=-1,-1,-4,-4",
+    "MinMaxPos=-1,-1,-4,-4",
+    "NormPos(1024x768)=381,201,601,351",
+    "NormPos=381,201,601,351",
+    "ActiveControl=Int",
+    "Visible=0",
+    "Path1_Caption=Path1",
+    "Path2_Caption=Path2",
+    "Path3_Caption=Path3",
+    "Sat_FontCharset=0",
+    "Sat_FontColor=-2147483640",
+    "Sat_FontHeight=-40",
+    "Sat_FontName=Comic Sans MS",
+    "Sat_FontPitch=fpDefault",
+    "Sat_FontSize=30",
+    "Sat_FontStyle=[]",
+    "Next_Caption=3",
+    "Int_Value=1",
+    "cb1_Checked=True",
+    "cb2_Checked=False",
+    "cb3_Checked=False",
+    "Analogni_Checked=True",
+    "Auto_Checked=True",
+    "FontSata_Enabled=True",
+    "Sat_ShowMode=scAnalog",
+});
+
+// The same file after the user wrote the first two voice folders into it.
+std::string handEditedFirstRunFile()
+{
+    std::string file = kFirstRunFile;
+    file.replace(file.find("Path1_Caption=Path1"), 19, "Path1_Caption=C:\\Voices\\One");
+    file.replace(file.find("Path2_Caption=Path2"), 19, "Path2_Caption=C:\\Voices\\Two");
+    return file;
+}
+
+// The second run's file: voice 2 checked and current, 30 minutes, digital face.
+const std::string kSecondRunFile = crlf({
+    "[Riva, dado]",
+    "Flags=0",
+    "ShowCmd=1",
+    "PixelsPerInch=96",
+    "MinMaxPos(1024x768)=-1,-1,-4,-4",
+    "MinMaxPos=-1,-1,-4,-4",
+    "NormPos(1024x768)=381,201,601,351",
+    "NormPos=381,201,601,351",
+    "ActiveControl=Int",
+    "Visible=0",
+    "Path1_Caption=C:\\Voices\\One",
+    "Path2_Caption=C:\\Voices\\Two",
+    "Path3_Caption=Path3",
+    "Sat_FontCharset=0",
+    "Sat_FontColor=-2147483640",
+    "Sat_FontHeight=-40",
+    "Sat_FontName=Comic Sans MS",
+    "Sat_FontPitch=fpDefault",
+    "Sat_FontSize=30",
+    "Sat_FontStyle=[]",
+    "Next_Caption=2",
+    "Int_Value=2",
+    "cb1_Checked=True",
+    "cb2_Checked=True",
+    "cb3_Checked=False",
+    "Analogni_Checked=False",
+    "Auto_Checked=True",
+    "FontSata_Enabled=True",
+    "Sat_ShowMode=scDigital",
+});
+
+class StoreTest : public testing::Test {
+protected:
+    TempFolder dir;
+    std::string path = dir.file("rivadado.ini");
+    FakeHost host;
+    SettingsStore store{host, QString::fromStdString(path)};
+
+    // A later run of the program over the same file.
+    struct Run {
+        FakeHost host;
+        SettingsStore store;
+        explicit Run(const std::string& path) : store(host, QString::fromStdString(path)) {}
+    };
+};
+
+TEST_F(StoreTest, FirstRunWritesEveryKeyInTableOrder)
+{
+    store.RestoreSettings();
+    host.focused = "Int";
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), kFirstRunFile);
+}
+
+TEST_F(StoreTest, WithoutFocusActiveControlIsMissingUntilALaterSaveAppendsIt)
+{
+    store.RestoreSettings();
+    store.SaveSettings(false);
+    std::string expected = kFirstRunFile;
+    expected.erase(expected.find("ActiveControl=Int\r\n"), 19);
+    EXPECT_EQ(readBytes(path), expected);
+
+    Run second(path);
+    second.store.RestoreSettings();
+    second.host.focused = "cb2";
+    second.store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), expected + "ActiveControl=cb2\r\n");
+}
+
+TEST_F(StoreTest, SecondRunWritesTheCompleteFileOfTheExample)
+{
+    writeBytes(path, handEditedFirstRunFile());
+    store.RestoreSettings();
+    EXPECT_EQ(host.caption(Caption::Path1), "C:\\Voices\\One");
+    EXPECT_EQ(host.caption(Caption::Path2), "C:\\Voices\\Two");
+    EXPECT_EQ(host.focused, "Int");
+    EXPECT_EQ(host.windowPlacement.maxPosition, QPoint(-4, -4));
+
+    // What the user does in the second run.
+    host.setToggle(Toggle::cb2Checked, true);
+    host.setSliderValue(2);
+    host.setToggle(Toggle::FontSataEnabled, true);
+    host.setToggle(Toggle::AnalogniChecked, false);
+    host.setShowMode(ShowMode::scDigital);
+    host.setCaption(Caption::Next, "2");
+    host.focused = "Int";
+
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), kSecondRunFile);
+    EXPECT_TRUE(store.saveCompleted());
+}
+
+TEST_F(StoreTest, HandWrittenKeysOfANewSectionAreReplacedWhereTheyStand)
+{
+    writeBytes(path, "[Riva, dado]\r\nPath2_Caption=C:\\Voices\\Two\r\nPath1_Caption=C:\\Voices\\One\r\n");
+    store.RestoreSettings();
+    store.SaveSettings(false);
+    std::string expected = handEditedFirstRunFile();
+    const std::string p1 = "Path1_Caption=C:\\Voices\\One\r\n";
+    const std::string p2 = "Path2_Caption=C:\\Voices\\Two\r\n";
+    expected.erase(expected.find(p1), p1.size());
+    expected.erase(expected.find(p2), p2.size());
+    expected.erase(expected.find("ActiveControl=Int\r\n"), 19);
+    expected.insert(std::string("[Riva, dado]\r\n").size(), p2 + p1);
+    EXPECT_EQ(readBytes(path), expected);
+}
+
+// --- restoring single values ---
+
+struct RestoreCase {
+    const char* name;
+    std::string lines;  // the section's content
+    std::function<void(FakeHost&)> before;
+    std::function<void(const FakeHost&)> check;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class RestoredValue : public testing::TestWithParam<RestoreCase> {};
+
+TEST_P(RestoredValue, ReachesTheControl)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    writeBytes(path, "[Riva, dado]\r\n" + GetParam().lines);
+    FakeHost host;
+    if (GetParam().before)
+        GetParam().before(host);
+    SettingsStore store(host, QString::fromStdString(path));
+    store.RestoreSettings();
+    GetParam().check(host);
+}
+
+bool on(const FakeHost& h, Toggle t) { return h.toggle(t); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoredValue,
+    testing::Values(
+        RestoreCase{"cb2_one_leaves_it_unchecked", crlf({"cb2_Checked=1"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_FALSE(on(h, Toggle::cb2Checked));
+                        EXPECT_EQ(h.checkBoxClicks[1], 0);
+                    }},
+        RestoreCase{"cb2_true_checks_it", crlf({"cb2_Checked=true"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_TRUE(on(h, Toggle::cb2Checked));
+                        EXPECT_EQ(h.checkBoxClicks[1], 1);
+                    }},
+        RestoreCase{"int_7_gives_3", crlf({"Int_Value=7"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.sliderValuesPassed, std::vector<int>{7});
+                        EXPECT_EQ(h.slider, 3);
+                        EXPECT_EQ(h.sliderChangeEvents, 1);
+                    }},
+        RestoreCase{"int_abc_gives_0", crlf({"Int_Value=abc"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.sliderValuesPassed, std::vector<int>{0});
+                        EXPECT_EQ(h.slider, 0);
+                        EXPECT_EQ(h.sliderChangeEvents, 1);
+                    }},
+        RestoreCase{"int_empty_gives_0", crlf({"Int_Value="}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.slider, 0);
+                        EXPECT_EQ(h.sliderChangeEvents, 1);
+                    }},
+        RestoreCase{"int_1_changes_nothing", crlf({"Int_Value=1"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.sliderValuesPassed, std::vector<int>{1});
+                        EXPECT_EQ(h.slider, 1);
+                        EXPECT_EQ(h.sliderChangeEvents, 0);
+                    }},
+        RestoreCase{"cb1_false_ends_checked", crlf({"cb1_Checked=False"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_TRUE(on(h, Toggle::cb1Checked));
+                        EXPECT_EQ(h.checkBoxClicks[0], 2);
+                    }},
+        RestoreCase{"menu_marks_by_name_only", crlf({"Analogni_Checked=0", "Auto_Checked=FALSE", "FontSata_Enabled=no"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_TRUE(on(h, Toggle::AnalogniChecked));
+                        EXPECT_FALSE(on(h, Toggle::AutoChecked));
+                        EXPECT_TRUE(on(h, Toggle::FontSataEnabled));
+                    }},
+        RestoreCase{"show_mode_any_case", crlf({"Sat_ShowMode=SCDIGITAL"}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::scDigital); }},
+        RestoreCase{"show_mode_number_ignored", crlf({"Sat_ShowMode=0"}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::scAnalog); }},
+        RestoreCase{"font_size_wins_over_height", crlf({"Sat_FontHeight=-20", "Sat_FontSize=30"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.font.height, -40);
+                        EXPECT_EQ(h.font.size, 30);
+                    }},
+        RestoreCase{"font_style_words", crlf({"Sat_FontStyle=[fsBold, fsitalic]"}),
+                    [](FakeHost& h) { h.font.style = fsUnderline; },
+                    [](const FakeHost& h) { EXPECT_EQ(h.font.style, fsBold | fsItalic); }},
+        RestoreCase{"font_style_unknown_word_gives_plain", crlf({"Sat_FontStyle=[fsHeavy]"}),
+                    [](FakeHost& h) { h.font.style = fsUnderline; },
+                    [](const FakeHost& h) { EXPECT_EQ(h.font.style, 0u); }},
+        RestoreCase{"font_numbers", crlf({"Sat_FontCharset=238", "Sat_FontColor=$FF", "Sat_FontPitch=fpfixed"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.font.charset, 238);
+                        EXPECT_EQ(h.font.color, 255);
+                        EXPECT_EQ(h.font.pitch, FontPitch::fpFixed);
+                    }},
+        RestoreCase{"empty_font_name_keeps_typeface", crlf({"Sat_FontName="}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.font.name, "Comic Sans MS"); }},
+        RestoreCase{"font_name_at_most_31_characters", crlf({"Sat_FontName=" + std::string(40, 'F')}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.font.name, QString(31, 'F')); }},
+        RestoreCase{"long_value_read_as_1023", crlf({"Path3_Caption=" + std::string(2000, 'p')}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path3), QString(1023, 'p')); }},
+        RestoreCase{"quoted_folder_without_quotes", crlf({"Path1_Caption=\"C:\\Voices\\One\""}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path1), "C:\\Voices\\One"); }},
+        RestoreCase{"utf8_folder", crlf({"Path2_Caption=/home/ana/Glasovi/Ženski "}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path2), QString::fromUtf8("/home/ana/Glasovi/Ženski")); }},
+        RestoreCase{"next_taken_unchanged", crlf({"Next_Caption=7"}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Next), "7"); }},
+        RestoreCase{"active_control_any_case", crlf({"ActiveControl=dugme"}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.focused, "Dugme"); }},
+        RestoreCase{"active_control_not_focusable", crlf({"ActiveControl=Status"}), {},
+                    [](const FakeHost& h) { EXPECT_EQ(h.focused, ""); }},
+        RestoreCase{"lf_only_file", "Int_Value=3\nNext_Caption=1\ncb3_Checked=True\n", {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.slider, 3);
+                        EXPECT_EQ(h.caption(Caption::Next), "1");
+                        EXPECT_TRUE(on(h, Toggle::cb3Checked));
+                    }},
+        RestoreCase{"names_in_other_case", crlf({"INT_VALUE=2", "path1_CAPTION=X"}), {},
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.slider, 2);
+                        EXPECT_EQ(h.caption(Caption::Path1), "X");
+                    }},
+        RestoreCase{"one_failing_property_skipped", crlf({"Path1_Caption=A", "Sat_FontHeight=-20", "Int_Value=0"}),
+                    [](FakeHost& h) { h.throwOnSetter = "setFontHeight"; },
+                    [](const FakeHost& h) {
+                        EXPECT_EQ(h.caption(Caption::Path1), "A");
+                        EXPECT_EQ(h.slider, 0);
+                        EXPECT_EQ(h.focused, "");
+                    }},
+        RestoreCase{"maximized_position_from_frame", "",
+                    [](FakeHost& h) { h.frame = QSize(8, 6); },
+                    [](const FakeHost& h) { EXPECT_EQ(h.windowPlacement.maxPosition, QPoint(-8, -6)); }}));
+
+// --- placement ---
+
+struct PlacementCase {
+    const char* name;
+    std::string lines;
+    bool applied;
+    EdgeRect rect;  // the window's rectangle after the restore
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class RestoredPlacement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(RestoredPlacement, AppliesOnlyFoundAndSensibleRectangles)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    writeBytes(path, "[Riva, dado]\r\n" + GetParam().lines);
+    FakeHost host;
+    SettingsStore store(host, QString::fromStdString(path));
+    store.RestoreSettings();
+    EXPECT_EQ(host.placementsApplied, GetParam().applied ? 1 : 0);
+    EXPECT_EQ(host.windowPlacement.normalRect, GetParam().rect);
+}
+
+const EdgeRect kDesign{381, 201, 601, 351};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoredPlacement,
+    testing::Values(
+        PlacementCase{"none", "", false, kDesign},
+        PlacementCase{"plain", crlf({"NormPos=10,20,310,220"}), true, {10, 20, 310, 220}},
+        PlacementCase{"sized_before_plain", crlf({"NormPos=10,20,310,220", "NormPos(1024x768)=1,2,301,202"}), true,
+                      {1, 2, 301, 202}},
+        PlacementCase{"other_size_ignored", crlf({"NormPos(800x600)=1,2,301,202", "NormPos=10,20,310,220"}), true,
+                      {10, 20, 310, 220}},
+        PlacementCase{"missing_words_from_window", crlf({"NormPos=10,x"}), true, {10, 201, 601, 351}},
+        PlacementCase{"right_not_beyond_left", crlf({"NormPos=300,20,300,220"}), false, kDesign},
+        PlacementCase{"same_pixels_per_inch", crlf({"PixelsPerInch=0x60", "NormPos=10,20,310,220"}), true,
+                      {10, 20, 310, 220}},
+        PlacementCase{"other_pixels_per_inch", crlf({"PixelsPerInch=120", "NormPos=10,20,310,220"}), false, kDesign},
+        PlacementCase{"min_max_only", crlf({"MinMaxPos=-1,-1,-4,-4"}), true, kDesign}));
+
+TEST_F(StoreTest, FlagsAndPositionsReachTheWindow)
+{
+    writeBytes(path, crlf({"[Riva, dado]", "Flags=$2", "MinMaxPos=5 6,x"}));
+    host.frame = QSize(3, 3);
+    store.RestoreSettings();
+    EXPECT_EQ(host.windowPlacement.flags, 2);
+    EXPECT_EQ(host.windowPlacement.minPosition, QPoint(5, 6));
+    EXPECT_EQ(host.windowPlacement.maxPosition, QPoint(-3, -3));  // set after the placement
+}
+
+TEST_F(StoreTest, MinMaxPosOfTheScreenSizeComesBeforeThePlainOne)
+{
+    writeBytes(path, crlf({"[Riva, dado]", "MinMaxPos=5,6,0,0", "MinMaxPos(1024x768)=7,8,0,0", "MinMaxPos(800x600)=9,9,0,0"}));
+    store.RestoreSettings();
+    EXPECT_EQ(host.windowPlacement.minPosition, QPoint(7, 8));
+}
+
+struct ShowCmdCase {
+    const char* value;
+    WindowState state;
+};
+
+class RestoredState : public testing::TestWithParam<ShowCmdCase> {};
+
+TEST_P(RestoredState, FollowsShowCmdEvenWithOtherPixelsPerInch)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    writeBytes(path, crlf({"[Riva, dado]", "PixelsPerInch=144", std::string("ShowCmd=") + GetParam().value,
+                           "NormPos=10,20,310,220"}));
+    FakeHost host;
+    SettingsStore store(host, QString::fromStdString(path));
+    store.RestoreSettings();
+    ASSERT_EQ(host.statesSet.size(), 1u);
+    EXPECT_EQ(host.statesSet[0], GetParam().state);
+    EXPECT_EQ(host.placementsApplied, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoredState,
+                         testing::Values(ShowCmdCase{"1", WindowState::Normal}, ShowCmdCase{"2", WindowState::Minimized},
+                                         ShowCmdCase{"3", WindowState::Maximized}, ShowCmdCase{"5", WindowState::Normal},
+                                         ShowCmdCase{"6", WindowState::Minimized}, ShowCmdCase{"7", WindowState::Minimized},
+                                         ShowCmdCase{"9", WindowState::Normal}, ShowCmdCase{"0", WindowState::Normal},
+                                         ShowCmdCase{"4", WindowState::Normal}, ShowCmdCase{"0x3", WindowState::Maximized},
+                                         ShowCmdCase{"$2", WindowState::Minimized}, ShowCmdCase{"max", WindowState::Normal}));
+
+TEST_F(StoreTest, ClosedMinimizedOrMaximizedStartsThatWay)
+{
+    for (const auto& [setup, state] : std::vector<std::pair<std::function<void(FakeHost&)>, WindowState>>{
+             {[](FakeHost& h) { h.minimizedApp = true; }, WindowState::Minimized},
+             {[](FakeHost& h) { h.state = WindowState::Maximized; }, WindowState::Maximized}}) {
+        std::filesystem::remove(path);
+        Run first(path);
+        first.store.RestoreSettings();
+        setup(first.host);
+        first.store.SaveSettings(false);
+        Run second(path);
+        second.store.RestoreSettings();
+        EXPECT_EQ(second.host.state, state) << readBytes(path);
+    }
+}
+
+TEST_F(StoreTest, AnotherScreenSizeAddsItsKeysAndKeepsTheOldOnes)
+{
+    std::string old = kFirstRunFile;
+    old.replace(old.find("MinMaxPos=-1,-1,-4,-4"), 21, "MinMaxPos=-1,-1,-8,-8");
+    old.replace(old.find("NormPos=381,201,601,351"), 23, "NormPos=100,100,400,300");
+    writeBytes(path, old);
+    host.screen = QSize(1280, 1024);
+    host.frame = QSize(5, 5);
+    store.RestoreSettings();
+    EXPECT_EQ(host.windowPlacement.normalRect, (EdgeRect{100, 100, 400, 300}));
+    store.SaveSettings(false);
+
+    std::string expected = old;
+    expected.replace(expected.find("MinMaxPos=-1,-1,-8,-8"), 21, "MinMaxPos=-1,-1,-5,-5");
+    expected += "MinMaxPos(1280x1024)=-1,-1,-5,-5\r\nNormPos(1280x1024)=100,100,400,300\r\n";
+    EXPECT_EQ(readBytes(path), expected);
+}
+
+TEST_F(StoreTest, OtherLetterCaseIsUpdatedInPlace)
+{
+    writeBytes(path, crlf({"; voices", "[riva, DADO]", "path1_caption=X", "INT_VALUE=2", "[other]", "k=v"}));
+    store.RestoreSettings();
+    host.setCaption(Caption::Path1, "Y");
+    store.SaveSettings(false);
+    const std::string file = readBytes(path);
+    EXPECT_EQ(file.find(crlf({"; voices", "[riva, DADO]", "path1_caption=Y", "INT_VALUE=2", "Flags=0"})), 0u) << file;
+    EXPECT_EQ(file.find("[Riva, dado]"), std::string::npos);
+    EXPECT_EQ(file.find("Path1_Caption"), std::string::npos);
+    const std::string tail = crlf({"[other]", "k=v"});
+    EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
+}
+
+TEST_F(StoreTest, QuotedFolderIsWrittenBackWithoutQuotes)
+{
+    writeBytes(path, crlf({"[Riva, dado]", "Path1_Caption=\"C:\\Voices\\One\""}));
+    store.RestoreSettings();
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path).find(crlf({"[Riva, dado]", "Path1_Caption=C:\\Voices\\One", "Flags=0"})), 0u);
+}
+
+TEST_F(StoreTest, ApostropheQuotedTextIsWrittenInDoubleQuotesAndReadsBack)
+{
+    store.RestoreSettings();
+    host.setCaption(Caption::Path3, "'x'");
+    store.SaveSettings(false);
+    EXPECT_NE(readBytes(path).find("\r\nPath3_Caption=\"'x'\"\r\n"), std::string::npos);
+    Run next(path);
+    next.store.RestoreSettings();
+    EXPECT_EQ(next.host.caption(Caption::Path3), "'x'");
+}
+
+TEST_F(StoreTest, UncheckedCb1IsWrittenAsTrue)
+{
+    writeBytes(path, crlf({"[Riva, dado]", "cb1_Checked=False"}));
+    store.RestoreSettings();
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path).find("cb1_Checked=True\r\n"), 14u);
+}
+
+TEST_F(StoreTest, EmptyTextIsWrittenAsEmptyValue)
+{
+    store.RestoreSettings();
+    host.setCaption(Caption::Path2, "  ");
+    store.SaveSettings(false);
+    EXPECT_NE(readBytes(path).find("\r\nPath2_Caption=\r\n"), std::string::npos);
+}
+
+TEST_F(StoreTest, OtherLinesEditedWhileRunningSurvive)
+{
+    writeBytes(path, kFirstRunFile);
+    store.RestoreSettings();
+    std::string edited = kFirstRunFile;
+    edited.replace(edited.find("Path1_Caption=Path1"), 19, "Path1_Caption=lost");
+    writeBytes(path, "; added meanwhile\r\n" + edited + "Custom=kept\r\n");
+    host.focused = "Int";
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), "; added meanwhile\r\n" + kFirstRunFile + "Custom=kept\r\n");
+}
+
+// --- when saves happen ---
+
+TEST_F(StoreTest, NothingIsSavedBeforeARestore)
+{
+    store.SaveSettings(false);
+    store.SaveSettings(true);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(StoreTest, DestroyTimeSaveOnlyWhenNoSaveCompleted)
+{
+    store.RestoreSettings();
+    store.SaveSettings(false);
+    const std::string saved = readBytes(path);
+    host.setSliderValue(3);
+    store.SaveSettings(true);
+    EXPECT_EQ(readBytes(path), saved);
+
+    Run next(path);
+    next.store.RestoreSettings();
+    next.store.SaveSettings(true);
+    EXPECT_NE(readBytes(path).find("\r\nVisible=1\r\n"), std::string::npos);
+}
+
+class WriteFailure : public StoreTest {
+protected:
+    void expectWriteError(bool destroying)
+    {
+        try {
+            store.SaveSettings(destroying);
+            ADD_FAILURE() << "no error reported";
+        } catch (const SettingsError& e) {
+            EXPECT_STREQ(e.what(), "Unable to write to rivadado.ini");
+        }
+        EXPECT_FALSE(store.saveCompleted());
+        EXPECT_FALSE(store.lastSaveFailure().empty());
+    }
+};
+
+TEST_F(WriteFailure, ReadOnlyFileKeepsItsContentAndTheDestroySaveTriesAgain)
+{
+    const std::string old = handEditedFirstRunFile();
+    writeBytes(path, old);
+    store.RestoreSettings();
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    host.setSliderValue(3);
+    expectWriteError(false);
+    EXPECT_EQ(readBytes(path), old);
+    expectWriteError(true);
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    store.SaveSettings(true);
+    EXPECT_TRUE(store.saveCompleted());
+    EXPECT_NE(readBytes(path).find("\r\nVisible=1\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(path).find("\r\nInt_Value=3\r\n"), std::string::npos);
+}
+
+TEST_F(WriteFailure, FolderThatCannotExistIsReported)
+{
+    writeBytes(dir.file("config"), "not a folder");
+    Run run(dir.file("config/rivadado.ini"));
+    run.store.RestoreSettings();
+    EXPECT_THROW(run.store.SaveSettings(false), SettingsError);
+    EXPECT_EQ(readBytes(dir.file("config")), "not a folder");
+}
+
+TEST_F(WriteFailure, FailedWriteLeavesTheOldFileByteForByte)
+{
+    const std::string old = handEditedFirstRunFile();
+    writeBytes(path, old);
+    store.RestoreSettings();
+    host.setCaption(Caption::Path3, std::string(3000, 'z').c_str());
+
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectWriteError(false);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+TEST_F(StoreTest, BinaryFileGivesDefaultsAndKeepsItsBytes)
+{
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 7919) % 256 == '\n' ? 0 : (i * 7919) % 256);
+    binary += std::string("\0[Riva, dado]=1\0", 16);
+    writeBytes(path, binary);
+    store.RestoreSettings();
+    EXPECT_EQ(host.caption(Caption::Path1), "Path1");
+    EXPECT_EQ(host.slider, 1);
+    EXPECT_EQ(host.placementsApplied, 0);
+    host.focused = "Int";
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), binary + "\r\n" + kFirstRunFile);
+}
+
+TEST_F(WriteFailure, HugeFileGivesDefaultsAndIsNotOverwritten)
+{
+    const std::string huge = crlf({"[Riva, dado]", "Int_Value=3", "Path1_Caption=C:\\Voices\\One"})
+                             + std::string(5 * 1024 * 1024, 'h');
+    writeBytes(path, huge);
+    store.RestoreSettings();
+    EXPECT_EQ(host.slider, 1);
+    EXPECT_EQ(host.caption(Caption::Path1), "Path1");
+    expectWriteError(false);
+    EXPECT_TRUE(readBytes(path) == huge);
+}
+
+TEST_F(StoreTest, FailureOutsideThePropertiesEndsTheRestore)
+{
+    writeBytes(path, crlf({"[Riva, dado]", "NormPos=10,20,310,220", "Int_Value=3"}));
+    host.throwOnSetter = "setPlacement";
+    EXPECT_THROW(store.RestoreSettings(), std::runtime_error);
+    EXPECT_EQ(host.slider, 1);
+    EXPECT_FALSE(store.restored());
+}
+
+} // namespace

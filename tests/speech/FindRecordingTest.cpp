@@ -1,0 +1,163 @@
+#include "ProbeSpy.h"
+#include "Speech.h"
+#include "VoiceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace horavox;
+using namespace speechtest;
+
+namespace {
+
+void touch(const fs::path& p) { std::ofstream(p).flush(); }
+
+void makeSocket(const fs::path& p)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string s = p.string();
+    ASSERT_LT(s.size(), sizeof addr.sun_path);
+    s.copy(addr.sun_path, s.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+}
+
+enum class FolderText { Plain, TrailingSlash, Missing };
+
+struct LookupCase {
+    const char* label;
+    std::function<void(const fs::path&)> setup;   // fills the voice folder
+    FolderText folderText;
+    const char* name;
+    const char* found;   // file name expected in the folder, or nullptr for none
+};
+
+std::ostream& operator<<(std::ostream& os, const LookupCase& c) { return os << c.label; }
+
+const LookupCase kLookups[] = {
+    {"ExactName", [](const fs::path& d) { touch(d / "kuku.WAV"); }, FolderText::Plain, "kuku", "kuku.WAV"},
+    {"LowerCase", [](const fs::path& d) { touch(d / "kuku.wav"); }, FolderText::Plain, "kuku", "kuku.wav"},
+    {"UpperCase", [](const fs::path& d) { touch(d / "KUKU.WAV"); }, FolderText::Plain, "kuku", "KUKU.WAV"},
+    {"MixedCase", [](const fs::path& d) { touch(d / "Kuku.Wav"); }, FolderText::Plain, "kuku", "Kuku.Wav"},
+    {"NameUpperFileLower", [](const fs::path& d) { touch(d / "ispred.wav"); }, FolderText::Plain, "ISPRED", "ispred.wav"},
+    {"TrailingSlash", [](const fs::path& d) { touch(d / "kuku.WAV"); }, FolderText::TrailingSlash, "kuku", "kuku.WAV"},
+    {"TrailingSlashCaseBlind", [](const fs::path& d) { touch(d / "Kuku.wav"); }, FolderText::TrailingSlash, "kuku", "Kuku.wav"},
+    {"OtherNamesOnly",
+     [](const fs::path& d) {
+         touch(d / "kuku2.WAV");
+         touch(d / "kuku.WAVE");
+         touch(d / "kuku.wa");
+         touch(d / "kuku");
+         touch(d / "xkuku.WAV");
+     },
+     FolderText::Plain, "kuku", nullptr},
+    {"DirectoryNamedLikeRecording", [](const fs::path& d) { fs::create_directory(d / "5.WAV"); }, FolderText::Plain, "5", nullptr},
+    {"DirectoryExactFileOtherCase",
+     [](const fs::path& d) {
+         fs::create_directory(d / "5.WAV");
+         touch(d / "5.wav");
+     },
+     FolderText::Plain, "5", "5.wav"},
+    {"Fifo", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "5.WAV").c_str(), 0600), 0); }, FolderText::Plain, "5", nullptr},
+    {"FifoOtherCase", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "5.wav").c_str(), 0600), 0); }, FolderText::Plain, "5", nullptr},
+    {"Socket", [](const fs::path& d) { makeSocket(d / "5.WAV"); }, FolderText::Plain, "5", nullptr},
+    {"DanglingSymlink", [](const fs::path& d) { fs::create_symlink(d / "gone.bin", d / "5.WAV"); }, FolderText::Plain, "5", nullptr},
+    {"SymlinkToFile",
+     [](const fs::path& d) {
+         touch(d / "take3.bin");
+         fs::create_symlink("take3.bin", d / "5.WAV");
+     },
+     FolderText::Plain, "5", "5.WAV"},
+    {"SymlinkOtherCaseToFile",
+     [](const fs::path& d) {
+         touch(d / "take3.bin");
+         fs::create_symlink("take3.bin", d / "5.Wav");
+     },
+     FolderText::Plain, "5", "5.Wav"},
+    {"SymlinkToDirectory",
+     [](const fs::path& d) {
+         fs::create_directory(d / "sub");
+         fs::create_directory_symlink("sub", d / "5.wav");
+     },
+     FolderText::Plain, "5", nullptr},
+    {"MissingFolder", [](const fs::path&) {}, FolderText::Missing, "kuku", nullptr},
+    {"EmptyFolder", [](const fs::path&) {}, FolderText::Plain, "kuku", nullptr},
+};
+
+class FindRecording : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FindRecording, FindsOnlyARegularFileOfThatName)
+{
+    const LookupCase& c = GetParam();
+    TempDir dir;
+    const fs::path voice = dir.path() / "voice";
+    fs::create_directory(voice);
+    c.setup(voice);
+    if (HasFatalFailure())
+        return;
+
+    std::string folder = voice.string();
+    if (c.folderText == FolderText::TrailingSlash)
+        folder += "/";
+    else if (c.folderText == FolderText::Missing)
+        folder = (dir.path() / "no-such-voice").string();
+
+    const auto result = findRecording(folder, c.name);
+
+    if (!c.found) {
+        EXPECT_FALSE(result.has_value()) << *result;
+        return;
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, folder + "/" + c.found);
+    EXPECT_TRUE(fs::equivalent(*result, voice / c.found));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FindRecording, ::testing::ValuesIn(kLookups),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// An empty folder text is not special: the recording is looked for in "/".
+TEST(FindRecordingEmptyFolder, LooksInTheRoot)
+{
+    const std::string name = "horavox-no-such-sound-7f3e1c";
+    probespy::start();
+    const auto result = findRecording("", name);
+    const auto probes = probespy::stop();
+
+    EXPECT_FALSE(result.has_value());
+    ASSERT_FALSE(probes.stats.empty());
+    EXPECT_EQ(probes.stats.front(), "/" + name + ".WAV");
+}
+
+// The speaking operations see the same files: there is, unplayable or not.
+TEST(VoiceFileExists, TrueForAFileThatCannotBePlayed)
+{
+    TempDir dir;
+    std::ofstream(dir.path() / "13.wav") << "not a recording";
+    fs::create_directory(dir.path() / "5.WAV");
+    VoicePanel panel;
+    panel.VoiceIndex = 3;
+    panel.PathCaption[2] = dir.path().string();
+    RecordingOutput output;
+    output.refused = {"13.wav"};
+    Speech speech(panel, output, [] { return QTime(13, 5); });
+
+    EXPECT_TRUE(speech.VoiceFileExists("13"));
+    EXPECT_TRUE(output.asked.empty());
+    EXPECT_FALSE(speech.PlayVoiceFile("13"));
+    EXPECT_EQ(output.asked.size(), 1u);
+
+    EXPECT_FALSE(speech.VoiceFileExists("5"));
+    EXPECT_FALSE(speech.PlayVoiceFile("5"));
+    EXPECT_EQ(output.asked.size(), 1u);
+}
+
+} // namespace
