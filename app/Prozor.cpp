@@ -11,9 +11,13 @@
 #include "Schedule.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -88,6 +92,7 @@ void Prozor::buildControls()
     Sat->setAlarmMinute(17);
     Sat->setAlarmSecond(30);
     connect(Sat, &ClockWidget::alarm, this, [this] { guarded([this] { SatAlarm(); }); });
+    Sat->installEventFilter(this);
     connect(Sat, &ClockWidget::replanNeeded, this, [this] { guarded([this] { ScheduleNext(); }); });
 
     Int = new IntervalSlider(this);
@@ -406,6 +411,25 @@ bool Prozor::event(QEvent* e)
         }
     }
     return result;
+}
+
+bool Prozor::eventFilter(QObject* watched, QEvent* e)
+{
+    // Dragging the clock starts a drag that nothing accepts: the pointer shows
+    // "no drop" until the button is released, and nothing else happens.
+    if (watched == Sat && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+            dragStart_ = me->position().toPoint();
+        } else if (e->type() == QEvent::MouseMove && (me->buttons() & Qt::LeftButton)
+                   && (me->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+            auto* drag = new QDrag(Sat);
+            drag->setMimeData(new QMimeData);
+            drag->exec(Qt::MoveAction);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void Prozor::contextMenuEvent(QContextMenuEvent* e)

@@ -95,6 +95,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool event(QEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildControls();
@@ -117,6 +118,7 @@ private:
     QSize outerIntent_;
     bool frameKnown_ = false;
     bool shownOnce_ = false;
+    QPoint dragStart_;
     bool inResize_ = false;
     bool closeAfterSentence_ = false;
 };

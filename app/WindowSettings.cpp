@@ -81,7 +81,10 @@ QSize WindowSettings::sizeableFrameSize() const
 {
     const QRect frame = w_.frameGeometry();
     const QRect client = w_.geometry();
-    return {client.left() - frame.left(), frame.bottom() - client.bottom()};
+    const QSize extents(client.left() - frame.left(), frame.bottom() - client.bottom());
+    // Before the window manager has framed the window, which is when the
+    // settings are restored, take the classic sizeable border.
+    return extents.isNull() ? QSize(4, 4) : extents;
 }
 
 bool WindowSettings::applicationMinimized() const
