@@ -1,5 +1,6 @@
 #include "Buttons.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -57,6 +58,16 @@ PictureButton::PictureButton(const QIcon& picture, const QString& caption, QWidg
     : QPushButton(caption, parent), picture_(picture)
 {
     setCursor(Qt::PointingHandCursor);
+}
+
+bool PictureButton::event(QEvent* e)
+{
+    // Alt+W speaks at once; Qt would first show the button pressed for 100 ms.
+    if (e->type() == QEvent::Shortcut && isEnabled()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(e);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
