@@ -190,8 +190,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         // Through the window, as the platform delivers keys, so shortcuts apply.
         QTest::keyClick(w->windowHandle(), Qt::Key_W, Qt::AltModifier);
-        // A mnemonic presses the button visibly first, then clicks it.
-        QTRY_COMPARE(int(w->voiceIndex()), 1);
+        // Spoken right away, not after a press animation.
+        QCOMPARE(int(w->voiceIndex()), 1);
     }
 
     void uncheckingCurrentVoiceMovesOn()
