@@ -36,11 +36,11 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     family = new QFontComboBox(this);
     family->setObjectName(QStringLiteral("family"));
     family->setFontFilters(QFontComboBox::ScalableFonts);
-    // Symbol typefaces cannot show the digits.
+    // Symbol typefaces cannot show the digits. Fontconfig reports them with
+    // Latin as well, so any mention of Symbol rules a family out.
     QStringList usable;
     for (const QString& f : QFontDatabase::families()) {
-        const auto systems = QFontDatabase::writingSystems(f);
-        if (QFontDatabase::isSmoothlyScalable(f) && !(systems.size() == 1 && systems.first() == QFontDatabase::Symbol))
+        if (QFontDatabase::isSmoothlyScalable(f) && !QFontDatabase::writingSystems(f).contains(QFontDatabase::Symbol))
             usable << f;
     }
     family->setDisplayFont(QString(), QFont());
@@ -106,7 +106,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     for (QCheckBox* box : {bold, italic, underline, strikeOut})
         connect(box, &QCheckBox::toggled, this, &FontDialog::updateSample);
     connect(family, &QFontComboBox::currentFontChanged, this, &FontDialog::updateSample);
-    connect(sizes, &QListWidget::currentRowChanged, this, &FontDialog::updateSample);
+    connect(sizes, &QListWidget::itemSelectionChanged, this, &FontDialog::updateSample);
     connect(colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
 }
 
@@ -129,8 +129,10 @@ ChosenFont FontDialog::choice() const
 {
     ChosenFont c = font_;
     c.font.setFamily(family->currentFont().family());
-    if (const QListWidgetItem* item = sizes->currentItem())
-        c.font.setPointSize(item->text().toInt());
+    // The selection, not the current item: the list makes its first row
+    // current whenever it gets the focus, which is no choice of the user's.
+    if (const auto picked = sizes->selectedItems(); !picked.isEmpty())
+        c.font.setPointSize(picked.first()->text().toInt());
     c.font.setBold(bold->isChecked());
     c.font.setItalic(italic->isChecked());
     c.font.setUnderline(underline->isChecked());

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -161,8 +162,15 @@ void Prozor::buildMenu()
                 action->setChecked(!action->isChecked());
             guarded([this, handler] { (this->*handler)(); });
         });
+        action->setShortcutVisibleInContextMenu(true);
         Desni->addAction(action);
         addAction(action);
+        // Qt passes the key of a disabled item on to the focused control;
+        // ours is swallowed instead.
+        auto* swallow = new QShortcut(key, this);
+        swallow->setContext(Qt::WindowShortcut);
+        swallow->setEnabled(!action->isEnabled());
+        connect(action, &QAction::enabledChanged, swallow, [swallow](bool on) { swallow->setEnabled(!on); });
         return action;
     };
     Analogni = add("Analogni", QStringLiteral("&Analogue"), QKeySequence(QStringLiteral("Ctrl+A")), true,

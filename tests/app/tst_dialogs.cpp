@@ -1,0 +1,697 @@
+// The font dialog, the context menu and the about window, driven as a user
+// would through the main window.
+#include "AboutBox.h"
+#include "Application.h"
+#include "FontDialog.h"
+#include "Prozor.h"
+#include "clock/ClockMath.h"
+#include "clock/ClockWidget.h"
+#include "clock/IntervalSlider.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace horavox;
+
+namespace {
+
+struct RecordingOutput : AudioOutput {
+    QStringList played;
+    bool play(const std::string& path) override
+    {
+        played << QFileInfo(QString::fromStdString(path)).completeBaseName();
+        return true;
+    }
+};
+
+const QDateTime kNow(QDate(2026, 12, 16), QTime(21, 45, 5));
+
+// Acts on the next modal window from inside its own event loop, then closes
+// it if the action left it open, so a failed check cannot hang the test.
+class ModalDriver : public QObject {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    explicit ModalDriver(Action action = {}) : action_(std::move(action))
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &ModalDriver::poll);
+        timer_.start();
+    }
+
+    bool seen() const { return seen_; }
+    QWidget* modal() const { return modal_; }
+
+private:
+    void poll()
+    {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible())
+            return;
+        timer_.stop();
+        seen_ = true;
+        modal_ = m;
+        if (action_)
+            action_(m);
+        if (m->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        }
+    }
+
+    Action action_;
+    QTimer timer_;
+    bool seen_ = false;
+    QWidget* modal_ = nullptr;
+};
+
+// Counts key presses of one key that reach any widget of one window.
+class KeySpy : public QObject {
+public:
+    KeySpy(QWidget* window, int key) : window_(window), key_(key) { qApp->installEventFilter(this); }
+    ~KeySpy() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == key_) {
+            auto* widget = qobject_cast<QWidget*>(o);
+            if (widget && widget->window() == window_)
+                ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    int key_;
+};
+
+// What the user picks in the font dialog; empty fields are left alone.
+struct Pick {
+    QString family;
+    bool bold = false;
+    QString color;
+    int points = 0;
+};
+
+void pick(FontDialog* d, const Pick& p)
+{
+    if (!p.family.isEmpty()) {
+        const int i = d->family->findText(p.family);
+        QVERIFY2(i >= 0, qPrintable(p.family));
+        d->family->setCurrentIndex(i);
+    }
+    if (d->bold->isChecked() != p.bold)
+        QTest::mouseClick(d->bold, Qt::LeftButton);
+    QCOMPARE(d->bold->isChecked(), p.bold);
+    if (!p.color.isEmpty()) {
+        const int i = d->colors->findText(p.color);
+        QVERIFY2(i >= 0, qPrintable(p.color));
+        d->colors->setCurrentIndex(i);
+    }
+    if (p.points) {
+        const auto items = d->sizes->findItems(QString::number(p.points), Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        d->sizes->scrollToItem(items.first());
+        QTest::mouseClick(d->sizes->viewport(), Qt::LeftButton, {}, d->sizes->visualItemRect(items.first()).center());
+        QCOMPARE(d->sizes->selectedItems(), items);
+    }
+}
+
+QPushButton* dialogButton(QDialog* d, QDialogButtonBox::StandardButton which)
+{
+    auto* box = d->findChild<QDialogButtonBox*>();
+    return box ? box->button(which) : nullptr;
+}
+
+QColor namedColor(const QString& name)
+{
+    static const QHash<QString, QColor> colors{{"Red", QColor(255, 0, 0)}, {"Navy", QColor(0, 0, 128)}};
+    return colors.value(name);
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingOutput> out;
+    std::unique_ptr<Prozor> w;
+    AboutBox* about = nullptr;
+    QStringList errors;
+    std::unique_ptr<QTemporaryDir> config;
+
+    void activate()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // The font dialog, opened through the menu item, with `action` run on it.
+    bool runFontDialog(const std::function<void(FontDialog*)>& action)
+    {
+        ModalDriver driver([&](QWidget* m) {
+            auto* d = qobject_cast<FontDialog*>(m);
+            QVERIFY(d);
+            QCOMPARE(d, w->SatFont);
+            action(d);
+        });
+        w->FontSata->trigger();
+        return driver.seen();
+    }
+
+    // The fit the clock applies to its font for its current size.
+    int fittedHeight() const
+    {
+        return clockmath::fitFontHeight(w->Sat->size(), 0, clockmath::sampleWidthAt1000(w->Sat->font()));
+    }
+
+private slots:
+    void init()
+    {
+        IntervalMinutes = 0;
+        errors.clear();
+        config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        Application::setErrorHandler([this](const QString& m) { errors << m; });
+        out = std::make_unique<RecordingOutput>();
+        w = std::make_unique<Prozor>(*out, [] { return kNow; });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        about = new AboutBox(w.get());
+        w->setAboutBox(about);
+        activate();
+    }
+
+    void cleanup()
+    {
+        if (w)
+            w->Desni->hide();
+        w.reset();
+        out.reset();
+        about = nullptr;
+        Application::setErrorHandler(nullptr);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    }
+
+    // ---- font dialog ----
+
+    void fontDialogOutcome_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<QString>("familyAfterApply"); // changed after Apply; empty: none
+        QTest::addColumn<QString>("close");            // ok, cancel, esc
+        QTest::addColumn<QString>("expFamily");        // empty: the clock's font unchanged
+        QTest::addColumn<bool>("expBold");
+        QTest::addColumn<QString>("expColor"); // empty: the colour unchanged
+
+        QTest::newRow("cancel without apply")
+            << "DejaVu Sans" << true << "Red" << 20 << false << "" << "cancel" << "" << false << "";
+        QTest::newRow("esc without apply")
+            << "DejaVu Sans" << true << "Red" << 0 << false << "" << "esc" << "" << false << "";
+        QTest::newRow("apply then cancel")
+            << "DejaVu Sans" << true << "Red" << 0 << true << "" << "cancel" << "DejaVu Sans" << true << "Red";
+        QTest::newRow("apply, change, cancel") << "DejaVu Sans" << true << "Red" << 0 << true << "DejaVu Serif"
+                                               << "cancel" << "DejaVu Sans" << true << "Red";
+        QTest::newRow("apply, change, ok") << "DejaVu Sans" << true << "Navy" << 0 << true << "DejaVu Serif"
+                                           << "ok" << "DejaVu Serif" << true << "Navy";
+        QTest::newRow("ok 24 pt bold")
+            << "DejaVu Sans" << true << "Red" << 24 << false << "" << "ok" << "DejaVu Sans" << true << "Red";
+        QTest::newRow("ok, colour untouched")
+            << "DejaVu Serif" << false << "" << 12 << false << "" << "ok" << "DejaVu Serif" << false << "";
+    }
+
+    void fontDialogOutcome()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, color);
+        QFETCH(int, points);
+        QFETCH(bool, apply);
+        QFETCH(QString, familyAfterApply);
+        QFETCH(QString, close);
+        QFETCH(QString, expFamily);
+        QFETCH(bool, expBold);
+        QFETCH(QString, expColor);
+
+        w->Analogni->trigger(); // digital face, "&Font" enabled
+        QCOMPARE(w->Sat->showMode(), ClockWidget::scDigital);
+        // Large enough that a 24-point choice and the fitted height differ.
+        w->setOuterSize(400, 300);
+        QTRY_COMPARE(w->outerSize(), QSize(400, 300));
+
+        const QFont before = w->Sat->font();
+        const QColor colorBefore = w->Sat->fontColor();
+        QVERIFY(!before.bold());
+
+        const bool opened = runFontDialog([&](FontDialog* d) {
+            pick(d, {family, bold, color, points});
+            if (QTest::currentTestFailed())
+                return;
+            if (apply) {
+                d->applyButton->click();
+                QVERIFY(d->isVisible());
+                // Nothing reaches the clock while the dialog stays open.
+                QCOMPARE(w->Sat->font(), before);
+                QCOMPARE(w->Sat->fontColor(), colorBefore);
+            }
+            if (!familyAfterApply.isEmpty())
+                pick(d, {familyAfterApply, bold, QString(), 0});
+            if (close == "ok")
+                dialogButton(d, QDialogButtonBox::Ok)->click();
+            else if (close == "cancel")
+                dialogButton(d, QDialogButtonBox::Cancel)->click();
+            else
+                QTest::keyClick(d, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
+        });
+        QVERIFY(opened);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QFont after = w->Sat->font();
+        if (expFamily.isEmpty()) {
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(after.family(), expFamily);
+            QCOMPARE(QFontInfo(after).family(), expFamily);
+            QCOMPARE(after.bold(), expBold);
+        }
+        QCOMPARE(w->Sat->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
+        // Whatever size was picked, the clock fits the height to itself.
+        QCOMPARE(after.pixelSize(), fittedHeight());
+        QVERIFY(after.pixelSize() > 0);
+    }
+
+    void sizeListTenToTwentyFourNonePreselected()
+    {
+        w->Analogni->trigger();
+        QStringList expected;
+        for (int pt = 10; pt <= 24; ++pt)
+            expected << QString::number(pt);
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(runFontDialog([&](FontDialog* d) {
+                QStringList offered;
+                for (int i = 0; i < d->sizes->count(); ++i)
+                    offered << d->sizes->item(i)->text();
+                QCOMPARE(offered, expected);
+                QVERIFY(d->sizes->selectedItems().isEmpty());
+                // Nothing picked, so the size stays the clock's own.
+                QCOMPARE(d->choice().font.pointSize(), d->clockFont().font.pointSize());
+                QCOMPARE(d->choice().font.pixelSize(), d->clockFont().font.pixelSize());
+                // A size chosen now must not be preselected next time.
+                pick(d, {QString(), false, QString(), 24});
+                if (QTest::currentTestFailed())
+                    return;
+                dialogButton(d, QDialogButtonBox::Ok)->click();
+            }));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void noSymbolFontsOffered()
+    {
+        QStringList symbolFamilies;
+        for (const QString& f : QFontDatabase::families()) {
+            if (QFontDatabase::writingSystems(f).contains(QFontDatabase::Symbol))
+                symbolFamilies << f;
+        }
+        if (symbolFamilies.isEmpty())
+            QSKIP("no symbol font installed");
+        const FontDialog* d = w->SatFont;
+        QStringList offered;
+        for (int i = 0; i < d->family->count(); ++i)
+            offered << d->family->itemText(i);
+        QVERIFY(offered.contains("DejaVu Sans"));
+        for (const QString& f : symbolFamilies)
+            QVERIFY2(!offered.contains(f), qPrintable(f));
+    }
+
+    void ctrlF_data()
+    {
+        QTest::addColumn<int>("analogueClicks");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("delivered"); // the key reaches the window's widgets
+        // The spy sees a key no short-cut takes.
+        QTest::newRow("Ctrl+G, not a short-cut") << 0 << int(Qt::Key_G) << false << true;
+        QTest::newRow("digital face") << 1 << int(Qt::Key_F) << true << false;
+        QTest::newRow("analogue face, Font enabled") << 0 << int(Qt::Key_F) << false << false;
+        QTest::newRow("analogue face, Font disabled") << 2 << int(Qt::Key_F) << false << false;
+    }
+
+    void ctrlF()
+    {
+        QFETCH(int, analogueClicks);
+        QFETCH(int, key);
+        QFETCH(bool, opens);
+        QFETCH(bool, delivered);
+        for (int i = 0; i < analogueClicks; ++i)
+            w->Analogni->trigger();
+        const bool analogue = analogueClicks % 2 == 0;
+        QCOMPARE(w->Sat->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(w->FontSata->isEnabled(), analogueClicks < 2);
+        const QFont fontBefore = w->Sat->font();
+
+        KeySpy spy(w.get(), key);
+        ModalDriver driver;
+        QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(driver.seen(), opens);
+        if (opens)
+            QCOMPARE(driver.modal(), static_cast<QWidget*>(w->SatFont));
+        QCOMPARE(spy.count > 0, delivered);
+        QCOMPARE(w->Sat->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(w->Sat->font(), fontBefore);
+    }
+
+    // ---- context menu ----
+
+    void menuItems_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("Analogni") << 0 << "Analogni" << "&Analogue" << "Ctrl+A" << true;
+        QTest::newRow("Auto") << 1 << "Auto" << "Automatic" << "Ctrl+P" << true;
+        QTest::newRow("FontSata") << 2 << "FontSata" << "&Font" << "Ctrl+F" << false;
+        QTest::newRow("About1") << 3 << "About1" << "Ab&out..." << "F1" << false;
+    }
+
+    void menuItems()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, checkable);
+        const auto actions = w->Desni->actions();
+        QCOMPARE(actions.size(), 4);
+        QAction* a = actions.at(index);
+        QCOMPARE(a->objectName(), name);
+        QCOMPARE(a, w->findChild<QAction*>(name));
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        // The short-cut text is drawn beside the caption.
+        QVERIFY(a->isShortcutVisibleInContextMenu());
+        QCOMPARE(a->isCheckable(), checkable);
+        QCOMPARE(a->isChecked(), checkable); // checked at first start when it has a mark
+        QVERIFY(a->isEnabled());
+    }
+
+    void settingCheckMarkRunsNoHandler_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("Analogni off") << "Analogni" << false;
+        QTest::newRow("Auto off") << "Auto" << false;
+        QTest::newRow("Analogni off, on") << "Analogni" << true;
+    }
+
+    void settingCheckMarkRunsNoHandler()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, checked);
+        QAction* a = w->findChild<QAction*>(name);
+        QVERIFY(a);
+        if (checked)
+            a->setChecked(false);
+        a->setChecked(checked);
+        QCOMPARE(a->isChecked(), checked);
+        // AnalogniClick would switch the face and "&Font"; AutoClick would invert the mark again.
+        QCOMPARE(w->Sat->showMode(), ClockWidget::scAnalog);
+        QVERIFY(w->FontSata->isEnabled());
+        QCOMPARE(w->Analogni->isChecked(), name == "Analogni" ? checked : true);
+        QCOMPARE(w->Auto->isChecked(), name == "Auto" ? checked : true);
+        QCOMPARE(w->panel().AutoChecked, w->Auto->isChecked());
+    }
+
+    void rightClickOpensMenuAtPointer_data()
+    {
+        QTest::addColumn<QString>("target"); // object name; empty: the window itself
+        QTest::newRow("window") << "";
+        QTest::newRow("Sat") << "Sat";
+        QTest::newRow("voice button") << "but1";
+        QTest::newRow("disabled voice button") << "but3";
+        QTest::newRow("slider") << "Int";
+        QTest::newRow("status bar") << "Status";
+        QTest::newRow("speak button") << "Dugme";
+    }
+
+    void rightClickOpensMenuAtPointer()
+    {
+        QFETCH(QString, target);
+        QWidget* widget = w.get();
+        QPoint local;
+        if (target.isEmpty()) {
+            // A point of the window that no control covers.
+            bool found = false;
+            for (int y = 0; y < w->height() && !found; ++y) {
+                for (int x = 0; x < w->width() && !found; ++x) {
+                    if (!w->childAt(x, y)) {
+                        local = QPoint(x, y);
+                        found = true;
+                    }
+                }
+            }
+            QVERIFY(found);
+        } else {
+            widget = w->findChild<QWidget*>(target);
+            QVERIFY(widget);
+            local = widget->rect().center();
+        }
+        QVERIFY(!w->Desni->isVisible());
+        const QPoint global = widget->mapToGlobal(local);
+        // Through the window, as the platform delivers the click; the release
+        // must leave the menu open.
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, widget->mapTo(w.get(), local));
+        QTRY_VERIFY(w->Desni->isVisible());
+        QCOMPARE(w->Desni->pos(), global);
+        w->Desni->hide();
+    }
+
+    // ---- about window ----
+
+    void helpText_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const char* lines[] = {
+            "This is a simple program that shows",
+            "and speaks time with prerecorded voice.",
+            "You can record and use three different",
+            "voices. For each voice WAV files must be",
+            "created with filenames corresponding to",
+            "their content - 0, 1, .., 9, 10, 11, ...,",
+            "20, 30, 40, 50. Time will be spoken by playing",
+            "all needed wav files. Other numbers (21, 22,",
+            "23...) will be used if corresponding wav files",
+            "exist, which will provide little bit smoother",
+            "pronounciation. Besides that, if there is a",
+            "file named 'ispred.wav' it will be played",
+            "before the time, so it's good to put something",
+            "like 'It is now' in that file. If there is a",
+            "file named 'iza.wav' it'll be played after the",
+            "time. If there is a file named 'kuku.wav' it",
+            "will be played on each full hour. If there is",
+            "a file named 'ponoc.wav' than in the first hour",
+            "after midnight file '0.wav' will be ignored,",
+            "minutes will be played, and than file 'ponoc.wav'",
+            "so you can put something like 'After midnight'",
+            "in it. For each voice separate folder should be",
+            "created. First time you start the program, ini",
+            "file named 'rivadado.ini' will be created. It",
+            "must be edited manualy to correct paths to the",
+            "voice files.",
+            "",
+            "Path1_Caption=(path to the first voice)",
+            "Path2_Caption=(path to the second voice)",
+            "Path3_Caption=(path to the third voice)",
+            "",
+            "Second and third path may not exist. If they do",
+            "exist, then checking the 'Automatic' option in",
+            "the right-click-mouse pop-up menu will make the",
+            "program automaticaly change the voice each time",
+            "it speaks. That will advance the blue button",
+            "which shows with what voice time will be spoken",
+            "next time. Checkbox inside button decides will it",
+            "be used or not. Slide on the left determines how",
+            "often (in minutes) the clock will speak.",
+            "",
+        };
+        int n = 0;
+        for (const char* text : lines) {
+            ++n;
+            QTest::addRow("line %d", n) << n << QString::fromLatin1(text);
+        }
+        QCOMPARE(n, 41);
+    }
+
+    void helpText()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QListWidget* list = about->TextListBox1;
+        QCOMPARE(list->count(), 49);
+        QCOMPARE(list->item(line - 1)->text(), text);
+        QCOMPARE(list->visualItemRect(list->item(line - 1)).height(), 13);
+    }
+
+    void closingParagraph()
+    {
+        QListWidget* list = about->TextListBox1;
+        QCOMPARE(list->count(), 49);
+        for (int line = 42; line <= 49; ++line)
+            QVERIFY2(!list->item(line - 1)->text().trimmed().isEmpty(), qPrintable(QString::number(line)));
+    }
+
+    void aboutWindowFrame()
+    {
+        QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
+        QCOMPARE(about->minimumSize(), QSize(274, 337));
+        QCOMPARE(about->maximumSize(), QSize(274, 337));
+        about->resize(400, 400);
+        QCOMPARE(about->size(), QSize(274, 337));
+        QVERIFY(!about->isSizeGripEnabled());
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(about->OKButton->geometry(), QRect(111, 308, 75, 25));
+        QCOMPARE(about->TextListBox1->geometry(), QRect(8, 112, 257, 185));
+        QVERIFY(about->OKButton->isDefault());
+    }
+
+    void f1IsModalAndBlocksMainWindow()
+    {
+        w->cb[1]->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
+        const QPoint dugme = w->Dugme->geometry().center();
+        // Outside the about window both inputs work.
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, dugme);
+        QTRY_COMPARE(int(w->voiceIndex()), 1);
+        QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!w->Auto->isChecked());
+        QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(w->Auto->isChecked());
+
+        ModalDriver driver([&](QWidget* m) {
+            QCOMPARE(m, static_cast<QWidget*>(about));
+            QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+            QTRY_VERIFY(about->isActiveWindow());
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, dugme);
+            QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(int(w->voiceIndex()), 1);
+            QVERIFY(w->Auto->isChecked());
+            QVERIFY(about->isVisible());
+        });
+        QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+        QVERIFY(driver.seen());
+    }
+
+    void escKeepsEnterCloses_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("OK button, Return") << "OKButton" << int(Qt::Key_Return);
+        QTest::newRow("OK button, Enter") << "OKButton" << int(Qt::Key_Enter);
+        QTest::newRow("list, Return") << "TextListBox1" << int(Qt::Key_Return);
+    }
+
+    void escKeepsEnterCloses()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        bool closedByKey = false;
+        ModalDriver driver([&](QWidget*) {
+            QTRY_VERIFY(about->isActiveWindow());
+            auto* target = about->findChild<QWidget*>(focus);
+            QVERIFY(target);
+            target->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+            QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+            QVERIFY(about->isVisible());
+            QTest::keyClick(about->windowHandle(), Qt::Key(key));
+            QTRY_VERIFY(!about->isVisible());
+            closedByKey = true;
+        });
+        QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+        QVERIFY(driver.seen());
+        QVERIFY(closedByKey);
+        QCOMPARE(about->result(), int(QDialog::Accepted));
+    }
+
+    void stateAndPlaceKeptBetweenShowings()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        // The main window away from the centre, so centring on it would show.
+        w->move(10, 10);
+        QListWidget* list = about->TextListBox1;
+        QPoint leftAt;
+        int scroll = -1;
+        {
+            ModalDriver driver([&](QWidget*) {
+                QCOMPARE(about->frameGeometry().center(), screen->geometry().center());
+                QCOMPARE(about->size(), QSize(274, 337));
+                list->setCurrentRow(44);
+                list->scrollToBottom();
+                scroll = list->verticalScrollBar()->value();
+                QVERIFY(scroll > 0);
+                // Moved through the platform window, as a drag by the user arrives.
+                const QPoint centred = about->pos();
+                about->windowHandle()->setPosition(QPoint(30, 40));
+                QTRY_VERIFY(about->pos() != centred);
+                leftAt = about->pos();
+                about->OKButton->click();
+            });
+            QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+            QVERIFY(driver.seen());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        activate();
+        ModalDriver driver([&](QWidget*) {
+            QCOMPARE(about->pos(), leftAt);
+            QCOMPARE(list->currentRow(), 44);
+            QCOMPARE(list->selectedItems().size(), 1);
+            QCOMPARE(list->selectedItems().first(), list->item(44));
+            QCOMPARE(list->verticalScrollBar()->value(), scroll);
+            about->OKButton->click();
+        });
+        QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+        QVERIFY(driver.seen());
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
