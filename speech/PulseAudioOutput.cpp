@@ -20,14 +20,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Server-side buffer we ask for; small so that the latency we poll is mostly
-// our own unplayed audio.
-constexpr pa_usec_t kBufferUsec = 80'000;
+// Server-side buffer we ask for: enough that a writer delayed by a busy
+// machine does not let the sink run dry in the middle of a recording.
+constexpr pa_usec_t kBufferUsec = 250'000;
 // Playback starts (and restarts after a run-dry) once this much is queued, so
 // even a very short recording starts at once.
 constexpr pa_usec_t kPrebufUsec = 10'000;
-// play() returns once no more than this is left to be heard.
-constexpr pa_usec_t kReturnAheadUsec = 40'000;
+// play() returns once no more than this is left to be heard; the next file
+// has that long to start before a hole opens.
+constexpr pa_usec_t kReturnAheadUsec = 120'000;
 constexpr auto kPollInterval = 2ms;
 // A stream left open this long has run dry; a sentence after it starts afresh.
 constexpr auto kIdleClose = 1s;
@@ -90,7 +91,7 @@ bool PulseAudioOutput::play(const std::string& path)
     }
     const bool decoded = sf_error(file.get()) == SF_ERR_NO_ERROR;
 
-    // Return while the last ~40 ms still sound so the next file joins seamlessly; finish() hears them out.
+    // Return while the last moments still sound so the next file joins seamlessly; finish() hears them out.
     if (!waitUntilNearlyPlayed(written * PA_USEC_PER_SEC / static_cast<uint64_t>(info.samplerate))) {
         closeStream(false);
         return false;

@@ -6,7 +6,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev
             espeak-ng sox fonts-dejavu-core)
-test_pkgs=(libgtest-dev pulseaudio pulseaudio-utils xvfb xauth openbox xdotool x11-utils wmctrl faketime libfaketime)
+test_pkgs=(libgtest-dev pulseaudio pulseaudio-utils xvfb xauth openbox xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps)
 
 pkgs=("${build_pkgs[@]}")
 if [ "${1:-run}" = test ]; then

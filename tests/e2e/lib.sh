@@ -92,6 +92,18 @@ e2e_wait_until() {
     "$@" >/dev/null 2>&1
 }
 
+# e2e_wait_for SECONDS COMMAND...: as e2e_wait_until, but the limit is wall
+# time, however long each try of COMMAND takes (screenshots, window queries).
+e2e_wait_for() {
+    local end=$(($(date +%s%N) / 1000000 + $1 * 1000))
+    shift
+    while (($(date +%s%N) / 1000000 < end)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    "$@" >/dev/null 2>&1
+}
+
 # ---- the rig ----------------------------------------------------------------
 
 _rig_x_ready() { xdpyinfo >/dev/null 2>&1; }
@@ -139,6 +151,7 @@ rig_start() {
     e2e_on_exit 'e2e_stop_pid $E2E_WM_PID openbox'
     e2e_wait_until 10 _rig_wm_ready \
         || { _rig_dump_log "$E2E_RIG_DIR/openbox.log"; e2e_log "openbox did not start"; return 1; }
+    rig_wait_wm_started || return 1
 
     rig_pulse_start || return 1
 
@@ -175,6 +188,15 @@ rig_pulse_stop() {
     e2e_stop_pid "$E2E_PULSE_PID" pulseaudio
     E2E_PULSE_PID=
 }
+
+# rig_wait_wm_started [TIMEOUT_S]: waits until the window manager has finished
+# starting. Openbox announces itself (_NET_SUPPORTING_WM_CHECK) some 250 ms
+# before that; a window mapped in between is never managed and stays
+# unmapped. _NET_CLIENT_LIST is set at the end of its start-up.
+rig_wait_wm_started() {
+    e2e_wait_until "${1:-10}" _rig_wm_started || { e2e_log "the window manager did not finish starting"; return 1; }
+}
+_rig_wm_started() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'; }
 
 # True inside a running rig (rig.sh exports E2E_RIG_DIR).
 rig_active() { [[ -n ${E2E_RIG_DIR:-} && -d ${E2E_RIG_DIR:-/nonexistent} && -n ${PULSE_SERVER:-} && -n ${DISPLAY:-} ]]; }
@@ -266,6 +288,22 @@ e2e_decode() {
 # e2e_labels < decoder output: the labels on one line, space-separated.
 e2e_labels() { awk '!/^#/ { printf "%s%s", sep, $1; sep = " " } END { print "" }'; }
 
+# e2e_join_torn LENGTH_MS < decoder output: the same lines, with two pieces of
+# one tone that together make one recording of LENGTH_MS joined into it. A
+# dropout of the output (a player starved of CPU) tears a recording so; the
+# decoder joins such pieces only when the first is short. Each join is logged.
+e2e_join_torn() {
+    awk -v unit="$1" '
+        /^#/ { print; next }
+        have && $1 == label && len < 0.9 * unit && $3 < 0.9 * unit && len + $3 <= 1.1 * unit {
+            printf "e2e_join_torn: %s torn by a dropout of %s ms at %s ms\n", label, $4, $2 > "/dev/stderr"
+            len += $3; have = 0
+            print label, start, len, gap; next
+        }
+        { if (have) print label, start, len, gap; label = $1; start = $2; len = $3; gap = $4; have = 1 }
+        END { if (have) print label, start, len, gap }'
+}
+
 # e2e_gaps < decoder output: the gaps between consecutive recordings in ms.
 e2e_gaps() { awk '!/^#/ && $4 != "-" { printf "%s%s", sep, $4; sep = " " } END { print "" }'; }
 
@@ -343,4 +381,85 @@ e2e_wait_exit() {
         sleep 0.1
     done
     return 1
+}
+
+# ---- window geometry and pixels ----------------------------------------------
+
+# True for a window id; xwininfo and xprop given none wait for a mouse click.
+_e2e_window_id() { [[ ${1:-} =~ ^(0x[0-9a-fA-F]+|[0-9]+)$ ]]; }
+
+# e2e_client_geometry WINDOW: "left top width height" of the window's client
+# area in screen coordinates.
+e2e_client_geometry() {
+    _e2e_window_id "${1:-}" || return 1
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { if (w == "") exit 1; print x, y, w, h }'
+}
+
+# e2e_frame_extents WINDOW: "left right top bottom" of the frame the window
+# manager put around it (_NET_FRAME_EXTENTS); fails while it has none.
+e2e_frame_extents() {
+    _e2e_window_id "${1:-}" || return 1
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null \
+        | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p' \
+        | grep .
+}
+
+# e2e_outer_geometry WINDOW: "left top width height" of the window with its
+# frame and title bar (xwininfo -frame leaves openbox's frame out).
+e2e_outer_geometry() {
+    local x y w h l r t b
+    read -r x y w h < <(e2e_client_geometry "$1") && [[ -n ${h:-} ]] || return 1
+    read -r l r t b < <(e2e_frame_extents "$1") && [[ -n ${b:-} ]] || return 1
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# e2e_map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.
+e2e_map_state() { _e2e_window_id "${1:-}" && xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ { print $NF }'; }
+
+# e2e_snapshot WINDOW FILE: the window's client area as an xwd dump.
+e2e_snapshot() { _e2e_window_id "${1:-}" && xwd -silent -id "$1" >"$2"; }
+
+# e2e_pixels FILE [X Y]: colours of an xwd dump (32 bits per pixel, as Xvfb's
+# 24-bit screen gives): "R G B" in decimal of the pixel at X Y (client
+# coordinates), or without X Y one line "X Y R G B" per pixel.
+e2e_pixels() {
+    od -An -v -tu1 "$1" | awk -v px="${2:--1}" -v py="${3:--1}" '
+        { for (i = 1; i <= NF; i++) b[n++] = $i }
+        function card(k) { return ((b[4*k] * 256 + b[4*k+1]) * 256 + b[4*k+2]) * 256 + b[4*k+3] }
+        function shift(mask,   s) { s = 1; while (mask > 0 && mask % 2 == 0) { mask /= 2; s *= 2 } return s }
+        function rgb(x, y,   o, v) {
+            o = data + y * bpl + 4 * x
+            v = order == 0 ? ((b[o+3] * 256 + b[o+2]) * 256 + b[o+1]) * 256 + b[o] \
+                           : ((b[o] * 256 + b[o+1]) * 256 + b[o+2]) * 256 + b[o+3]
+            return int(v / rs) % 256 " " int(v / gs) % 256 " " int(v / bs) % 256
+        }
+        END {
+            if (n < 100) { print "e2e_pixels: not an xwd dump" > "/dev/stderr"; exit 1 }
+            w = card(4); h = card(5); order = card(7); bpp = card(11); bpl = card(12)
+            rs = shift(card(14)); gs = shift(card(15)); bs = shift(card(16))
+            data = card(0) + 12 * card(19)
+            if (bpp != 32) { print "e2e_pixels: " bpp " bits per pixel not handled" > "/dev/stderr"; exit 1 }
+            if (px >= 0) {
+                if (px >= w || py >= h) { print "e2e_pixels: " px "," py " outside " w "x" h > "/dev/stderr"; exit 1 }
+                print rgb(px, py); exit 0
+            }
+            for (y = 0; y < h; y++) for (x = 0; x < w; x++) print x, y, rgb(x, y)
+        }'
+}
+
+# e2e_color_box WINDOW R G B: "left top right bottom" (inclusive, client
+# coordinates) of the pixels of exactly that colour in the window, or "none".
+e2e_color_box() {
+    local shot
+    shot=$(mktemp "${E2E_RIG_DIR:-/tmp}/shot.XXXXXX") || return 1
+    e2e_snapshot "$1" "$shot" || { rm -f "$shot"; return 1; }
+    e2e_pixels "$shot" | awk -v r="$2" -v g="$3" -v b="$4" '$3 == r && $4 == g && $5 == b {
+            if (!n++) { left = right = $1; top = bottom = $2 }
+            if ($1 < left) left = $1; if ($1 > right) right = $1
+            if ($2 < top) top = $2; if ($2 > bottom) bottom = $2 }
+        END { if (n) print left, top, right, bottom; else print "none" }'
+    rm -f "$shot"
 }
