@@ -3,8 +3,12 @@
 #include "PulseAudioOutput.h"
 #include "Prozor.h"
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A file-size limit must fail the settings write, not kill the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     horavox::Application app(argc, argv);
     horavox::PulseAudioOutput audio;
     horavox::Prozor window(audio);

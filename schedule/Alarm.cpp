@@ -76,6 +76,8 @@ AlarmCheck Alarm::check(const QDateTime& now, qint64 monotonicMs)
         missed = end <= wall;
     }
     ticked_ = true;
+    if (jumped)
+        lastFiredMinute_ = -1;
     lastWallMs_ = wall;
     lastMonotonicMs_ = monotonicMs;
 
@@ -85,6 +87,12 @@ AlarmCheck Alarm::check(const QDateTime& now, qint64 monotonicMs)
         if (!armed_)
             return AlarmCheck::None;
         armed_ = false;
+        // A clock stepped back a little during the sentence brings the same
+        // minute round again; it is spoken once, then planned past.
+        const qint64 minute = wall / 60000;
+        if (minute == lastFiredMinute_)
+            return AlarmCheck::Replan;
+        lastFiredMinute_ = minute;
         return AlarmCheck::Fire;
     }
     armed_ = armedAt(t);

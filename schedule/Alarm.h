@@ -65,6 +65,7 @@ private:
     bool ticked_ = false;
     qint64 lastWallMs_ = 0; // local date and time read as if it had no zone
     qint64 lastMonotonicMs_ = 0;
+    qint64 lastFiredMinute_ = -1; // local wall minute of the last Fire
 };
 
 } // namespace horavox

@@ -11,7 +11,8 @@ opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORAVOX_TESTS=ON -DHORAVOX_SANITIZE=OF
 if [ "${1:-}" = --sanitize ]; then
   dir="$top/build-sanitize"
   opts=(-DCMAKE_BUILD_TYPE=Debug -DHORAVOX_TESTS=ON -DHORAVOX_SANITIZE=ON)
-  export ASAN_OPTIONS=detect_leaks=0
+  # verify_asan_link_order=0: the end-to-end tests preload libfaketime.
+  export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 fi
 cmake -S "$top" -B "$dir" "${opts[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

@@ -349,7 +349,7 @@ _e2e_zombie() { [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]; }
 # PID whose title matches NAME.
 e2e_find_window() {
     local pid=$1 name=$2 limit=${3:-20} wid
-    wid=$(timeout "$limit" xdotool search --sync --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
+    wid=$(timeout "$limit" xdotool search --all --sync --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
     [[ -n $wid ]] || { e2e_log "no visible window '$name' of pid $pid within ${limit}s"; return 1; }
     printf '%s\n' "$wid"
 }

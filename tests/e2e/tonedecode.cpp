@@ -255,7 +255,8 @@ try {
         // pieces of the same tone belong to it.
         double total = first.lengthMs;
         size_t next = i + 1;
-        while (known && total < 0.75 * unitMs && next < sounds.size() && sounds[next].label == first.label) {
+        while (known && next < sounds.size() && sounds[next].label == first.label
+               && total + sounds[next].lengthMs <= 1.25 * unitMs) {
             std::printf("# dropout %.1f ms inside %s at %.1f\n", sounds[next].gapMs, label.c_str(), sounds[next].startMs);
             total += sounds[next].lengthMs;
             ++next;

@@ -1,0 +1,399 @@
+#!/usr/bin/env bash
+# Benchmarks of Horavox on a private desktop (the end-to-end rig): gaps
+# between recordings, key press to sound, speaking on time, cost at rest
+# beside xclock, and start-up. Prints one table on stdout; progress and raw
+# figures go to stderr.
+#
+#   bench/run.sh [BUILD_DIR]          (default: the build-bench folder)
+#
+# Build first:
+#   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORAVOX_TESTS=ON
+#   cmake --build build-bench -j2
+#
+# Sizes (environment): BENCH_SENTENCES (10), BENCH_ALARMS (15), BENCH_REST_S
+# (60), BENCH_STARTS (10). Takes about six minutes with the defaults.
+# BENCH_PHASES picks parts: any of "gaps ontime rest start" (default all).
+# BENCH_APP_ENV="VAR=value ..." adds environment to every start of the
+# program, to compare a candidate fix (e.g. QT_XCB_NO_MITSHM=1).
+#
+# Times at the program are taken by bench/hvshim.c, preloaded: the call into
+# libpulse-simple (first pa_simple_write of a sentence), the first pixels sent
+# to the window (xcb put/copy followed by xcb_flush) and the key press as the
+# program reads it from the X connection. The cost at rest is measured
+# without the shim.
+set -uo pipefail
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT=$(dirname "$HERE")
+E2E=$ROOT/tests/e2e
+
+# shellcheck source=../tests/e2e/lib.sh
+source "$E2E/lib.sh"
+rig_active || exec "$E2E/rig.sh" "$0" "$@"
+
+e2e_trap_cleanup
+BUILD=$(cd "${1:-$ROOT/build-bench}" 2>/dev/null && pwd) || e2e_fail "no build folder ${1:-$ROOT/build-bench}"
+program=$BUILD/app/horavox
+[[ -x $program ]] || e2e_fail "no program at $program (build first)"
+e2e_find_tools "" "$program" || exit 1
+command -v cc >/dev/null || e2e_fail "cc not found"
+command -v xclock >/dev/null || e2e_fail "xclock not found (package x11-apps)"
+
+SENTENCES=${BENCH_SENTENCES:-10}
+ALARMS=${BENCH_ALARMS:-15}
+REST_S=${BENCH_REST_S:-60}
+STARTS=${BENCH_STARTS:-10}
+read -r -a APP_ENV <<<"${BENCH_APP_ENV:-}"
+
+SHIM=$E2E_RIG_DIR/hvshim.so
+cc -O2 -Wall -Wextra -shared -fPIC -o "$SHIM" "$HERE/hvshim.c" -ldl || e2e_fail "cannot build the shim"
+FAKETIME_LIB=$(e2e_faketime_lib) || exit 1
+export TZ=UTC
+
+# The voice: every sound name a 200 ms tone with no silence at its ends; the
+# current voice at first start is Path3, so all three folders hold it.
+WORK=$E2E_RIG_DIR/work
+mkdir -p "$WORK"
+e2e_tone_voice "$WORK/Path1" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "cannot make the tone voice"
+cp -r "$WORK/Path1" "$WORK/Path2"
+cp -r "$WORK/Path1" "$WORK/Path3"
+
+# ---- helpers -----------------------------------------------------------------
+
+# now_ns: the real wall clock in ns, without a fork.
+now_ns() { local t=$EPOCHREALTIME; echo "${t/./}000"; }
+
+# stats < numbers: "median max min count" (median of an even count: mean of the middle two).
+stats() {
+    sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) { print "- - - 0"; exit }
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "%.1f %.1f %.1f %d\n", m, v[NR], v[1], NR }'
+}
+
+# settings DIR KEY=VALUE...: a settings file holding just these keys.
+settings() {
+    local dir=$1 kv
+    shift
+    mkdir -p "$dir"
+    { printf '[Riva, dado]\r\n'; for kv in "$@"; do printf '%s\r\n' "$kv"; done; } >"$dir/rivadado.ini"
+}
+
+# start_app LOG CONFIG_DIR [VAR=value...]: the program with the shim.
+start_app() {
+    local log=$1 config=$2
+    shift 2
+    : >"$log"
+    e2e_start_app "$WORK" "${APP_ENV[@]}" XDG_CONFIG_HOME="$config" HVBENCH_LOG="$log" LD_PRELOAD="$SHIM" "$@" \
+        -- "$program"
+}
+
+# wait_log LOG PATTERN COUNT TIMEOUT_S: until LOG has COUNT lines matching PATTERN.
+wait_log() {
+    local log=$1 pattern=$2 count=$3 limit=$4 i
+    for ((i = 0; i < limit * 200; i++)); do
+        (($(grep -c -- "$pattern" "$log") >= count)) && return 0
+        sleep 0.005
+    done
+    return 1
+}
+
+# clear_of_hour SECONDS: a speaking interval of 60 minutes still speaks at the
+# full hour; wait until the next SECONDS hold none.
+clear_of_hour() {
+    local now left
+    now=$(date +%s)
+    left=$((3600 - now % 3600))
+    if ((left < $1)); then
+        e2e_log "waiting ${left}s for the full hour to pass"
+        sleep $((left + 2))
+    fi
+}
+
+below1() { awk -v g="$1" 'BEGIN { if (g == 0) print "<1"; else print g }'; }
+loadavg() { cut -d' ' -f1-3 /proc/loadavg; }
+
+RESULTS=()
+row() { RESULTS+=("$(printf '%-44s %-26s %-14s %s' "$1" "$2" "$3" "$4")"); }
+ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
+
+# ---- 1. gaps between recordings, and key press to the first recording -------------
+
+bench_gaps() {
+    e2e_log "1. gaps: $SENTENCES sentences on Alt+W (load $(loadavg))"
+    clear_of_hour $((SENTENCES * 2 + 20))
+    local log=$E2E_RIG_DIR/gaps.log cfg=$E2E_RIG_DIR/cfg-gaps i wid presses=()
+    settings "$cfg" Int_Value=3
+    e2e_silence_start
+    e2e_capture_start "$E2E_RIG_DIR/gaps.raw" || exit 1
+    start_app "$log" "$cfg"
+    wid=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) || e2e_fail "no window"
+    timeout 10 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
+    sleep 1
+    for ((i = 1; i <= SENTENCES; i++)); do
+        presses+=("$(now_ns)")
+        xdotool key --clearmodifiers alt+w
+        # The stream is drained and freed at the end of every sentence.
+        wait_log "$log" '^free ' "$i" 20 || e2e_fail "sentence $i did not end"
+        sleep 0.4
+    done
+    sleep 0.5
+    e2e_capture_stop
+    e2e_stop_group "$E2E_APP_PID" "program under test"
+    e2e_stop_pid "$E2E_SILENCE_PID" "silence stream"
+    printf '%s\n' "${presses[@]}" >"$E2E_RIG_DIR/gaps.presses"
+
+    local decoded
+    decoded=$("$E2E_TOOLS/tonedecode" -m "$WORK/Path1/tones.map" "$E2E_RIG_DIR/gaps.raw") \
+        || e2e_fail "decoder failed"
+    printf '%s\n' "$decoded" >"$E2E_RIG_DIR/gaps.decoded"
+    # A gap of 250 ms or more starts a new sentence; the rest lie inside one.
+    local inner sentences labels
+    inner=$(awk '!/^#/ && $4 != "-" && $4 < 250 { print $4 }' <<<"$decoded")
+    sentences=$(awk '!/^#/ && ($4 == "-" || $4 >= 250) { n++ } END { print n + 0 }' <<<"$decoded")
+    labels=$(awk '!/^#/ && ($4 == "-" || $4 >= 250) { printf "%s|", "" } !/^#/ { printf "%s ", $1 } END { print "" }' <<<"$decoded")
+    e2e_log "heard: $labels"
+    e2e_log "gaps inside sentences (ms): $(tr '\n' ' ' <<<"$inner")"
+    grep -q '^# dropout' <<<"$decoded" && e2e_log "the decoder reports dropouts: $(grep -c '^# dropout' <<<"$decoded")"
+    ((sentences == SENTENCES)) || e2e_log "WARNING: $sentences sentences heard, $SENTENCES asked for"
+    read -r GAP_MED GAP_MAX _ GAP_N < <(stats <<<"$inner")
+    local lengths
+    read -r lengths _ < <(awk '!/^#/ { print $3 }' <<<"$decoded" | stats)
+    e2e_log "recordings heard: median length $lengths ms (each is 200 ms)"
+    # The decoder counts only silence of 1 ms or more.
+    row "Gap between recordings, median ($GAP_N gaps)" "$(below1 "$GAP_MED") ms" "< 5 ms" "saytime ~36 ms (quoted)"
+    row "Gap between recordings, max" "$(below1 "$GAP_MAX") ms" "-" "saytime ~36 ms (quoted)"
+
+    # Press -> key read by the program -> first write, per sentence.
+    # Per sentence, on the real clock: press, the last key read from the X
+    # connection before the first recording was opened (the W of the chord;
+    # xdotool sends Alt first and waits its 12 ms key delay), that opening, pa_simple_new called and returned, first write.
+    local p line k o nb ne w press_write=() press_key=() key_open=() open_new=() new_ms=() new_write=()
+    for p in "${presses[@]}"; do
+        line=$(awk -v p="$p" '
+            $4 <= p { next }
+            $1 == "key" && o == "" { k = $4 }
+            $1 == "open_file" && o == "" { o = $4 }
+            $1 == "new_begin" && nb == "" { nb = $4 }
+            $1 == "new_end" && nb != "" && ne == "" { ne = $4 }
+            function z(v) { return v == "" ? 0 : v }
+            $1 == "write" { print z(k), z(o), z(nb), z(ne), $4; exit }' "$log")
+        [[ -n $line ]] || { e2e_log "no write after the press at $p"; continue; }
+        read -r k o nb ne w <<<"$line"
+        press_write+=("$(ms $((w - p)))")
+        ((k)) && press_key+=("$(ms $((k - p)))")
+        ((k && o)) && key_open+=("$(ms $((o - k)))")
+        ((o && nb)) && open_new+=("$(ms $((nb - o)))")
+        ((nb && ne)) && new_ms+=("$(ms $((ne - nb)))") && new_write+=("$(ms $((w - ne)))")
+    done
+    e2e_log "press -> first write (ms): ${press_write[*]}"
+    e2e_log "press -> W key read by the program (ms): ${press_key[*]:-none}"
+    e2e_log "W key read -> first recording opened (ms): ${key_open[*]:-none}"
+    e2e_log "recording opened -> pa_simple_new (ms): ${open_new[*]:-none}"
+    e2e_log "pa_simple_new (ms): ${new_ms[*]:-none}"
+    local med max
+    read -r med max _ < <(printf '%s\n' "${press_write[@]}" | stats)
+    row "Alt+W press -> first pa_simple_write, median" "$med ms (max $max)" "< 50 ms" "-"
+    breakdown "  xdotool + X server until W key read" "${press_key[@]}"
+    breakdown "  W key read -> first recording opened" "${key_open[@]}"
+    breakdown "  recording opened -> pa_simple_new" "${open_new[@]}"
+    breakdown "  pa_simple_new itself" "${new_ms[@]}"
+    breakdown "  pa_simple_new returned -> write" "${new_write[@]}"
+}
+
+# breakdown LABEL VALUES...: a row of median and max, none without values.
+breakdown() {
+    local label=$1 med max
+    shift
+    (($#)) || return 0
+    read -r med max _ < <(printf '%s\n' "$@" | stats)
+    row "$label" "$med ms (max $max)" "-" "-"
+}
+
+# ---- 2. on time: scheduled sentences against the grid -------------------------------
+
+bench_on_time() {
+    e2e_log "2. on time: $ALARMS alarms at 10-minute grid points (load $(loadavg))"
+    local cfg=$E2E_RIG_DIR/cfg-alarm log=$E2E_RIG_DIR/alarm.log r before hour start grid delays=() newd=() w nb
+    for ((r = 0; r < ALARMS; r++)); do
+        before=$((2 + r % 4))
+        hour=$(((7 + r) % 24))
+        start=$(printf '2026-12-16 %02d:09:%02d' "$hour" $((60 - before)))
+        grid=$(date -u -d "$(printf '2026-12-16 %02d:10:00' "$hour")" +%s)000000000
+        settings "$cfg" Int_Value=0
+        start_app "$log" "$cfg" LD_PRELOAD="$SHIM $FAKETIME_LIB" FAKETIME="@$start" DONT_FAKE_MONOTONIC=1
+        if ! wait_log "$log" '^write ' 1 $((before + 15)); then
+            e2e_log "alarm $r (start $start): nothing spoken"
+            e2e_stop_group "$E2E_APP_PID" "program under test"
+            continue
+        fi
+        # The program's own (faked) wall clock at the call.
+        w=$(awk '$1 == "write" { print $2; exit }' "$log")
+        nb=$(awk '$1 == "new_begin" { print $2; exit }' "$log")
+        delays+=("$(ms $((w - grid)))")
+        newd+=("$(ms $((nb - grid)))")
+        e2e_log "alarm $r: started $start, first write $(ms $((w - grid))) ms after the minute (stream opened at $(ms $((nb - grid))))"
+        e2e_stop_group "$E2E_APP_PID" "program under test"
+        cp "$log" "$E2E_RIG_DIR/alarm-$r.log"
+    done
+    local med max min n
+    read -r med max min n < <(printf '%s\n' "${delays[@]}" | stats)
+    row "On time: minute start -> first write, median" "$med ms ($n alarms)" "< 50 ms" "-"
+    row "On time: worst" "$max ms (best $min)" "< 100 ms" "-"
+    read -r med max _ < <(printf '%s\n' "${newd[@]}" | stats)
+    row "  minute start -> pa_simple_new called" "$med ms (max $max)" "-" "-"
+}
+
+# ---- 3. at rest ------------------------------------------------------------------
+
+# threads PID: one line per thread, "tid name voluntary involuntary".
+threads() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        awk -v tid="${t##*/}" -v name="$(tr -c 'A-Za-z0-9:._\n-' _ <"$t/comm" 2>/dev/null)" \
+            '/^voluntary_ctxt_switches/ { v = $2 } /^nonvoluntary_ctxt_switches/ { n = $2 }
+             END { print tid, name, v + 0, n + 0 }' "$t/status" 2>/dev/null
+    done
+}
+
+# sample PID: "ticks voluntary involuntary rss_kb" now (ticks: utime+stime of
+# the process; switches summed over its threads).
+sample() {
+    local pid=$1 ticks sw rss
+    ticks=$(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat")
+    sw=$(threads "$pid" | awk '{ v += $3; n += $4 } END { print v + 0, n + 0 }')
+    rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+    echo "$ticks $sw $rss"
+}
+
+# measure_rest NAME PID: prints "cpu_percent switches_per_s voluntary_per_s rss_mb threads".
+measure_rest() {
+    local name=$1 pid=$2 t0 t1 a b hz nthreads before after
+    hz=$(getconf CLK_TCK)
+    sleep 3   # start-up work is not rest
+    before=$(threads "$pid")
+    read -r -a a < <(sample "$pid")
+    t0=$(now_ns)
+    sleep "$REST_S"
+    read -r -a b < <(sample "$pid")
+    t1=$(now_ns)
+    after=$(threads "$pid")
+    nthreads=$(wc -l <<<"$after")
+    awk -v dt=$(((t1 - t0) / 1000)) -v dc=$((b[0] - a[0])) -v dv=$((b[1] - a[1])) -v dn=$((b[2] - a[2])) \
+        -v rss="${b[3]}" -v hz="$hz" -v th="$nthreads" \
+        'BEGIN { s = dt / 1e6; printf "%.3f %.2f %.2f %.1f %d\n", 100 * dc / hz / s, (dv + dn) / s, dv / s, rss / 1024, th }'
+    e2e_log "$name: ticks ${a[0]}->${b[0]}, VmRSS ${b[3]} kB, load $(loadavg); switches/s per thread (voluntary+involuntary):"
+    join <(sort <<<"$before") <(sort <<<"$after") \
+        | awk -v s="$REST_S" '{ printf "    %-16s %.2f + %.2f\n", $2, ($6 - $3) / s, ($7 - $4) / s }' >&2
+}
+
+bench_rest() {
+    e2e_log "3. at rest: ${REST_S}s each for the analog face, the digital face and xclock (load $(loadavg))"
+    local face cfg mode checked pid res xc
+    declare -gA REST
+    for face in analog digital; do
+        clear_of_hour $((REST_S + 20))
+        cfg=$E2E_RIG_DIR/cfg-$face
+        if [[ $face == analog ]]; then checked=True mode=scAnalog; else checked=False mode=scDigital; fi
+        settings "$cfg" Int_Value=3 Analogni_Checked=$checked Sat_ShowMode=$mode
+        # No shim: nothing but the program itself.
+        e2e_start_app "$WORK" "${APP_ENV[@]}" XDG_CONFIG_HOME="$cfg" -- "$program"
+        pid=$E2E_APP_PID
+        e2e_find_window "$pid" 'Horavox' 30 >/dev/null || e2e_fail "no window ($face)"
+        REST[$face]=$(measure_rest "horavox $face" "$pid")
+        e2e_stop_group "$pid" "program under test"
+    done
+    e2e_start_app "$WORK" -- xclock -update 1
+    pid=$E2E_APP_PID
+    e2e_wait_until 20 xdotool search --onlyvisible --pid "$pid" || e2e_fail "no xclock window"
+    REST[xclock]=$(measure_rest xclock "$pid")
+    e2e_stop_group "$pid" xclock
+
+    read -r -a xc <<<"${REST[xclock]}"
+    for face in analog digital; do
+        read -r -a res <<<"${REST[$face]}"
+        row "At rest, $face: CPU of one core" "${res[0]} %" "< 0.5 %" "xclock ${xc[0]} % ($(ratio "${res[0]}" "${xc[0]}"))"
+        row "At rest, $face: wake-ups/s, all switches" "${res[1]} (${res[4]} threads)" "<= 3" "xclock ${xc[1]} ($(ratio "${res[1]}" "${xc[1]}"))"
+        row "At rest, $face: of which voluntary" "${res[2]}" "-" "xclock ${xc[2]} ($(ratio "${res[2]}" "${xc[2]}"))"
+        row "At rest, $face: resident memory" "${res[3]} MB" "< 40 MB" "xclock ${xc[3]} MB ($(ratio "${res[3]}" "${xc[3]}"))"
+    done
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "x%.1f", a / b; else print "x-" }'; }
+
+# ---- 4. start ----------------------------------------------------------------
+
+bench_start() {
+    e2e_log "4. start: $STARTS starts, Alt+W as soon as the window is visible (load $(loadavg))"
+    clear_of_hour $((STARTS * 3 + 15))
+    local log cfg=$E2E_RIG_DIR/cfg-start r t0 wid paint loaded sync_ns write syncer
+    local paints=() loads=() syncs=() spoken=() cpus=() cpu syss=() sys
+    for ((r = 0; r < STARTS; r++)); do
+        log=$E2E_RIG_DIR/start-$r.log
+        settings "$cfg" Int_Value=3
+        t0=$(now_ns)
+        start_app "$log" "$cfg"
+        # The way a test script would see it: xdotool polling for a visible window.
+        (timeout 30 xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" --name Horavox >/dev/null 2>&1 \
+            && now_ns >"$E2E_RIG_DIR/start-$r.sync") &
+        syncer=$!
+        wait_log "$log" '^flush ' 1 30 || e2e_fail "start $r: nothing painted"
+        wid=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) || e2e_fail "start $r: no window"
+        e2e_press "$wid" alt+w || e2e_fail "start $r: cannot press Alt+W"
+        wait_log "$log" '^write ' 1 20 || e2e_fail "start $r: nothing spoken"
+        wait "$syncer"
+        # First pixels for the program's top-level window, sent with the flush after them.
+        read -r paint cpu sys < <(awk -v w="$(printf '0x%x' "$wid")" \
+            '$1 == "draw" && $8 == w { d = 1 } $1 == "flush" && d { print $4, $5, $6; exit }' "$log")
+        loaded=$(awk '$1 == "start" { print $4; exit }' "$log")
+        write=$(awk '$1 == "write" { print $4; exit }' "$log")
+        sync_ns=$(cat "$E2E_RIG_DIR/start-$r.sync" 2>/dev/null)
+        [[ -n $paint ]] || { e2e_log "start $r: no paint of window $wid in the log"; grep -m5 '^draw' "$log" >&2; }
+        [[ -n $paint ]] && paints+=("$(ms $((paint - t0)))") && cpus+=("$(ms $((cpu * 1000)))") \
+            && syss+=("$(ms $((sys * 1000)))")
+        loads+=("$(ms $((loaded - t0)))")
+        [[ -n $sync_ns ]] && syncs+=("$(ms $((sync_ns - t0)))")
+        spoken+=("$(ms $((write - t0)))")
+        e2e_stop_group "$E2E_APP_PID" "program under test"
+    done
+    e2e_log "exec -> shim loaded (ms): ${loads[*]}"
+    e2e_log "exec -> first paint (ms): ${paints[*]}"
+    e2e_log "CPU time (user+system) until the first paint (ms): ${cpus[*]}"
+    e2e_log "  of which system time (ms): ${syss[*]}"
+    e2e_log "exec -> xdotool --sync sees it (ms): ${syncs[*]}"
+    e2e_log "exec -> first write after Alt+W (ms): ${spoken[*]}"
+    local med max min n
+    read -r med max min n < <(printf '%s\n' "${paints[@]}" | stats)
+    row "Start: exec -> first paint, median ($n)" "$med ms (max $max)" "< 300 ms" "-"
+    row "  first start of the phase" "${paints[0]:--} ms" "-" "-"
+    breakdown "  exec -> libraries loaded (shim constructor)" "${loads[@]}"
+    breakdown "  CPU time used until the first paint" "${cpus[@]}"
+    breakdown "    of which system (kernel) time" "${syss[@]}"
+    breakdown "  exec -> xdotool search --sync sees it" "${syncs[@]}"
+    read -r med max _ < <(printf '%s\n' "${spoken[@]}" | stats)
+    row "Start: exec -> first write after Alt+W" "$med ms (max $max)" "-" "-"
+}
+
+# ---- run ---------------------------------------------------------------------
+
+began=$(date +%s)
+LOAD_START=$(loadavg)
+for phase in ${BENCH_PHASES:-gaps ontime rest start}; do
+    case $phase in
+        gaps) bench_gaps ;;
+        ontime) bench_on_time ;;
+        rest) bench_rest ;;
+        start) bench_start ;;
+        *) e2e_fail "unknown phase '$phase' (gaps ontime rest start)" ;;
+    esac
+done
+
+printf '\nHoravox benchmarks, %s, HEAD %s, %s (built %s)\n' "$(date -u '+%Y-%m-%d %H:%M UTC')" \
+    "$(git -C "$ROOT" rev-parse --short HEAD 2>/dev/null || echo '?')" "$program" \
+    "$(date -u -r "$program" '+%Y-%m-%d %H:%M UTC')"
+printf 'load average at start %s, at end %s (%s cores)%s\n' "$LOAD_START" "$(loadavg)" "$(nproc)" \
+    "${BENCH_APP_ENV:+; program environment: $BENCH_APP_ENV}"
+awk -v l="${LOAD_START%% *}" -v n="$(nproc)" 'BEGIN { if (l + 0 >= n / 2)
+    print "WARNING: the machine was busy at the start (1-minute load " l "); latencies include waiting for a CPU" }'
+printf '%-44s %-26s %-14s %s\n' "Measure" "Result" "Target" "Peer"
+printf '%s\n' "${RESULTS[@]}"
+printf '(run took %ds)\n' $(($(date +%s) - began))

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Reliability: the settings cannot be written when the window closes. Each
+# case starts the program, closes its window and answers the error box
+# "Horavox" / "Unable to write to rivadado.ini." with Return; the program must
+# end with exit code 0 and the settings file must be exactly the old one (or
+# stay absent when there was none), with nothing else left in its folder.
+# Only failures that root cannot bypass are used, since tests may run as root.
+#
+#   tests/reliability/settings_unwritable.sh PATH/TO/horavox [TOOLS_DIR]
+set -uo pipefail
+REL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox [TOOLS_DIR]" >&2; exit 2; }
+# shellcheck source=rel_lib.sh
+source "$REL_HERE/rel_lib.sh"
+rel_dbus_session "$0" "$@"
+rig_active || exec "$REL_HERE/../e2e/rig.sh" "$0" "$@"
+e2e_trap_cleanup
+
+rel_setup "$1" "${2:-}"
+rel_voice_everywhere
+REL_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+R=$E2E_RIG_DIR
+
+# run_case NAME CONFIG_HOME BOXES [-- WRAPPER...]: one start and close.
+run_case() {
+    local name=$1 home=$2 boxes=$3
+    shift 3
+    e2e_log "case $name"
+    rel_start XDG_CONFIG_HOME="$home" "$@"
+    rel_close_expecting_boxes "$boxes"
+}
+
+# same_folder DIR FILE...: DIR holds exactly these files (no temporary left over).
+same_folder() {
+    local dir=$1 want got
+    shift
+    want=$(printf '%s\n' "$@" | sort)
+    got=$(ls -A "$dir" | sort)
+    [[ $got == "$want" ]] || e2e_fail "folder $dir holds '$(tr '\n' ' ' <<<"$got")', expected '$*'"
+}
+
+# The good case first: it makes the old file of the others, and shows that a
+# close that can write raises no box.
+run_case writable "$R/config-good" 0
+old=$R/old.ini
+cp "$R/config-good/rivadado.ini" "$old" || e2e_fail "a normal close wrote no settings file"
+grep -q $'^Sat_ShowMode=.*\r$' "$old" || e2e_fail "the settings file of a normal close is incomplete"
+
+# The settings folder cannot be created: its parent is a regular file.
+printf 'not a folder\n' >"$R/blocker"
+run_case folder-under-a-file "$R/blocker/config" 1
+[[ -f $R/blocker && $(cat "$R/blocker") == "not a folder" ]] || e2e_fail "the blocking file was changed"
+
+# The settings file has no write permission bit (read-only even for root).
+mkdir -p "$R/config-ro-file"
+cp "$old" "$R/config-ro-file/rivadado.ini"
+chmod 444 "$R/config-ro-file/rivadado.ini"
+run_case read-only-file "$R/config-ro-file" 1
+cmp -s "$old" "$R/config-ro-file/rivadado.ini" || e2e_fail "the read-only settings file changed"
+same_folder "$R/config-ro-file" rivadado.ini
+
+# The settings folder has no write permission, for a program without root's
+# capabilities (as every user runs it).
+mkdir -p "$R/config-ro-folder"
+cp "$old" "$R/config-ro-folder/rivadado.ini"
+chmod 555 "$R/config-ro-folder"
+e2e_on_exit 'chmod 755 "$R/config-ro-folder"'
+wrapper=()
+((EUID == 0)) && wrapper=(-- setpriv --bounding-set=-dac_override,-dac_read_search --)
+run_case read-only-folder "$R/config-ro-folder" 1 "${wrapper[@]}"
+cmp -s "$old" "$R/config-ro-folder/rivadado.ini" || e2e_fail "the settings file in a read-only folder changed"
+same_folder "$R/config-ro-folder" rivadado.ini
+
+# The settings folder is on a read-only file system (root too is refused).
+mkdir -p "$R/config-ro-mount"
+if mount -t tmpfs -o size=256k tmpfs "$R/config-ro-mount" 2>/dev/null; then
+    e2e_on_exit 'umount "$R/config-ro-mount"'
+    cp "$old" "$R/config-ro-mount/rivadado.ini"
+    mount -o remount,ro "$R/config-ro-mount" || e2e_fail "cannot make the mount read-only"
+    run_case read-only-mount "$R/config-ro-mount" 1
+    cmp -s "$old" "$R/config-ro-mount/rivadado.ini" || e2e_fail "the settings file on a read-only mount changed"
+else
+    e2e_log "case read-only-mount not run: mounting is not permitted here"
+fi
+e2e_log "PASS"
