@@ -11,8 +11,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS]" >&2; exit 2; }
 
+"$top/tools/install-deps.sh" fuzz || exit 2
 command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)" >&2; exit 2; }
-"$top/tools/install-deps.sh" test || exit 2
 
 dir="$top/build-fuzz"
 # Target name and its committed seed folder.

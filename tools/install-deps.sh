@@ -2,6 +2,7 @@
 # Installs the Debian packages Horavox needs that are not there yet.
 #   install-deps.sh run   what building and running the clock needs
 #   install-deps.sh test  that, plus what the tests need
+#   install-deps.sh fuzz  that, plus clang for the fuzz targets
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev
@@ -10,9 +11,10 @@ test_pkgs=(libgtest-dev pulseaudio pulseaudio-utils xvfb xauth openbox xdotool x
            dbus python3-gi gir1.2-atspi-2.0 at-spi2-core)
 
 pkgs=("${build_pkgs[@]}")
-if [ "${1:-run}" = test ]; then
-  pkgs+=("${test_pkgs[@]}")
-fi
+case "${1:-run}" in
+  test) pkgs+=("${test_pkgs[@]}") ;;
+  fuzz) pkgs+=("${test_pkgs[@]}" clang) ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do
