@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "FontDialog.h"
 #include "Prozor.h"
+#include "WindowTestSupport.h"
 #include "clock/ClockMath.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
@@ -33,17 +34,6 @@
 using namespace horavox;
 
 namespace {
-
-struct RecordingOutput : AudioOutput {
-    QStringList played;
-    bool play(const std::string& path) override
-    {
-        played << QFileInfo(QString::fromStdString(path)).completeBaseName();
-        return true;
-    }
-};
-
-const QDateTime kNow(QDate(2026, 12, 16), QTime(21, 45, 5));
 
 // Acts on the next modal window from inside its own event loop, then closes
 // it if the action left it open, so a failed check cannot hang the test.
@@ -198,7 +188,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
         Application::setErrorHandler([this](const QString& m) { errors << m; });
         out = std::make_unique<RecordingOutput>();
-        w = std::make_unique<Prozor>(*out, [] { return kNow; });
+        w = std::make_unique<Prozor>(*out, [] { return kTestNow; });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         about = new AboutBox(w.get());

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "Prozor.h"
+#include "WindowTestSupport.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 
@@ -17,22 +18,6 @@
 #include <memory>
 
 using namespace horavox;
-
-namespace {
-
-// Records what would be heard.
-struct RecordingOutput : AudioOutput {
-    QStringList played;
-    bool play(const std::string& path) override
-    {
-        played << QFileInfo(QString::fromStdString(path)).completeBaseName();
-        return true;
-    }
-};
-
-const QDateTime kNow(QDate(2026, 12, 16), QTime(21, 45, 5));
-
-} // namespace
 
 class TestProzor : public QObject {
     Q_OBJECT
@@ -70,7 +55,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
         Application::setErrorHandler([this](const QString& m) { errors << m; });
         out = std::make_unique<RecordingOutput>();
-        w = std::make_unique<Prozor>(*out, [] { return kNow; });
+        w = std::make_unique<Prozor>(*out, [] { return kTestNow; });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
