@@ -92,8 +92,8 @@ void Prozor::buildControls()
     Sat->setAlarmHour(13);
     Sat->setAlarmMinute(17);
     Sat->setAlarmSecond(30);
-    connect(Sat, &ClockWidget::alarm, this, [this] { guarded([this] { SatAlarm(); }); });
     Sat->installEventFilter(this);
+    connect(Sat, &ClockWidget::alarm, this, [this] { guarded([this] { SatAlarm(); }); });
     connect(Sat, &ClockWidget::replanNeeded, this, [this] { guarded([this] { ScheduleNext(); }); });
 
     Int = new IntervalSlider(this);
@@ -291,12 +291,6 @@ void Prozor::setBoxFromUser(int n, bool checked)
 void Prozor::butClick(int n)
 {
     panel_.butClick(n);
-    syncVoiceControls();
-}
-
-void Prozor::cbClick(int n)
-{
-    panel_.cbClick(n);
     syncVoiceControls();
 }
 

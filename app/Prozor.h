@@ -56,7 +56,6 @@ public:
     void ScheduleNext();
     void SpeakTime();
     void butClick(int n);
-    void cbClick(int n);
     void AnalogniClick();
     void AutoClick();
     void FontSataClick();
