@@ -2,6 +2,7 @@
 # Installs what is missing, builds Horavox with its tests and runs every test.
 #   test.sh            normal build in build/
 #   test.sh --sanitize AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
+# On CI (CI=true) the normal run is followed by the sanitizer run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-deps.sh" test
@@ -16,5 +17,7 @@ if [ "${1:-}" = --sanitize ]; then
 fi
 cmake -S "$top" -B "$dir" "${opts[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
-cd "$dir"
-ctest --output-on-failure -j2 --timeout 600
+(cd "$dir" && ctest --output-on-failure -j2 --timeout 600)
+if [ "${CI:-}" = true ] && [ "${1:-}" != --sanitize ]; then
+  exec "$0" --sanitize
+fi
