@@ -9,6 +9,10 @@ int main(int argc, char** argv)
 {
     // A file-size limit must fail the settings write, not kill the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The small clock face repaints every second; shared-memory images cost an
+    // extra round trip to the X server, and so extra wake-ups, each time.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     horavox::Application app(argc, argv);
     horavox::PulseAudioOutput audio;
     horavox::Prozor window(audio);

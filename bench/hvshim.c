@@ -209,6 +209,19 @@ cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable, u
     return real(c, format, drawable, gc, w, h, dx, dy, pad, depth, len, data);
 }
 
+typedef cookie_t (*map_window_fn)(xcb_connection_t*, uint32_t);
+
+// Showing a window: what follows until its first paint is the window
+// manager's and the X server's part.
+cookie_t xcb_map_window(xcb_connection_t* c, uint32_t window)
+{
+    static map_window_fn real;
+    if (!real)
+        real = (map_window_fn)sym_in("xcb_map_window", XCB);
+    log_event("map", "0x%x", window);
+    return real(c, window);
+}
+
 int xcb_flush(xcb_connection_t* c)
 {
     static flush_fn real;

@@ -59,8 +59,16 @@ cp -r "$WORK/Path1" "$WORK/Path3"
 
 # ---- helpers -----------------------------------------------------------------
 
-# now_ns: the real wall clock in ns, without a fork.
-now_ns() { local t=$EPOCHREALTIME; echo "${t/./}000"; }
+# now_ns: sets NOW_NS to the real wall clock in ns, without a fork.
+now_ns() {
+    local t=$EPOCHREALTIME
+    NOW_NS=${t/./}000
+}
+
+# nap SECONDS: sleeps without a fork (a read that times out on a pipe no one
+# writes), so that polling does not load the machine the program runs on.
+exec {NAP_FD}<> <(:)
+nap() { read -r -t "$1" -u "$NAP_FD" _ || true; }
 
 # stats < numbers: "median max min count" (median of an even count: mean of the middle two).
 stats() {
@@ -87,14 +95,30 @@ start_app() {
         -- "$program"
 }
 
-# wait_log LOG PATTERN COUNT TIMEOUT_S: until LOG has COUNT lines matching PATTERN.
-wait_log() {
-    local log=$1 pattern=$2 count=$3 limit=$4 i
-    for ((i = 0; i < limit * 200; i++)); do
-        (($(grep -c -- "$pattern" "$log") >= count)) && return 0
-        sleep 0.005
+# The shim's log of the running program, read as it grows: log_follow LOG
+# (after starting the program on an empty LOG), then log_wait EVENT COUNT
+# TIMEOUT_S until COUNT lines of EVENT have come. Fork-free and incremental:
+# the figures being measured must not compete with the measuring for a CPU.
+declare -A LOG_COUNT
+LOG_FD=
+log_follow() {
+    [[ -n $LOG_FD ]] && exec {LOG_FD}<&-
+    exec {LOG_FD}<"$1"
+    LOG_COUNT=()
+}
+log_wait() {
+    local event=$1 count=$2 limit=$3 line end
+    now_ns
+    end=$((NOW_NS + limit * 1000000000))
+    while :; do
+        while IFS= read -r -u "$LOG_FD" line; do
+            LOG_COUNT[${line%% *}]=$((${LOG_COUNT[${line%% *}]:-0} + 1))
+        done
+        ((${LOG_COUNT[$event]:-0} >= count)) && return 0
+        now_ns
+        ((NOW_NS < end)) || return 1
+        nap 0.005
     done
-    return 1
 }
 
 # clear_of_hour SECONDS: a speaking interval of 60 minutes still speaks at the
@@ -126,14 +150,16 @@ bench_gaps() {
     e2e_silence_start
     e2e_capture_start "$E2E_RIG_DIR/gaps.raw" || exit 1
     start_app "$log" "$cfg"
+    log_follow "$log"
     wid=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) || e2e_fail "no window"
     timeout 10 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
     sleep 1
     for ((i = 1; i <= SENTENCES; i++)); do
-        presses+=("$(now_ns)")
+        now_ns
+        presses+=("$NOW_NS")
         xdotool key --clearmodifiers alt+w
         # The stream is drained and freed at the end of every sentence.
-        wait_log "$log" '^free ' "$i" 20 || e2e_fail "sentence $i did not end"
+        log_wait free "$i" 20 || e2e_fail "sentence $i did not end"
         sleep 0.4
     done
     sleep 0.5
@@ -163,10 +189,10 @@ bench_gaps() {
     row "Gap between recordings, median ($GAP_N gaps)" "$(below1 "$GAP_MED") ms" "< 5 ms" "saytime ~36 ms (quoted)"
     row "Gap between recordings, max" "$(below1 "$GAP_MAX") ms" "-" "saytime ~36 ms (quoted)"
 
-    # Press -> key read by the program -> first write, per sentence.
-    # Per sentence, on the real clock: press, the last key read from the X
-    # connection before the first recording was opened (the W of the chord;
-    # xdotool sends Alt first and waits its 12 ms key delay), that opening, pa_simple_new called and returned, first write.
+    # Per sentence, on the real clock: the press (just before xdotool starts),
+    # the last key the program read from the X connection before it opened the
+    # first recording (the W: xdotool presses Alt first and W some 10 ms
+    # later), that opening, pa_simple_new called and returned, the first write.
     local p line k o nb ne w press_write=() press_key=() key_open=() open_new=() new_ms=() new_write=()
     for p in "${presses[@]}"; do
         line=$(awk -v p="$p" '
@@ -220,8 +246,13 @@ bench_on_time() {
         start=$(printf '2026-12-16 %02d:09:%02d' "$hour" $((60 - before)))
         grid=$(date -u -d "$(printf '2026-12-16 %02d:10:00' "$hour")" +%s)000000000
         settings "$cfg" Int_Value=0
-        start_app "$log" "$cfg" LD_PRELOAD="$SHIM $FAKETIME_LIB" FAKETIME="@$start" DONT_FAKE_MONOTONIC=1
-        if ! wait_log "$log" '^write ' 1 $((before + 15)); then
+        # NO_FAKE_STAT: with file times shifted too, fontconfig takes the
+        # system font cache for stale and rewrites it, and the next program on
+        # the real clock then rescans every font (hundreds of ms of start-up).
+        start_app "$log" "$cfg" LD_PRELOAD="$SHIM $FAKETIME_LIB" FAKETIME="@$start" DONT_FAKE_MONOTONIC=1 \
+            NO_FAKE_STAT=1
+        log_follow "$log"
+        if ! log_wait write 1 $((before + 15)); then
             e2e_log "alarm $r (start $start): nothing spoken"
             e2e_stop_group "$E2E_APP_PID" "program under test"
             continue
@@ -231,7 +262,7 @@ bench_on_time() {
         nb=$(awk '$1 == "new_begin" { print $2; exit }' "$log")
         delays+=("$(ms $((w - grid)))")
         newd+=("$(ms $((nb - grid)))")
-        e2e_log "alarm $r: started $start, first write $(ms $((w - grid))) ms after the minute (stream opened at $(ms $((nb - grid))))"
+        e2e_log "alarm $r: started $start, first write $(ms $((w - grid))) ms after the minute (pa_simple_new called at $(ms $((nb - grid))))"
         e2e_stop_group "$E2E_APP_PID" "program under test"
         cp "$log" "$E2E_RIG_DIR/alarm-$r.log"
     done
@@ -272,10 +303,12 @@ measure_rest() {
     sleep 3   # start-up work is not rest
     before=$(threads "$pid")
     read -r -a a < <(sample "$pid")
-    t0=$(now_ns)
+    now_ns
+    t0=$NOW_NS
     sleep "$REST_S"
     read -r -a b < <(sample "$pid")
-    t1=$(now_ns)
+    now_ns
+    t1=$NOW_NS
     after=$(threads "$pid")
     nthreads=$(wc -l <<<"$after")
     awk -v dt=$(((t1 - t0) / 1000)) -v dc=$((b[0] - a[0])) -v dv=$((b[1] - a[1])) -v dn=$((b[2] - a[2])) \
@@ -325,38 +358,61 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "x%.1f", a / b; els
 bench_start() {
     e2e_log "4. start: $STARTS starts, Alt+W as soon as the window is visible (load $(loadavg))"
     clear_of_hour $((STARTS * 3 + 15))
-    local log cfg=$E2E_RIG_DIR/cfg-start r t0 wid paint loaded sync_ns write syncer
-    local paints=() loads=() syncs=() spoken=() cpus=() cpu syss=() sys
+    local log cfg=$E2E_RIG_DIR/cfg-start r t0 wid paint loaded write
+    local paints=() loads=() syncs=() spoken=() cpus=() cpu syss=() sys warmup mapped maps=() map_paint=()
+    # One start first, not counted: it finds the font cache valid again if a
+    # program on a faked clock elsewhere on the machine has rewritten it.
+    settings "$cfg" Int_Value=3
+    now_ns
+    t0=$NOW_NS
+    start_app "$E2E_RIG_DIR/start-warmup.log" "$cfg"
+    log_follow "$E2E_RIG_DIR/start-warmup.log"
+    log_wait flush 1 30 || e2e_fail "warm-up start: nothing painted"
+    read -r warmup _ < <(awk '$1 == "flush" { print $4; exit }' "$E2E_RIG_DIR/start-warmup.log")
+    warmup=$(ms $((warmup - t0)))
+    e2e_stop_group "$E2E_APP_PID" "program under test"
     for ((r = 0; r < STARTS; r++)); do
         log=$E2E_RIG_DIR/start-$r.log
         settings "$cfg" Int_Value=3
-        t0=$(now_ns)
+        now_ns
+        t0=$NOW_NS
         start_app "$log" "$cfg"
-        # The way a test script would see it: xdotool polling for a visible window.
-        (timeout 30 xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" --name Horavox >/dev/null 2>&1 \
-            && now_ns >"$E2E_RIG_DIR/start-$r.sync") &
-        syncer=$!
-        wait_log "$log" '^flush ' 1 30 || e2e_fail "start $r: nothing painted"
+        log_follow "$log"
+        log_wait flush 1 30 || e2e_fail "start $r: nothing painted"
         wid=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) || e2e_fail "start $r: no window"
         e2e_press "$wid" alt+w || e2e_fail "start $r: cannot press Alt+W"
-        wait_log "$log" '^write ' 1 20 || e2e_fail "start $r: nothing spoken"
-        wait "$syncer"
+        log_wait write 1 20 || e2e_fail "start $r: nothing spoken"
         # First pixels for the program's top-level window, sent with the flush after them.
         read -r paint cpu sys < <(awk -v w="$(printf '0x%x' "$wid")" \
             '$1 == "draw" && $8 == w { d = 1 } $1 == "flush" && d { print $4, $5, $6; exit }' "$log")
         loaded=$(awk '$1 == "start" { print $4; exit }' "$log")
+        mapped=$(awk -v w="$(printf '0x%x' "$wid")" '$1 == "map" && $7 == w { print $4; exit }' "$log")
         write=$(awk '$1 == "write" { print $4; exit }' "$log")
-        sync_ns=$(cat "$E2E_RIG_DIR/start-$r.sync" 2>/dev/null)
         [[ -n $paint ]] || { e2e_log "start $r: no paint of window $wid in the log"; grep -m5 '^draw' "$log" >&2; }
         [[ -n $paint ]] && paints+=("$(ms $((paint - t0)))") && cpus+=("$(ms $((cpu * 1000)))") \
             && syss+=("$(ms $((sys * 1000)))")
         loads+=("$(ms $((loaded - t0)))")
-        [[ -n $sync_ns ]] && syncs+=("$(ms $((sync_ns - t0)))")
+        [[ -n $mapped && -n $paint ]] && maps+=("$(ms $((mapped - t0)))") && map_paint+=("$(ms $((paint - mapped)))")
         spoken+=("$(ms $((write - t0)))")
+        e2e_stop_group "$E2E_APP_PID" "program under test"
+    done
+    # How a test script polling with xdotool sees the same start: separate
+    # starts, as the poller competes for the CPU with the program.
+    for ((r = 0; r < 3; r++)); do
+        settings "$cfg" Int_Value=3
+        now_ns
+        t0=$NOW_NS
+        e2e_start_app "$WORK" "${APP_ENV[@]}" XDG_CONFIG_HOME="$cfg" -- "$program"
+        timeout 30 xdotool search --sync --onlyvisible --pid "$E2E_APP_PID" --name Horavox >/dev/null 2>&1 \
+            || e2e_fail "xdotool did not see the window"
+        now_ns
+        syncs+=("$(ms $((NOW_NS - t0)))")
         e2e_stop_group "$E2E_APP_PID" "program under test"
     done
     e2e_log "exec -> shim loaded (ms): ${loads[*]}"
     e2e_log "exec -> first paint (ms): ${paints[*]}"
+    e2e_log "exec -> window mapped (ms): ${maps[*]}"
+    e2e_log "window mapped -> first paint (ms): ${map_paint[*]}"
     e2e_log "CPU time (user+system) until the first paint (ms): ${cpus[*]}"
     e2e_log "  of which system time (ms): ${syss[*]}"
     e2e_log "exec -> xdotool --sync sees it (ms): ${syncs[*]}"
@@ -364,11 +420,13 @@ bench_start() {
     local med max min n
     read -r med max min n < <(printf '%s\n' "${paints[@]}" | stats)
     row "Start: exec -> first paint, median ($n)" "$med ms (max $max)" "< 300 ms" "-"
-    row "  first start of the phase" "${paints[0]:--} ms" "-" "-"
+    row "  warm-up start before them (not counted)" "$warmup ms" "-" "-"
     breakdown "  exec -> libraries loaded (shim constructor)" "${loads[@]}"
+    breakdown "  exec -> window map requested" "${maps[@]}"
+    breakdown "  map requested -> first paint" "${map_paint[@]}"
     breakdown "  CPU time used until the first paint" "${cpus[@]}"
     breakdown "    of which system (kernel) time" "${syss[@]}"
-    breakdown "  exec -> xdotool search --sync sees it" "${syncs[@]}"
+    breakdown "  exec -> xdotool search --sync sees it (3)" "${syncs[@]}"
     read -r med max _ < <(printf '%s\n' "${spoken[@]}" | stats)
     row "Start: exec -> first write after Alt+W" "$med ms (max $max)" "-" "-"
 }

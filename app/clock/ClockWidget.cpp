@@ -89,7 +89,10 @@ void ClockWidget::tick()
     // Re-arm first: a handler that runs a local event loop (playback) keeps
     // the face going; the guards below keep its alarm check from re-entering.
     scheduleTick();
-    repaint();
+    // Both faces show whole seconds: a tick within the painted second would
+    // redraw the same picture and cost the desktop a wake-up for nothing.
+    if (now_().toSecsSinceEpoch() != paintedSecond_)
+        repaint();
     if (inHandler_ || (busy_ && busy_()))
         return;
     const AlarmCheck result = alarm_.check(now_(), monotonic_());
@@ -138,7 +141,9 @@ void ClockWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));
-    const QTime t = now_().time();
+    const QDateTime now = now_();
+    paintedSecond_ = now.toSecsSinceEpoch();
+    const QTime t = now.time();
     if (showMode_ == scAnalog)
         paintAnalog(p, t);
     else

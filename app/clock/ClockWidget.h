@@ -100,6 +100,7 @@ private:
     QColor dotsColor_{Qt::yellow};
     bool fitting_ = false;
     bool inHandler_ = false;
+    qint64 paintedSecond_ = -1;
 };
 
 } // namespace horavox
