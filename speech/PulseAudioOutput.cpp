@@ -114,17 +114,17 @@ bool PulseAudioOutput::ensureStream(uint32_t rate, uint8_t channels)
     if (stream_)
         return true;
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = rate;
-    spec.channels = channels;
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_FLOAT32NE;
+    sampleFormat.rate = rate;
+    sampleFormat.channels = channels;
+    if (!pa_sample_spec_valid(&sampleFormat))
         return false;
 
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
-    attr.prebuf = static_cast<uint32_t>(pa_usec_to_bytes(kPrebufUsec, &spec));
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUsec, &sampleFormat));
+    attr.prebuf = static_cast<uint32_t>(pa_usec_to_bytes(kPrebufUsec, &sampleFormat));
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
 
@@ -132,7 +132,7 @@ bool PulseAudioOutput::ensureStream(uint32_t rate, uint8_t channels)
     // every libpulse client does; a missing socket fails at once.
     int error = 0;
     stream_ = pa_simple_new(nullptr, "Horavox", PA_STREAM_PLAYBACK, nullptr, "Spoken time",
-                            &spec, nullptr, &attr, &error);
+                            &sampleFormat, nullptr, &attr, &error);
     if (!stream_)
         return false;
     rate_ = rate;

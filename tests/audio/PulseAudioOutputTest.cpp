@@ -239,7 +239,7 @@ struct Playable {
     int rate;
     int channels;
     std::optional<long> cutTo;   // bytes kept of the written file
-    const char* spec;            // the stream the server must be playing
+    const char* streamFormat;            // the stream the server must be playing
 };
 
 void PrintTo(const Playable& p, std::ostream* os) { *os << p.name; }
@@ -263,7 +263,7 @@ TEST_P(PlayableRecording, IsPlayedOnAStreamOfItsOwnFormat)
     // The stream stays open until the sentence ends, so the server shows it now.
     const auto streams = sinkInputs();
     ASSERT_EQ(streams.size(), 1u);
-    EXPECT_NE(streams[0].find(p.spec), std::string::npos) << streams[0];
+    EXPECT_NE(streams[0].find(p.streamFormat), std::string::npos) << streams[0];
     out.finish();
 }
 
