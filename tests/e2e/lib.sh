@@ -324,7 +324,7 @@ e2e_faketime_lib() {
 e2e_faketime_env() {
     local lib
     lib=$(e2e_faketime_lib) || return 1
-    E2E_FAKETIME_ENV=(LD_PRELOAD="$lib" FAKETIME="@$1" DONT_FAKE_MONOTONIC=1)
+    E2E_FAKETIME_ENV=(LD_PRELOAD="$lib" FAKETIME="@$1" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
 # e2e_start_app WORKDIR [VAR=value...] -- PROGRAM [ARGS...]: starts PROGRAM in
