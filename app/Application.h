@@ -26,4 +26,12 @@ public:
 // Runs a handler; an exception it raises is shown as the error box shows it.
 void guarded(const std::function<void()>& handler);
 
+// Connects a signal to a handler that runs guarded; the signal's arguments
+// are not passed on.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)] { guarded(handler); });
+}
+
 } // namespace horavox

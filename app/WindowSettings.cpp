@@ -1,6 +1,6 @@
 #include "WindowSettings.h"
 
-#include "Prozor.h"
+#include "MainWindow.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 
@@ -112,26 +112,26 @@ bool WindowSettings::focusControl(const QString& name)
     return false;
 }
 
-QString WindowSettings::caption(Caption which) const
+std::string WindowSettings::caption(Caption which) const
 {
-    const VoicePanel& panel = w_.panel();
-    return QString::fromStdString(which == Caption::Next ? panel.NextCaption
-                                                        : panel.PathCaption[static_cast<int>(which)]);
+    const VoiceState& s = c_.voices->state();
+    return which == Caption::Next ? s.nextCaption : s.folders[static_cast<int>(which)];
 }
 
-void WindowSettings::setCaption(Caption which, const QString& text)
+void WindowSettings::setCaption(Caption which, const std::string& text)
 {
-    VoicePanel& panel = w_.panel();
-    (which == Caption::Next ? panel.NextCaption : panel.PathCaption[static_cast<int>(which)]) = text.toStdString();
-    w_.syncVoiceControls();
+    if (which == Caption::Next)
+        c_.voices->setNextCaption(text);
+    else
+        c_.voices->setFolder(static_cast<int>(which) + 1, text);
 }
 
 ClockFont WindowSettings::clockFont() const
 {
-    const QFont f = w_.Sat->font();
+    const QFont f = c_.clock->font();
     ClockFont c;
     c.charset = charset_;
-    const QColor color = w_.Sat->fontColor();
+    const QColor color = c_.clock->fontColor();
     c.color = color.isValid() ? color.red() + 256 * color.green() + 65536 * color.blue() : colorCode_;
     c.height = -(f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * pixelsPerInch() / 72.0));
     c.name = f.family();
@@ -147,35 +147,35 @@ void WindowSettings::setFontColor(int32_t color)
     if (color < 0) {
         // System colours follow the palette; only window text is drawn as such.
         colorCode_ = color;
-        w_.Sat->setFontColor(QColor());
+        c_.clock->setFontColor(QColor());
         return;
     }
     colorCode_ = kWindowText;
-    w_.Sat->setFontColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    c_.clock->setFontColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
 }
 
 void WindowSettings::setFontHeight(int height)
 {
     if (height == 0)
         return;
-    QFont f = w_.Sat->font();
+    QFont f = c_.clock->font();
     f.setPixelSize(std::abs(height));
-    w_.Sat->setFont(f);
+    c_.clock->setFont(f);
 }
 
 void WindowSettings::setFontName(const QString& name)
 {
-    QFont f = w_.Sat->font();
+    QFont f = c_.clock->font();
     f.setFamily(name);
-    w_.Sat->setFont(f);
+    c_.clock->setFont(f);
 }
 
 void WindowSettings::setFontPitch(FontPitch pitch)
 {
     pitch_ = pitch;
-    QFont f = w_.Sat->font();
+    QFont f = c_.clock->font();
     f.setFixedPitch(pitch == FontPitch::fpFixed);
-    w_.Sat->setFont(f);
+    c_.clock->setFont(f);
 }
 
 void WindowSettings::setFontSize(int points)
@@ -185,22 +185,22 @@ void WindowSettings::setFontSize(int points)
 
 void WindowSettings::setFontStyle(FontStyles style)
 {
-    QFont f = w_.Sat->font();
+    QFont f = c_.clock->font();
     f.setBold(style & fsBold);
     f.setItalic(style & fsItalic);
     f.setUnderline(style & fsUnderline);
     f.setStrikeOut(style & fsStrikeOut);
-    w_.Sat->setFont(f);
+    c_.clock->setFont(f);
 }
 
 int WindowSettings::sliderValue() const
 {
-    return w_.Int->value();
+    return c_.interval->value();
 }
 
 void WindowSettings::setSliderValue(int value)
 {
-    w_.Int->setValue(value);
+    c_.interval->setValue(value);
 }
 
 bool WindowSettings::toggle(Toggle which) const
@@ -209,13 +209,13 @@ bool WindowSettings::toggle(Toggle which) const
     case Toggle::cb1Checked:
     case Toggle::cb2Checked:
     case Toggle::cb3Checked:
-        return w_.panel().Checked[static_cast<int>(which)];
+        return c_.voices->state().takesPart[static_cast<int>(which)];
     case Toggle::AnalogniChecked:
-        return w_.Analogni->isChecked();
+        return c_.analogue->isChecked();
     case Toggle::AutoChecked:
-        return w_.Auto->isChecked();
+        return c_.automatic->isChecked();
     case Toggle::FontSataEnabled:
-        return w_.FontSata->isEnabled();
+        return c_.clockFont->isEnabled();
     }
     return false;
 }
@@ -226,29 +226,28 @@ void WindowSettings::setToggle(Toggle which, bool on)
     case Toggle::cb1Checked:
     case Toggle::cb2Checked:
     case Toggle::cb3Checked:
-        w_.panel().setChecked(static_cast<int>(which) + 1, on);
-        w_.syncVoiceControls();
+        c_.voices->setTakesPart(static_cast<int>(which) + 1, on);
         break;
     case Toggle::AnalogniChecked:
-        w_.Analogni->setChecked(on);
+        c_.analogue->setChecked(on);
         break;
     case Toggle::AutoChecked:
-        w_.Auto->setChecked(on);
+        c_.automatic->setChecked(on);
         break;
     case Toggle::FontSataEnabled:
-        w_.FontSata->setEnabled(on);
+        c_.clockFont->setEnabled(on);
         break;
     }
 }
 
 ShowMode WindowSettings::showMode() const
 {
-    return w_.Sat->showMode() == ClockWidget::scAnalog ? ShowMode::scAnalog : ShowMode::scDigital;
+    return c_.clock->showMode() == ClockWidget::scAnalog ? ShowMode::scAnalog : ShowMode::scDigital;
 }
 
 void WindowSettings::setShowMode(ShowMode mode)
 {
-    w_.Sat->setShowMode(mode == ShowMode::scAnalog ? ClockWidget::scAnalog : ClockWidget::scDigital);
+    c_.clock->setShowMode(mode == ShowMode::scAnalog ? ClockWidget::scAnalog : ClockWidget::scDigital);
 }
 
 } // namespace horavox

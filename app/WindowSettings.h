@@ -1,14 +1,29 @@
 #pragma once
 #include "SettingsHost.h"
 
+class QAction;
+
 namespace horavox {
 
-class Prozor;
+class ClockWidget;
+class IntervalSlider;
+class MainWindow;
+class VoiceModel;
+
+// The parts of the main window whose state the settings file keeps.
+struct StoredControls {
+    ClockWidget* clock;
+    IntervalSlider* interval;
+    VoiceModel* voices;
+    QAction* analogue;
+    QAction* automatic;
+    QAction* clockFont;
+};
 
 // The main window as the settings store sees it.
 class WindowSettings : public SettingsHost {
 public:
-    explicit WindowSettings(Prozor& window) : w_(window) {}
+    WindowSettings(MainWindow& window, const StoredControls& controls) : w_(window), c_(controls) {}
 
     WindowPlacement placement() const override;
     void setPlacement(const WindowPlacement& placement) override;
@@ -22,8 +37,8 @@ public:
     QString focusedControlName() const override;
     bool focusControl(const QString& name) override;
 
-    QString caption(Caption which) const override;
-    void setCaption(Caption which, const QString& text) override;
+    std::string caption(Caption which) const override;
+    void setCaption(Caption which, const std::string& text) override;
 
     ClockFont clockFont() const override;
     void setFontCharset(int charset) override { charset_ = charset & 0xFF; }
@@ -44,7 +59,8 @@ public:
     void setShowMode(ShowMode mode) override;
 
 private:
-    Prozor& w_;
+    MainWindow& w_;
+    StoredControls c_;
     QPoint maxPosition_{-1, -1};
     int32_t flags_ = 0;
     int charset_ = 0;

@@ -1,12 +1,14 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "PulseAudioOutput.h"
-#include "Prozor.h"
+#include "MainWindow.h"
+#include "Termination.h"
 
 #include <csignal>
 
 int main(int argc, char** argv)
 {
+    horavox::catchTermination();
     // A file-size limit must fail the settings write, not kill the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // The small clock face repaints every second; shared-memory images cost an
@@ -15,7 +17,8 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     horavox::Application app(argc, argv);
     horavox::PulseAudioOutput audio;
-    horavox::Prozor window(audio);
+    horavox::MainWindow window(audio);
+    horavox::closeOnTermination(window);
     window.show();
     horavox::AboutBox about(&window);
     window.setAboutBox(&about);

@@ -28,15 +28,13 @@ E2E=$ROOT/tests/e2e
 
 # shellcheck source=../tests/e2e/lib.sh
 source "$E2E/lib.sh"
-rig_active || exec "$E2E/rig.sh" "$0" "$@"
+e2e_enter_rig "$@"
 
-e2e_trap_cleanup
 BUILD=$(cd "${1:-$ROOT/build-bench}" 2>/dev/null && pwd) || e2e_fail "no build folder ${1:-$ROOT/build-bench}"
 program=$BUILD/app/horavox
 [[ -x $program ]] || e2e_fail "no program at $program (build first)"
 e2e_find_tools "" "$program" || exit 1
-command -v cc >/dev/null || e2e_fail "cc not found"
-command -v xclock >/dev/null || e2e_fail "xclock not found (package x11-apps)"
+e2e_need cc xclock
 
 SENTENCES=${BENCH_SENTENCES:-10}
 ALARMS=${BENCH_ALARMS:-15}
@@ -50,12 +48,9 @@ FAKETIME_LIB=$(e2e_faketime_lib) || exit 1
 export TZ=UTC
 
 # The voice: every sound name a 200 ms tone with no silence at its ends; the
-# current voice at first start is Path3, so all three folders hold it.
-WORK=$E2E_RIG_DIR/work
-mkdir -p "$WORK"
-e2e_tone_voice "$WORK/Path1" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "cannot make the tone voice"
-cp -r "$WORK/Path1" "$WORK/Path2"
-cp -r "$WORK/Path1" "$WORK/Path3"
+# current voice at first start is Path3, so all three folders lead to it.
+WORK=$E2E_WORK
+e2e_work_voice
 
 # ---- helpers -----------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "Alarm.h"
+#include "Schedule.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -8,13 +9,6 @@ namespace horavox {
 namespace {
 
 constexpr qint64 DayMs = 24 * 60 * 60 * 1000;
-
-// Local date and time as a count of milliseconds, ignoring the zone, so that a
-// daylight-saving change shows as a jump of the wall clock.
-qint64 localWallMs(const QDateTime& t)
-{
-    return t.date().toJulianDay() * DayMs + t.time().msecsSinceStartOfDay();
-}
 
 } // namespace
 
@@ -83,7 +77,9 @@ AlarmCheck Alarm::check(const QDateTime& now, qint64 monotonicMs)
 
     const bool inAlarmMinute = t.hour() == time_.hour() && t.minute() == time_.minute()
         && t.second() >= time_.second();
-    if (enabled_ && inAlarmMinute && !jumped) {
+    // A jump that lands inside the armed minute (a resume or a clock step to
+    // 10:15:02, the spring change onto 03:00) is not late: go off as usual.
+    if (enabled_ && inAlarmMinute && (armed_ || !jumped)) {
         if (!armed_)
             return AlarmCheck::None;
         armed_ = false;

@@ -22,7 +22,8 @@ enum class AlarmCheck {
 // same time tomorrow when the armed time went by without a tick inside its
 // minute (thread busy), or when the local wall clock moved by more than
 // JumpToleranceMs against the monotonic clock since the previous tick (sleep,
-// clock set, daylight-saving change). Nothing fires late after a jump.
+// clock set, daylight-saving change). A jump that lands inside the armed
+// minute fires instead; nothing fires after its minute has ended.
 class Alarm {
 public:
     using Clock = std::function<QDateTime()>;

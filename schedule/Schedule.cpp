@@ -25,6 +25,12 @@ QTime nextSpeakingTime(QTime now, int intervalMinutes)
     return QTime(h, (m / intervalMinutes + 1) * intervalMinutes, 0);
 }
 
+qint64 localWallMs(const QDateTime& t)
+{
+    constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
+    return t.date().toJulianDay() * dayMs + t.time().msecsSinceStartOfDay();
+}
+
 namespace {
 
 // A piece of a Qt date-time format: a run of letters (a field, or letters

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -13,6 +14,10 @@ int intervalForPosition(int position);
 // strictly after the minute of `now`; wraps past midnight to 00:00:00.
 // Throws std::invalid_argument when intervalMinutes is not positive.
 QTime nextSpeakingTime(QTime now, int intervalMinutes);
+
+// Local date and time as milliseconds, the zone ignored, so that a
+// daylight-saving change shows as a jump of the wall clock.
+qint64 localWallMs(const QDateTime& t);
 
 // The locale's long time format with every time-zone field and the
 // punctuation that only framed it removed ("HH:mm:ss (t)" -> "HH:mm:ss").

@@ -1,47 +1,28 @@
 #include "ProfileFile.h"
+#include "TextUtil.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace horavox {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+using textutil::equalsNoCase;
+using textutil::trimBlanks;
 
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-char foldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i]))
-            return false;
-    }
-    return true;
-}
+// Some editors start a UTF-8 file with this mark; it is kept but not read.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A header is "[name]" after optional blanks; the name runs to the last "]".
 std::optional<std::string_view> headerName(std::string_view text)
@@ -78,12 +59,11 @@ std::string_view cutValue(std::string_view v, std::size_t max)
         return v;
     std::size_t cut = max;
     std::size_t lead = cut;
-    while (lead > 0 && cut - lead < 4 && (static_cast<unsigned char>(v[lead]) & 0xC0) == 0x80)
+    while (lead > 0 && cut - lead < 4 && textutil::isUtf8Continuation(static_cast<unsigned char>(v[lead])))
         --lead;
     if (lead < cut) {
         const auto b = static_cast<unsigned char>(v[lead]);
-        const std::size_t len = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (b >= 0xC0 && b < 0xF8 && lead + len > cut)
+        if (b >= 0xC0 && lead + textutil::utf8SequenceLength(b) > cut)
             cut = lead;
     }
     return v.substr(0, cut);
@@ -175,26 +155,232 @@ bool writeAll(int fd, std::string_view data)
     return true;
 }
 
+// Reads a list or value of the *xattr calls, which report the size needed
+// when given no buffer; the size can change between the two calls.
+template <typename Get>
+std::optional<std::string> readSized(Get get)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        if (size == 0)
+            return std::string();  // a zero-sized buffer would only ask for the size again
+        std::string buffer(static_cast<std::size_t>(size), '\0');
+        const ssize_t n = get(buffer.data(), buffer.size());
+        if (n >= 0) {
+            buffer.resize(static_cast<std::size_t>(n));
+            return buffer;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> splitNames(const std::string& list)
+{
+    std::vector<std::string> names;
+    for (std::size_t pos = 0; pos < list.size();) {
+        const std::size_t end = std::min(list.find('\0', pos), list.size());
+        if (end > pos)
+            names.push_back(list.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return names;
+}
+
+// Call right after the failure: nothing may change errno before it is read.
+std::string attributeError(const char* doing, const std::string& name)
+{
+    const int error = errno;
+    return std::string(doing) + " extended attribute " + name + ": " + std::strerror(error);
+}
+
+// Gives the new file exactly the extended attributes of the old one; the
+// access ACL is one of them (system.posix_acl_access). The new file may have
+// got some of its own from the folder (a default ACL); those go.
+bool copyAttributes(const std::string& from, int fd, std::string* why)
+{
+    const auto oldList = readSized([&](char* b, std::size_t n) { return ::listxattr(from.c_str(), b, n); });
+    if (!oldList) {
+        if (errno == ENOTSUP)
+            return true;  // the file system keeps none
+        *why = errnoText("list extended attributes");
+        return false;
+    }
+    const std::vector<std::string> oldNames = splitNames(*oldList);
+    const auto newList = readSized([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); });
+    for (const std::string& name : newList ? splitNames(*newList) : std::vector<std::string>{}) {
+        if (std::find(oldNames.begin(), oldNames.end(), name) == oldNames.end() && ::fremovexattr(fd, name.c_str()) != 0) {
+            *why = attributeError("remove", name);
+            return false;
+        }
+    }
+    for (const std::string& name : oldNames) {
+        const auto value = readSized([&](char* b, std::size_t n) { return ::getxattr(from.c_str(), name.c_str(), b, n); });
+        if (!value) {
+            *why = attributeError("read", name);
+            return false;
+        }
+        // A label the system gave the new file already may not be settable again.
+        if (readSized([&](char* b, std::size_t n) { return ::fgetxattr(fd, name.c_str(), b, n); }) == value)
+            continue;
+        if (::fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0) {
+            *why = attributeError("copy", name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Gives the new file what the old one carries besides its bytes.
+bool copyMetadata(const std::string& from, const struct stat& old, int fd, std::string* why)
+{
+    // Only root may give a file to another user; anyone may pick one of their groups.
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        *why = errnoText("keep the owner");
+        return false;
+    }
+    // After the owner, whose change clears the set-id bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        *why = errnoText("chmod");
+        return false;
+    }
+    return copyAttributes(from, fd, why);
+}
+
+enum class Replacement {
+    Done,
+    Failed,  // the data could not be written; writing in place would not mend that
+    NotHere  // this way is closed here; nothing was changed
+};
+
+// The safe way: a new file in the same folder, flushed, then renamed over the
+// target, which stays untouched until the rename. old is the target's status,
+// nullptr when there is none yet.
+Replacement replaceAtomically(const std::string& target, const std::string& folder, std::string_view content,
+                              const struct stat* old, std::string* why)
+{
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = tempName(folder, target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, old ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) {
+            *why = errnoText("create temporary file");
+            return Replacement::NotHere;
+        }
+    }
+    if (fd < 0) {
+        *why = "no free temporary file name";
+        return Replacement::NotHere;
+    }
+
+    auto discard = [&](Replacement outcome, std::string reason) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.c_str());
+        *why = std::move(reason);
+        return outcome;
+    };
+
+    std::string metadataWhy;
+    if (old && !copyMetadata(target, *old, fd, &metadataWhy))
+        return discard(Replacement::NotHere, metadataWhy);
+    if (!writeAll(fd, content))
+        return discard(Replacement::Failed, errnoText("write"));
+    if (::fsync(fd) != 0)
+        return discard(Replacement::Failed, errnoText("fsync"));
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0)
+        return discard(Replacement::Failed, errnoText("close"));
+    // EBUSY for a file mounted on its own.
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return discard(Replacement::NotHere, errnoText("rename"));
+
+    // Make the rename itself durable; the data is already safe if this fails.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return Replacement::Done;
+}
+
+// Writes the content over the file where it stands: the way that keeps a
+// second hard link, works in a folder that takes no new file and on a file
+// mounted on its own, and keeps whatever could not be given to a new file.
+// It risks what the rename avoids: a crash or an I/O error half way leaves the
+// only copy damaged. Where the rename cannot work it is still the better
+// choice, since failing would lose the settings at every close, for certain.
+// The failures that can be foreseen (no space, quota, file size limit) are
+// checked before the first byte changes, which leaves only the crash.
+bool writeInPlace(const std::string& target, std::string_view content, std::string* why)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *why = errnoText("open");
+        return false;
+    }
+    auto fail = [&](std::string reason) {
+        ::close(fd);
+        *why = std::move(reason);
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return fail("not a regular file");
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && content.size() > limit.rlim_cur)
+        return fail("the content is larger than the file size limit");
+    // Reserved past the end without changing the size; file systems without
+    // fallocate get no reservation.
+    if (!content.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0
+        && errno != EOPNOTSUPP && errno != ENOSYS)
+        return fail(errnoText("reserve space"));
+    if (!writeAll(fd, content))
+        return fail(errnoText("write"));
+    if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
+        return fail(errnoText("truncate"));
+    if (::fsync(fd) != 0)
+        return fail(errnoText("fsync"));
+    if (::close(fd) != 0) {
+        *why = errnoText("close");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ProfileFile ProfileFile::fromBytes(std::string_view bytes)
 {
     ProfileFile file;
-    file.m_data.assign(bytes);
+    file.assign(std::string(bytes));
     return file;
+}
+
+void ProfileFile::assign(std::string content)
+{
+    byteOrderMark_ = content.starts_with(kByteOrderMark);
+    if (byteOrderMark_)
+        content.erase(0, kByteOrderMark.size());
+    data_ = std::move(content);
 }
 
 ProfileFile::LoadResult ProfileFile::load(const std::string& path, std::size_t maxSize)
 {
-    m_data.clear();
-    m_readable = true;
+    assign({});
+    readable_ = true;
 
     // Non-blocking, so that a FIFO or device in the file's place cannot stall the start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return LoadResult::Missing;
-        m_readable = false;
+        readable_ = false;
         return LoadResult::Unreadable;
     }
 
@@ -227,13 +413,13 @@ ProfileFile::LoadResult ProfileFile::load(const std::string& path, std::size_t m
         }
         if (whole) {
             data.resize(got);
-            m_data = std::move(data);
+            assign(std::move(data));
         }
     }
     ::close(fd);
 
     if (!whole) {
-        m_readable = false;
+        readable_ = false;
         return LoadResult::Unreadable;
     }
     return LoadResult::Loaded;
@@ -243,20 +429,20 @@ ProfileFile::LineRef ProfileFile::lineAt(std::size_t begin) const
 {
     LineRef line;
     line.begin = begin;
-    const std::size_t nl = m_data.find('\n', begin);
+    const std::size_t nl = data_.find('\n', begin);
     if (nl == std::string::npos) {
-        line.textEnd = line.end = m_data.size();
+        line.textEnd = line.end = data_.size();
         return line;
     }
     line.end = nl + 1;
-    line.textEnd = (nl > begin && m_data[nl - 1] == '\r') ? nl - 1 : nl;
+    line.textEnd = (nl > begin && data_[nl - 1] == '\r') ? nl - 1 : nl;
     return line;
 }
 
 std::optional<ProfileFile::LineRef> ProfileFile::findSection(std::string_view section) const
 {
-    const std::string_view data(m_data);
-    for (std::size_t pos = 0; pos < m_data.size();) {
+    const std::string_view data(data_);
+    for (std::size_t pos = 0; pos < data_.size();) {
         const LineRef line = lineAt(pos);
         const std::string_view text = data.substr(line.begin, line.textEnd - line.begin);
         if (const auto name = headerName(text); name && equalsNoCase(*name, section))
@@ -268,8 +454,8 @@ std::optional<ProfileFile::LineRef> ProfileFile::findSection(std::string_view se
 
 std::optional<ProfileFile::LineRef> ProfileFile::findKey(const LineRef& header, std::string_view key) const
 {
-    const std::string_view data(m_data);
-    for (std::size_t pos = header.end; pos < m_data.size();) {
+    const std::string_view data(data_);
+    for (std::size_t pos = header.end; pos < data_.size();) {
         const LineRef line = lineAt(pos);
         const std::string_view text = data.substr(line.begin, line.textEnd - line.begin);
         if (headerName(text))
@@ -289,7 +475,7 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     const auto line = findKey(*header, key);
     if (!line)
         return std::nullopt;
-    std::string_view v = keyLine(std::string_view(m_data).substr(line->begin, line->textEnd - line->begin))->value;
+    std::string_view v = keyLine(std::string_view(data_).substr(line->begin, line->textEnd - line->begin))->value;
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
         v = v.substr(1, v.size() - 2);
     return std::string(cutValue(v, kMaxValueLength));
@@ -310,7 +496,9 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
     if (key.empty() || trimBlanks(key) != key || hasLineBreak(key) || key.find('=') != std::string_view::npos
         || key.front() == '[')
         return false;
-    if (hasLineBreak(value))
+    // Only a line feed ends a line; a carriage return inside the value reads
+    // back as it is, but one at its end would merge into the line end.
+    if (value.find('\n') != std::string_view::npos || (!value.empty() && value.back() == '\r'))
         return false;
 
     std::string written;
@@ -323,11 +511,11 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
         written.assign(value);
     }
 
-    const std::string_view data(m_data);
+    const std::string_view data(data_);
     const auto header = findSection(section);
     if (!header) {
         std::string tail;
-        if (!m_data.empty() && m_data.back() != '\n')
+        if (!data_.empty() && data_.back() != '\n')
             tail += "\r\n";
         tail += '[';
         tail += section;
@@ -336,21 +524,21 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
         tail += '=';
         tail += written;
         tail += "\r\n";
-        m_data += tail;
+        data_ += tail;
         return true;
     }
 
     if (const auto line = findKey(*header, key)) {
         // The name keeps the spelling it has in the file.
         const std::string name(keyLine(data.substr(line->begin, line->textEnd - line->begin))->name);
-        m_data.replace(line->begin, line->end - line->begin, name + "=" + written + "\r\n");
+        data_.replace(line->begin, line->end - line->begin, name + "=" + written + "\r\n");
         return true;
     }
 
     // After the section's last non-blank line, so that blank lines that close
     // the section stay after the new key.
     LineRef last = *header;
-    for (std::size_t pos = header->end; pos < m_data.size();) {
+    for (std::size_t pos = header->end; pos < data_.size();) {
         const LineRef line = lineAt(pos);
         const std::string_view text = data.substr(line.begin, line.textEnd - line.begin);
         if (headerName(text))
@@ -366,13 +554,19 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
     inserted += '=';
     inserted += written;
     inserted += "\r\n";
-    m_data.insert(last.end, inserted);
+    data_.insert(last.end, inserted);
     return true;
 }
 
 std::string ProfileFile::bytes() const
 {
-    return m_data;
+    if (!byteOrderMark_)
+        return data_;
+    std::string out;
+    out.reserve(kByteOrderMark.size() + data_.size());
+    out += kByteOrderMark;
+    out += data_;
+    return out;
 }
 
 bool ProfileFile::save(const std::string& path, std::string* error) const
@@ -383,7 +577,7 @@ bool ProfileFile::save(const std::string& path, std::string* error) const
         return false;
     };
 
-    if (!m_readable)
+    if (!readable_)
         return fail("the existing file could not be read whole, so saving would lose its lines");
 
     std::string target;
@@ -407,50 +601,24 @@ bool ProfileFile::save(const std::string& path, std::string* error) const
         return fail(errnoText("stat"));
     }
 
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = tempName(folder, target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return fail(errnoText("create temporary file"));
-    }
-    if (fd < 0)
-        return fail("no free temporary file name");
+    const std::string content = bytes();
+    std::string why;
+    // A rename would leave the file's other names with the old content.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace(target, content, &why) || fail("in place: " + why);
 
-    auto discard = [&](std::string why) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(std::move(why));
-    };
-
-    if (exists) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return discard(errnoText("chmod"));
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            // Only root may give the file back to its owner; others keep their own.
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-        }
+    switch (replaceAtomically(target, folder, content, exists ? &old : nullptr, &why)) {
+    case Replacement::Done:
+        return true;
+    case Replacement::Failed:
+        return fail(why);
+    case Replacement::NotHere:
+        break;
     }
-    if (!writeAll(fd, m_data))
-        return discard(errnoText("write"));
-    if (::fsync(fd) != 0)
-        return discard(errnoText("fsync"));
-    const int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0)
-        return discard(errnoText("close"));
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        return discard(errnoText("rename"));
-
-    // Make the rename itself durable; the data is already safe if this fails.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    if (!exists)
+        return fail(why);
+    std::string inPlaceWhy;
+    return writeInPlace(target, content, &inPlaceWhy) || fail(why + "; in place: " + inPlaceWhy);
 }
 
 } // namespace horavox

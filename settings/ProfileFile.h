@@ -16,7 +16,8 @@ namespace horavox {
 // "=" without blanks at its ends; a value of at least two characters enclosed
 // in the same quote mark (" or ') loses those marks; at most kMaxValueLength
 // bytes are returned. Only the first section of a name is looked at, and in it
-// the first line of a key.
+// the first line of a key. A UTF-8 byte-order mark at the start of the file is
+// read past and kept.
 class ProfileFile {
 public:
     enum class LoadResult {
@@ -39,7 +40,7 @@ public:
 
     // False after a load that found the file but could not read it whole; such
     // content must not be written back, since lines would be lost.
-    bool readable() const { return m_readable; }
+    bool readable() const { return readable_; }
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string value(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -48,7 +49,8 @@ public:
     // section's last non-blank line, or appends the section at the end of the
     // file. A value enclosed in the same quote mark gets one more pair of double
     // quotes so that it reads back unchanged. Returns false, changing nothing,
-    // for a section, key or value that cannot be written as one line.
+    // for a section, key or value that cannot be written as one line (a value
+    // may hold a carriage return, but not at its end).
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole content as it would be saved.
@@ -56,8 +58,15 @@ public:
 
     // Writes the content atomically: a temporary file in the target's folder,
     // flushed to disk, then renamed over the target (a symbolic link's target is
-    // replaced, the link kept; the old file's permission bits are kept). On any
-    // failure the old file is left untouched, and a reason goes to *error.
+    // replaced, the link kept; the old file's owner where allowed, permission
+    // bits and extended attributes, ACLs among them, are kept). If that fails,
+    // the old file is left untouched, and a reason goes to *error.
+    // Where that way cannot work or would lose something, the content is
+    // written over the file in place instead: when the file has other hard
+    // links, when no new file can be made in the folder, when the owner or an
+    // extended attribute cannot be given to the new file, or when the rename
+    // is refused (a file mounted on its own). Space is reserved first, so that
+    // only a crash half way can damage the file there.
     // A file without any write permission bit counts as read-only even for root.
     bool save(const std::string& path, std::string* error = nullptr) const;
 
@@ -74,8 +83,13 @@ private:
     // The first line of key in the section whose header is given.
     std::optional<LineRef> findKey(const LineRef& header, std::string_view key) const;
 
-    std::string m_data;
-    bool m_readable = true;
+    // Takes a file's bytes; a leading UTF-8 byte-order mark is set aside, so
+    // that it hides no header, and put back by bytes().
+    void assign(std::string content);
+
+    std::string data_;            // the content after any byte-order mark
+    bool byteOrderMark_ = false;
+    bool readable_ = true;
 };
 
 } // namespace horavox

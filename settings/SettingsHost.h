@@ -3,8 +3,13 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 namespace horavox {
+
+// The system colour "window text" (index 8) as a colour number: bit 31 marks a
+// system colour. The clock's default font colour.
+constexpr int32_t kWindowTextColor = -2147483640;
 
 // Rectangle by its edges, as the settings file keeps it: right = left + width,
 // bottom = top + height (unlike QRect::right()).
@@ -45,7 +50,7 @@ using FontStyles = unsigned;  // a combination of FontStyle bits
 // The clock font as the settings file stores it.
 struct ClockFont {
     int charset = 0;                 // 0..255; 0 is the ANSI character set
-    int32_t color = -2147483640;     // r + 256 g + 65536 b, or a system colour (bit 31 + index); window text
+    int32_t color = kWindowTextColor; // r + 256 g + 65536 b, or a system colour (bit 31 + index)
     int height = -40;                // negative: character height in pixels
     QString name = QStringLiteral("Comic Sans MS");
     FontPitch pitch = FontPitch::fpDefault;
@@ -87,8 +92,10 @@ public:
     virtual bool focusControl(const QString& name) = 0;
 
     // Stored properties.
-    virtual QString caption(Caption which) const = 0;
-    virtual void setCaption(Caption which, const QString& text) = 0;
+    // Captions are bytes as the file holds them: folder names need not be
+    // UTF-8, and must come back to the file unchanged.
+    virtual std::string caption(Caption which) const = 0;
+    virtual void setCaption(Caption which, const std::string& text) = 0;
 
     virtual ClockFont clockFont() const = 0;
     virtual void setFontCharset(int charset) = 0;      // keeps the low byte

@@ -29,8 +29,8 @@ template <Caption which>
 constexpr StoredKey captionKey(const char* name)
 {
     return {name, true,
-            [](const SettingsHost& h) { return encodeText(h.caption(which).toStdString()); },
-            [](SettingsHost& h, std::string_view v) { h.setCaption(which, fromBytes(decodeText(v))); }};
+            [](const SettingsHost& h) { return encodeText(h.caption(which)); },
+            [](SettingsHost& h, std::string_view v) { h.setCaption(which, decodeText(v)); }};
 }
 
 template <Toggle which>
@@ -118,7 +118,7 @@ WindowState stateForShowCmd(int32_t showCmd)
 } // namespace
 
 SettingsStore::SettingsStore(SettingsHost& host, QString filePath)
-    : m_host(host), m_filePath(std::move(filePath))
+    : host_(host), filePath_(std::move(filePath))
 {
 }
 
@@ -126,13 +126,13 @@ void SettingsStore::RestoreSettings()
 {
     // A file that cannot be read whole reads like a missing one: defaults everywhere.
     ProfileFile file;
-    file.load(QFile::encodeName(m_filePath).toStdString());
+    file.load(QFile::encodeName(filePath_).toStdString());
     const std::string_view section = kSection;
 
-    WindowPlacement placement = m_host.placement();
+    WindowPlacement placement = host_.placement();
     placement.flags = decodePlacementNumber(file.value(section, "Flags", ""), placement.flags);
 
-    const QSize screen = m_host.screenSize();
+    const QSize screen = host_.screenSize();
     bool found = false;
     std::string minMax = file.value(section, sizedKey("MinMaxPos", screen), "");
     if (minMax.empty())
@@ -153,53 +153,53 @@ void SettingsStore::RestoreSettings()
         found = true;
     }
     // Positions saved at another pixel density would put the window elsewhere.
-    const int ppi = m_host.pixelsPerInch();
+    const int ppi = host_.pixelsPerInch();
     if (decodePlacementNumber(file.value(section, "PixelsPerInch", ""), ppi) != ppi)
         found = false;
     if (found && placement.normalRect.right > placement.normalRect.left)
-        m_host.setPlacement(placement);
+        host_.setPlacement(placement);
 
-    m_host.setWindowState(stateForShowCmd(decodePlacementNumber(file.value(section, "ShowCmd", ""), 0)));
+    host_.setWindowState(stateForShowCmd(decodePlacementNumber(file.value(section, "ShowCmd", ""), 0)));
 
     for (const StoredKey& key : kStoredKeys) {
         try {
-            const std::string value = file.value(section, key.name, key.written(m_host));
-            key.apply(m_host, value);
+            const std::string value = file.value(section, key.name, key.written(host_));
+            key.apply(host_, value);
         } catch (...) {
             // One bad property must not keep the others from being restored.
         }
     }
 
-    m_restored = true;
-    m_saveCompleted = false;
+    restored_ = true;
+    saveCompleted_ = false;
 
     const std::string active = file.value(section, "ActiveControl", "");
     if (!active.empty())
-        m_host.focusControl(fromBytes(active));
+        host_.focusControl(fromBytes(active));
 
     // Keeps the frame of the maximized window just outside the screen.
-    const QSize frame = m_host.sizeableFrameSize();
-    m_host.setMaximizedPosition(QPoint(-frame.width(), -frame.height()));
+    const QSize frame = host_.sizeableFrameSize();
+    host_.setMaximizedPosition(QPoint(-frame.width(), -frame.height()));
 }
 
 void SettingsStore::SaveSettings(bool destroying)
 {
-    if (!m_restored)
+    if (!restored_)
         return;
-    if (destroying && m_saveCompleted)
+    if (destroying && saveCompleted_)
         return;
 
-    WindowPlacement placement = m_host.placement();
-    if (m_host.applicationMinimized())
+    WindowPlacement placement = host_.placement();
+    if (host_.applicationMinimized())
         placement.showCmd = 2;
-    const QSize screen = m_host.screenSize();
+    const QSize screen = host_.screenSize();
     const EdgeRect& r = placement.normalRect;
     const std::string minMax = encodeFourNumbers({placement.minPosition.x(), placement.minPosition.y(),
                                                   placement.maxPosition.x(), placement.maxPosition.y()});
     const std::string norm = encodeFourNumbers({r.left, r.top, r.right, r.bottom});
 
     // Read again now, so that lines edited meanwhile that the program does not write survive.
-    const std::string path = QFile::encodeName(m_filePath).toStdString();
+    const std::string path = QFile::encodeName(filePath_).toStdString();
     ProfileFile file;
     file.load(path);
     const std::string_view section = kSection;
@@ -210,17 +210,17 @@ void SettingsStore::SaveSettings(bool destroying)
 
     put("Flags", encodeWholeNumber(placement.flags));
     put("ShowCmd", encodeWholeNumber(placement.showCmd));
-    put("PixelsPerInch", encodeWholeNumber(m_host.pixelsPerInch()));
+    put("PixelsPerInch", encodeWholeNumber(host_.pixelsPerInch()));
     put(sizedKey("MinMaxPos", screen), minMax);
     put("MinMaxPos", minMax);
     put(sizedKey("NormPos", screen), norm);
     put("NormPos", norm);
-    const QString focused = m_host.focusedControlName();
+    const QString focused = host_.focusedControlName();
     if (!focused.isEmpty())
         put("ActiveControl", focused.toStdString());
     put("Visible", destroying ? "1" : "0");
     for (const StoredKey& key : kStoredKeys) {
-        const std::string value = key.written(m_host);
+        const std::string value = key.written(host_);
         if (!value.empty() || key.isText)
             put(key.name, value);
     }
@@ -230,10 +230,10 @@ void SettingsStore::SaveSettings(bool destroying)
         why = "a value cannot be written as one line";
     else if (!file.save(path, &why) && why.empty())
         why = "unknown failure";
-    m_lastSaveFailure = why;
+    lastSaveFailure_ = why;
     if (!why.empty())
-        throw SettingsError("Unable to write to " + QFileInfo(m_filePath).fileName().toStdString());
-    m_saveCompleted = true;
+        throw SettingsError("Unable to write to " + QFileInfo(filePath_).fileName().toStdString());
+    saveCompleted_ = true;
 }
 
 } // namespace horavox

@@ -26,24 +26,25 @@ public:
     // A property that cannot be restored is skipped; any other failure throws.
     void RestoreSettings();
 
-    // Writes every key in one atomic save. Does nothing before a restore, and
-    // with destroying true also nothing once a save has completed since the
-    // restore. Throws SettingsError("Unable to write to rivadado.ini") when the
-    // file cannot be written; the file then stays as it was.
+    // Writes every key in one save (atomic where the file allows it, see
+    // ProfileFile::save). Does nothing before a restore, and with destroying
+    // true also nothing once a save has completed since the restore. Throws
+    // SettingsError("Unable to write to rivadado.ini") when the file cannot be
+    // written; the file then stays as it was.
     void SaveSettings(bool destroying);
 
-    bool restored() const { return m_restored; }
-    bool saveCompleted() const { return m_saveCompleted; }
-    const QString& filePath() const { return m_filePath; }
+    bool restored() const { return restored_; }
+    bool saveCompleted() const { return saveCompleted_; }
+    const QString& filePath() const { return filePath_; }
     // Why the last save failed, for diagnostics; empty after a good save.
-    const std::string& lastSaveFailure() const { return m_lastSaveFailure; }
+    const std::string& lastSaveFailure() const { return lastSaveFailure_; }
 
 private:
-    SettingsHost& m_host;
-    QString m_filePath;
-    bool m_restored = false;
-    bool m_saveCompleted = false;
-    std::string m_lastSaveFailure;
+    SettingsHost& host_;
+    QString filePath_;
+    bool restored_ = false;
+    bool saveCompleted_ = false;
+    std::string lastSaveFailure_;
 };
 
 } // namespace horavox

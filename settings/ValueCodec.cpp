@@ -1,4 +1,5 @@
 #include "ValueCodec.h"
+#include "TextUtil.h"
 #include "WholeNumber.h"
 
 #include <vector>
@@ -6,18 +7,6 @@
 namespace horavox {
 
 namespace {
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    }
-    return true;
-}
 
 std::vector<std::string_view> splitWords(std::string_view text, std::string_view delimiters)
 {
@@ -40,7 +29,7 @@ template <typename Enum, std::size_t N>
 std::optional<Enum> byName(std::string_view text, const char* const (&names)[N])
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (equalsNoCase(text, names[i]))
+        if (textutil::equalsNoCase(text, names[i]))
             return static_cast<Enum>(i);
     }
     return std::nullopt;
@@ -55,12 +44,7 @@ const char* const kStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrik
 
 std::string trimText(std::string_view text)
 {
-    auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!text.empty() && isTrimmed(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isTrimmed(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
+    return std::string(textutil::trimIf(text, textutil::isBlankOrControl));
 }
 
 std::string encodeWholeNumber(int32_t value)
@@ -173,10 +157,9 @@ std::string utf8Prefix(std::string_view text, std::size_t maxChars)
 {
     std::size_t pos = 0;
     for (std::size_t chars = 0; chars < maxChars && pos < text.size(); ++chars) {
-        const auto b = static_cast<unsigned char>(text[pos]);
-        std::size_t len = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC0 && b < 0xE0 ? 2 : 1;
+        std::size_t len = textutil::utf8SequenceLength(static_cast<unsigned char>(text[pos]));
         for (std::size_t k = 1; k < len; ++k) {
-            if (pos + k >= text.size() || (static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80) {
+            if (pos + k >= text.size() || !textutil::isUtf8Continuation(static_cast<unsigned char>(text[pos + k]))) {
                 len = 1;
                 break;
             }

@@ -2,40 +2,46 @@
 #include "AudioOutput.h"
 
 #include <chrono>
-#include <cstdint>
+#include <memory>
 #include <string>
-
-struct pa_simple;
 
 namespace horavox {
 
 // Plays recordings on the sound server's default output (PulseAudio, or
 // PipeWire's PulseAudio service). The recordings of one sentence share one
 // stream so that they follow each other without a gap; finish() hears the
-// sentence out and closes the stream.
+// sentence out and closes the connection.
+//
+// No wait on the server is unbounded: when the server makes no progress for a
+// few seconds (it hangs, e.g. stopped), the sentence gives up, the rest of it
+// fails at once, and the next sentence connects afresh. Destroying the object
+// drops whatever is still queued without waiting; call finish() first to hear
+// it.
 //
 // Not thread-safe: call it from one thread at a time (any thread will do, e.g.
 // a worker the window waits for). Several objects are independent.
 class PulseAudioOutput : public AudioOutput {
 public:
-    PulseAudioOutput() = default;
+    PulseAudioOutput();
     ~PulseAudioOutput() override;
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
 
     // False, silently and without touching the server, when the file is not a
-    // readable regular file with audio in it; false when the server fails.
+    // readable regular file with audio in it; false when the server fails or
+    // stops answering.
     bool play(const std::string& path) override;
     void finish() override;
 
 private:
-    bool ensureStream(uint32_t rate, uint8_t channels);
-    void closeStream(bool drain);
-    bool waitUntilNearlyPlayed(uint64_t fileUsec);
+    class Connection;
 
-    pa_simple* stream_ = nullptr;
-    uint32_t rate_ = 0;
-    uint8_t channels_ = 0;
+    bool ensureStream(unsigned rate, unsigned channels);
+    // Drops the connection after a failure; a hang also ends the sentence.
+    void fail(bool serverHung);
+
+    std::unique_ptr<Connection> connection_;
+    bool sentenceAbandoned_ = false;
     std::chrono::steady_clock::time_point lastUse_{};
 };
 

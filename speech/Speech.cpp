@@ -1,110 +1,69 @@
 #include "Speech.h"
 
-#include <cerrno>
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
 namespace horavox {
 
-namespace {
-
-bool isRegularFile(const std::string& path)
-{
-    // stat, not open: a FIFO or device named like a recording must not block us.
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-} // namespace
-
-std::optional<std::string> findRecording(const std::string& folder, const std::string& name)
-{
-    const std::string fileName = name + ".WAV";
-    const std::string exact = folder + "/" + fileName;
-    if (isRegularFile(exact))
-        return exact;
-
-    const std::string dirPath = folder.empty() ? std::string("/") : folder;
-    DIR* dir = ::opendir(dirPath.c_str());
-    if (!dir)
-        return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (::strcasecmp(entry->d_name, fileName.c_str()) != 0)
-            continue;
-        std::string candidate = folder + "/" + entry->d_name;
-        if (isRegularFile(candidate)) {
-            found = std::move(candidate);
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
-}
-
-Speech::Speech(VoicePanel& panel, AudioOutput& output, Now now)
-    : panel_(panel), output_(output), now_(std::move(now))
+Speech::Speech(VoiceModel& voices, AudioOutput& output, Now now, const FileProbe& files)
+    : voices_(voices), output_(output), now_(std::move(now)), files_(files)
 {
 }
 
-bool Speech::PlayVoiceFile(const std::string& name)
+bool Speech::playVoiceFile(const std::string& name)
 {
-    const std::string* folder = panel_.currentFolder();
+    const std::string* folder = voices_.currentFolder();
     if (!folder)
         return false;
-    const auto path = findRecording(*folder, name);
+    const auto path = findRecording(*folder, name, files_);
     return path && output_.play(*path);
 }
 
-bool Speech::VoiceFileExists(const std::string& name) const
+bool Speech::voiceFileExists(const std::string& name) const
 {
-    const std::string* folder = panel_.currentFolder();
-    return folder && findRecording(*folder, name).has_value();
+    const std::string* folder = voices_.currentFolder();
+    return folder && findRecording(*folder, name, files_).has_value();
 }
 
 // True when the phrase played a recording that carries the word itself.
 bool Speech::numberPhrase(int value, const char* suffix)
 {
     const std::string v = std::to_string(value);
-    if (PlayVoiceFile(v + suffix))
+    if (playVoiceFile(v + suffix))
         return true;
-    if (PlayVoiceFile(v) || value <= 20)
+    if (playVoiceFile(v) || value <= 20)
         return false;
-    PlayVoiceFile(std::to_string(value / 10 * 10));
+    playVoiceFile(std::to_string(value / 10 * 10));
     const std::string ones = std::to_string(value % 10);
-    if (PlayVoiceFile(ones + suffix))
+    if (playVoiceFile(ones + suffix))
         return true;
-    PlayVoiceFile(ones);
+    playVoiceFile(ones);
     return false;
 }
 
-void Speech::SpeakTime()
+void Speech::speakTime()
 {
     const QTime t = now_();
     const int h = t.hour();
     const int m = t.minute();
 
     if (m == 0)
-        PlayVoiceFile("kuku");
-    PlayVoiceFile("ispred");
-    if (!(h == 0 && VoiceFileExists("ponoc"))) {
+        playVoiceFile("kuku");
+    playVoiceFile("ispred");
+    if (!(h == 0 && voiceFileExists("ponoc"))) {
         if (!numberPhrase(h, "h")) {
             if (h == 1 || h == 21)
-                PlayVoiceFile("sat");
+                playVoiceFile("sat");
             else if (h < 5 || h > 21)
-                PlayVoiceFile("sata");
+                playVoiceFile("sata");
             else
-                PlayVoiceFile("sati");
+                playVoiceFile("sati");
         }
     }
     if (m != 0 && !numberPhrase(m, "m"))
-        PlayVoiceFile(m % 10 == 1 ? "minut" : "minuta");
+        playVoiceFile(m % 10 == 1 ? "minut" : "minuta");
     if (h == 0)
-        PlayVoiceFile("ponoc");
-    PlayVoiceFile("iza");
+        playVoiceFile("ponoc");
+    playVoiceFile("iza");
     output_.finish();
-    panel_.rotationStep();
+    voices_.afterSentence();
 }
 
 } // namespace horavox

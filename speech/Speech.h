@@ -1,6 +1,7 @@
 #pragma once
 #include "AudioOutput.h"
-#include "VoicePanel.h"
+#include "Recordings.h"
+#include "VoiceModel.h"
 
 #include <QTime>
 #include <functional>
@@ -9,28 +10,25 @@
 
 namespace horavox {
 
-// Path of a recording: folder + "/" + name + ".WAV", or the case-blind match of
-// that file name in the folder. Only regular files count.
-std::optional<std::string> findRecording(const std::string& folder, const std::string& name);
-
-// Speaks the time with the current voice of a panel.
+// Speaks the time with the current voice of a voice model.
 class Speech {
 public:
     using Now = std::function<QTime()>;
 
-    Speech(VoicePanel& panel, AudioOutput& output, Now now);
+    Speech(VoiceModel& voices, AudioOutput& output, Now now, const FileProbe& files = systemFileProbe());
 
-    bool PlayVoiceFile(const std::string& name);
-    bool VoiceFileExists(const std::string& name) const;
+    bool playVoiceFile(const std::string& name);
+    bool voiceFileExists(const std::string& name) const;
     // Speaks the local time read once at the start, then runs the rotation step.
-    void SpeakTime();
+    void speakTime();
 
 private:
     bool numberPhrase(int value, const char* suffix);
 
-    VoicePanel& panel_;
+    VoiceModel& voices_;
     AudioOutput& output_;
     Now now_;
+    const FileProbe& files_;
 };
 
 } // namespace horavox

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,9 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -177,6 +180,12 @@ public:
         ::kill(pid_, signal);
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
+    }
+    // A signal that leaves the child in place (SIGSTOP, SIGCONT).
+    void send(int signal)
+    {
+        if (pid_ > 0)
+            ::kill(pid_, signal);
     }
 
 private:
@@ -431,6 +440,20 @@ struct Capture {
         }
         return longest;
     }
+    // How many frames, counted back from frame `last`, hold the end of a tone
+    // of `frames` frames at `hz` as writeTone makes it, sample for sample:
+    // all of them when the tone was heard to its end.
+    size_t toneHeardUpTo(size_t last, double hz, size_t frames) const
+    {
+        size_t n = 0;
+        for (; n < frames && n <= last; ++n) {
+            const size_t k = frames - 1 - n;
+            const double expected = 0.5 * 32767 * std::sin(2 * M_PI * hz * static_cast<double>(k) / kRate);
+            if (std::abs(samples[2 * (last - n)] - expected) > 64)
+                break;
+        }
+        return n;
+    }
     // Which tone sounds in each 10 ms window (-1: none), by Goertzel power;
     // runs shorter than 40 ms (transitions) are dropped and repeats merged.
     std::vector<int> toneSequence(size_t from, size_t to) const
@@ -469,6 +492,53 @@ struct Capture {
     }
 };
 
+// Records out.monitor while silence keeps the sink running, so the capture
+// goes on in real time after a sentence and its end can be seen.
+class SinkRecording {
+public:
+    explicit SinkRecording(const fs::path& file)
+        : file_(file),
+          silence_({"pacat", "--raw", "--rate=44100", "--channels=2", "--format=s16le", "--device=out",
+                    "/dev/zero"}),
+          recorder_({"parec", "--raw", "--rate=44100", "--channels=2", "--format=s16le", "--latency-msec=20",
+                     "--device=out.monitor"},
+                    file)
+    {
+    }
+    // Until both streams run and the capture has begun.
+    bool waitUntilRecording()
+    {
+        while (sinkInputs().size() < 1 || sourceOutputs().size() < 1) {
+            if (!silence_.running() || !recorder_.running())
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        while (fs::file_size(file_) == 0)
+            std::this_thread::sleep_for(20ms);
+        return true;
+    }
+    // Until the capture shows a sentence followed by 300 ms of silence: the
+    // capture and the sentence's first and last sounding frames.
+    std::pair<Capture, std::pair<size_t, size_t>> waitForSentence()
+    {
+        Capture capture;
+        for (;;) {
+            std::this_thread::sleep_for(50ms);
+            capture.samples = readCapture(file_);
+            const auto found = capture.soundSpan();
+            if (found && capture.frames() - found->second > kRate * 3 / 10) {
+                recorder_.stop(SIGTERM);
+                return {capture, *found};
+            }
+        }
+    }
+
+private:
+    fs::path file_;
+    Child silence_;
+    Child recorder_;
+};
+
 struct GapCase {
     const char* name;
     bool finishBetween;   // end the sentence after every recording
@@ -492,20 +562,8 @@ TEST_P(Gapless, RecordingsOfASentenceJoinWithoutAHole)
         writeTone(tones.back(), SF_FORMAT_PCM_16, kRate, 2, 0.2, kToneHz[k]);
     }
 
-    // Silence keeps the sink running, so the capture goes on in real time
-    // after the sentence and its end can be seen.
-    Child silence({"pacat", "--raw", "--rate=44100", "--channels=2", "--format=s16le",
-                   "--device=out", "/dev/zero"});
-    const fs::path captureFile = dir.path() / "capture.raw";
-    Child recorder({"parec", "--raw", "--rate=44100", "--channels=2", "--format=s16le",
-                    "--latency-msec=20", "--device=out.monitor"},
-                   captureFile);
-    while (sinkInputs().size() < 1 || sourceOutputs().size() < 1) {
-        ASSERT_TRUE(silence.running() && recorder.running());
-        std::this_thread::sleep_for(20ms);
-    }
-    while (fs::file_size(captureFile) == 0)
-        std::this_thread::sleep_for(20ms);
+    SinkRecording recording(dir.path() / "capture.raw");
+    ASSERT_TRUE(recording.waitUntilRecording());
 
     {
         PulseAudioOutput out;
@@ -517,19 +575,7 @@ TEST_P(Gapless, RecordingsOfASentenceJoinWithoutAHole)
         out.finish();
     }
 
-    // Wait until the capture shows the sentence followed by 300 ms of silence.
-    Capture capture;
-    std::pair<size_t, size_t> span;
-    for (;;) {
-        std::this_thread::sleep_for(50ms);
-        capture.samples = readCapture(captureFile);
-        const auto found = capture.soundSpan();
-        if (found && capture.frames() - found->second > kRate * 3 / 10) {
-            span = *found;
-            break;
-        }
-    }
-    recorder.stop(SIGTERM);
+    const auto [capture, span] = recording.waitForSentence();
 
     EXPECT_EQ(capture.toneSequence(span.first, span.second), (std::vector<int>{0, 1, 2}))
         << "the capture does not hold the three recordings in order";
@@ -549,6 +595,100 @@ INSTANTIATE_TEST_SUITE_P(
                       // Control: draining after every file leaves holes, and the check sees them.
                       GapCase{"SentenceEndedAfterEachRecording", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- The end of a sentence ------------------------------------------------
+
+struct EndCase {
+    const char* name;
+    double lastSeconds;   // length of the sentence's last recording
+};
+
+void PrintTo(const EndCase& e, std::ostream* os) { *os << e.name; }
+
+class LastRecording : public ::testing::TestWithParam<EndCase> {
+protected:
+    void SetUp() override { waitUntilNoStreams(); }
+    TempDir dir;
+};
+
+// play() returns while the end of a recording still sounds; finish() must let
+// that end be heard, not drop it with the stream.
+TEST_P(LastRecording, IsHeardToItsLastSample)
+{
+    const EndCase& ec = GetParam();
+    constexpr double kFirstSeconds = 0.2;
+    const fs::path first = dir.path() / "ispred.WAV";
+    const fs::path last = dir.path() / "iza.WAV";
+    writeTone(first, SF_FORMAT_PCM_16, kRate, 2, kFirstSeconds, kToneHz[0]);
+    writeTone(last, SF_FORMAT_PCM_16, kRate, 2, ec.lastSeconds, kToneHz[2]);
+
+    SinkRecording recording(dir.path() / "capture.raw");
+    ASSERT_TRUE(recording.waitUntilRecording());
+    {
+        PulseAudioOutput out;
+        ASSERT_TRUE(out.play(first));
+        ASSERT_TRUE(out.play(last));
+        out.finish();
+    }
+    const auto [capture, span] = recording.waitForSentence();
+
+    // The last tone lasts whole periods, so its last sample is a loud one and
+    // ends the sound; from there back it must be there sample for sample.
+    const auto lastFrames = static_cast<size_t>(ec.lastSeconds * kRate);
+    const size_t heard = capture.toneHeardUpTo(span.second, kToneHz[2], lastFrames);
+    std::cout << "[ measured ] last recording heard for " << heard << " of its " << lastFrames << " frames\n";
+    EXPECT_EQ(heard, lastFrames) << "the last recording was not heard to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, LastRecording,
+    // Lengths of whole periods of the 1200 Hz tone (4 periods = 147 frames).
+    ::testing::Values(EndCase{"ShorterThanWhatPlayLeavesToBeHeard", 0.06},
+                      EndCase{"Short", 0.3},
+                      EndCase{"LongerThanTheServerBuffer", 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- What mixers show -----------------------------------------------------
+
+// The properties of the only stream on the server ("key = \"value\"" lines).
+std::map<std::string, std::string> sinkInputProperties()
+{
+    std::map<std::string, std::string> props;
+    for (const auto& line : lines(run("pactl list sink-inputs"))) {
+        const auto eq = line.find(" = \"");
+        if (eq == std::string::npos || line.back() != '"')
+            continue;
+        const auto keyStart = line.find_first_not_of(" \t");
+        props[line.substr(keyStart, eq - keyStart)] = line.substr(eq + 4, line.size() - eq - 5);
+    }
+    return props;
+}
+
+TEST(StreamIdentity, MixersListTheStreamAsTheClock)
+{
+    waitUntilNoStreams();
+    TempDir dir;
+    const fs::path file = dir.path() / "13.WAV";
+    writeTone(file, SF_FORMAT_PCM_16, 8000, 1, 0.2, 440);
+
+    PulseAudioOutput out;
+    ASSERT_TRUE(out.play(file));
+    // The stream stays open until the sentence ends.
+    ASSERT_EQ(sinkInputs().size(), 1u);
+    const auto props = sinkInputProperties();
+    const std::pair<std::string, std::string> expected[] = {
+        {"application.name", "Horavox"},
+        {"application.id", "horavox"},
+        {"application.icon_name", "horavox"},
+        {"media.role", "event"},
+        {"media.name", "Spoken time"},
+    };
+    for (const auto& [key, value] : expected) {
+        const auto found = props.find(key);
+        EXPECT_EQ(found == props.end() ? "(missing)" : found->second, value) << key;
+    }
+    out.finish();
+}
 
 // --- Without a working server ---------------------------------------------
 
@@ -597,6 +737,8 @@ public:
         return true;
     }
     void kill() { child_.stop(SIGKILL); }
+    void freeze() { child_.send(SIGSTOP); }
+    void thaw() { child_.send(SIGCONT); }
 
 private:
     fs::path runtime_;
@@ -626,5 +768,118 @@ TEST(ServerGone, PlayFailsWhileItIsGoneAndRecoversWithANewServer)
     EXPECT_TRUE(out.play(file));
     out.finish();
 }
+
+// Ends the test program when a step hangs. A guard against waiting forever,
+// generous on purpose: no step is expected to come anywhere near it.
+class HangGuard {
+public:
+    explicit HangGuard(std::string what)
+        : what_(std::move(what)), thread_([this] {
+              std::unique_lock lock(mutex_);
+              if (!wake_.wait_for(lock, 20s, [this] { return done_; })) {
+                  std::fprintf(stderr, "hung for 20 s: %s\n", what_.c_str());
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    std::string what_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+enum class AfterFreeze { NextRecording, EndOfSentence, Close, NextSentence };
+
+struct FreezeCase {
+    const char* name;
+    AfterFreeze after;
+    int connectionsWhileStopped;   // attempts the player may make meanwhile
+};
+
+void PrintTo(const FreezeCase& f, std::ostream* os) { *os << f.name; }
+
+class FrozenServer : public ::testing::TestWithParam<FreezeCase> {};
+
+// A server that stops answering (here stopped with SIGSTOP, its socket still
+// open) mid-sentence or between sentences: the sentence gives up instead of
+// waiting for it, and the one after it plays once the server answers again.
+TEST_P(FrozenServer, SentenceGivesUpAndTheNextPlaysOnceItAnswers)
+{
+    TempDir runtime;
+    const fs::path file = runtime.path() / "5.WAV";
+    // Longer than the server's buffer: no play() can hand it over without the
+    // server asking for more.
+    writeTone(file, SF_FORMAT_PCM_16, 44100, 2, 0.5, 440);
+
+    Daemon daemon(runtime.path());
+    ASSERT_TRUE(daemon.waitUntilReady());
+    const ScopedEnv server("PULSE_SERVER", daemon.server());
+
+    auto out = std::make_unique<PulseAudioOutput>();
+    ASSERT_TRUE(out->play(file));
+    if (GetParam().after == AfterFreeze::NextSentence)
+        out->finish();
+    const int clientBefore = clientIndex();
+    ASSERT_GE(clientBefore, 0);
+
+    daemon.freeze();
+    {
+        const HangGuard guard(std::string("the player waited on a stopped server: ") + GetParam().name);
+        switch (GetParam().after) {
+        case AfterFreeze::NextRecording:
+            EXPECT_FALSE(out->play(file)) << "played into a stopped server";
+            EXPECT_FALSE(out->play(file)) << "the sentence went on after the server stopped answering";
+            out->finish();
+            break;
+        case AfterFreeze::EndOfSentence:
+            out->finish();
+            break;
+        case AfterFreeze::Close:
+            out.reset();
+            break;
+        case AfterFreeze::NextSentence:
+            EXPECT_FALSE(out->play(file)) << "connected to a stopped server";
+            EXPECT_FALSE(out->play(file)) << "the sentence went on after the server did not answer";
+            out->finish();
+            break;
+        }
+    }
+    daemon.thaw();
+
+    // Connections queued on the stopped server's socket are taken up now:
+    // the rest of the given-up sentence must not have tried again.
+    EXPECT_EQ(clientIndex(), clientBefore + 1 + GetParam().connectionsWhileStopped)
+        << "connections of the player to the stopped server";
+
+    const HangGuard guard("the sentence after the server came back");
+    if (!out)
+        out = std::make_unique<PulseAudioOutput>();
+    EXPECT_TRUE(out->play(file)) << "the next sentence did not play";
+    EXPECT_TRUE(out->play(file));
+    out->finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frozen, FrozenServer,
+    ::testing::Values(FreezeCase{"NextRecording", AfterFreeze::NextRecording, 0},
+                      FreezeCase{"EndOfSentence", AfterFreeze::EndOfSentence, 0},
+                      FreezeCase{"Close", AfterFreeze::Close, 0},
+                      FreezeCase{"NextSentence", AfterFreeze::NextSentence, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

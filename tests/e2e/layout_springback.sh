@@ -11,26 +11,13 @@
 # the only pure blue area, at left 46 + 2B, top H - 74, B x 25 with
 # B = (W - 156) div 3 for the outer size W x H.
 set -uo pipefail
-HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox" >&2; exit 2; }
 # shellcheck source=lib.sh
-source "$HERE/lib.sh"
-rig_active || exec "$HERE/rig.sh" "$0" "$@"
-
-e2e_trap_cleanup
-rig_wait_wm_started || exit 1
-program=$(realpath "$1") && [[ -x $program ]] || e2e_fail "no program at $1"
-command -v xwd >/dev/null || e2e_fail "missing tool: xwd (package x11-apps)"
-
-workdir=$E2E_RIG_DIR/work
-mkdir -p "$workdir" "$E2E_RIG_DIR/app-config"
-e2e_start_app "$workdir" XDG_CONFIG_HOME="$E2E_RIG_DIR/app-config" -- "$program"
-window=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) \
-    || { cat "$E2E_APP_LOG" >&2; e2e_fail "the main window did not appear"; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin --need xwd -- "$@"
+e2e_launch
 
 # "left top right bottom" (inclusive) of the pure blue pixels, "none" if none.
-blue_box() { e2e_color_box "$window" 0 0 255; }
+blue_box() { e2e_color_box "$E2E_WINDOW" 0 0 255; }
 
 # The rectangle of but3 for the outer size W x H, as blue_box prints it.
 but3_box() {
@@ -38,7 +25,7 @@ but3_box() {
     echo "$((46 + 2 * b)) $((h - 74)) $((46 + 3 * b - 1)) $((h - 74 + 24))"
 }
 
-outer_is() { [[ $(e2e_outer_geometry "$window") == "$1" ]]; }
+outer_is() { [[ $(e2e_outer_geometry "$E2E_WINDOW") == "$1" ]]; }
 blue_is() { [[ $(blue_box) == "$1" ]]; }
 
 # expect_window "LEFT TOP WIDTH HEIGHT" WHAT: waits for that outer geometry,
@@ -46,9 +33,9 @@ blue_is() { [[ $(blue_box) == "$1" ]]; }
 expect_window() {
     local want=$1 what=$2 w h box
     e2e_wait_for 15 outer_is "$want" \
-        || e2e_fail "$what: outer geometry '$(e2e_outer_geometry "$window")', expected '$want' (left top width height)"
+        || e2e_fail "$what: outer geometry '$(e2e_outer_geometry "$E2E_WINDOW")', expected '$want' (left top width height)"
     sleep 0.5
-    outer_is "$want" || e2e_fail "$what: the window did not stay at '$want' but went to '$(e2e_outer_geometry "$window")'"
+    outer_is "$want" || e2e_fail "$what: the window did not stay at '$want' but went to '$(e2e_outer_geometry "$E2E_WINDOW")'"
     read -r _ _ w h <<<"$want"
     box=$(but3_box "$w" "$h")
     e2e_wait_for 10 blue_is "$box" \
@@ -58,12 +45,12 @@ expect_window() {
 
 # First start: the design's place, the minimum size. Openbox honours the
 # position the program asks for, so the frame's corner is exactly there.
-e2e_wait_until 10 e2e_frame_extents "$window" || e2e_fail "the window manager never framed the window"
-e2e_log "frame extents (left right top bottom): $(e2e_frame_extents "$window")"
+e2e_wait_until 10 e2e_frame_extents "$E2E_WINDOW" || e2e_fail "the window manager never framed the window"
+e2e_log "frame extents (left right top bottom): $(e2e_frame_extents "$E2E_WINDOW")"
 expect_window "381 201 220 150" "first start"
 
 # xdotool sets the client size; the frame adds the same extents every time.
-read -r fl fr ft fb < <(e2e_frame_extents "$window")
+read -r fl fr ft fb < <(e2e_frame_extents "$E2E_WINDOW")
 # Each step differs from the one before, so waiting for the expected
 # geometry cannot succeed before the request has been handled.
 cases=(
@@ -76,11 +63,9 @@ cases=(
 )
 for c in "${cases[@]}"; do
     read -r cw ch ow oh <<<"$c"
-    xdotool windowsize "$window" "$cw" "$ch" || e2e_fail "xdotool could not resize the window"
+    xdotool windowsize "$E2E_WINDOW" "$cw" "$ch" || e2e_fail "xdotool could not resize the window"
     expect_window "381 201 $ow $oh" "client size $cw x $ch asked for"
 done
 
-e2e_close_window "$window" || e2e_fail "wmctrl could not close the window"
-e2e_wait_exit "$E2E_APP_PID" 20 || e2e_fail "the program still runs after its window was closed"
-((E2E_EXIT_CODE == 0)) || { cat "$E2E_APP_LOG" >&2; e2e_fail "the program exited with $E2E_EXIT_CODE"; }
+e2e_close_app
 e2e_log "PASS"

@@ -10,12 +10,22 @@
 # Sound is checked with a "tone voice": every sound name is a pure sine of its
 # own frequency (tonevoice), and tonedecode turns a capture back into names.
 # E2E_TOOLS must name the folder holding both programs (e2e_find_tools).
+#
+# A test of the program opens with e2e_begin (see "a test of the program"
+# below) and says after it only what is its own.
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Sound names of a voice that can speak every time of day and nothing more.
 E2E_SET_A=(0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 30 40 50 sat sata sati minut minuta)
 
 # Format of the null sink and of every capture: 44100 Hz, stereo, s16le.
 E2E_BYTES_PER_MS=176.4
+
+# The program's wall clock for tests that must not hear it speak unasked: far
+# from the next grid point, and any sentence within the next few minutes is
+# "21 hours 45..49 minutes".
+E2E_FAKE_START="2026-12-16 21:45:05"
 
 e2e_log() { printf '[e2e %s] %s\n' "$(date +%T.%3N)" "$*" >&2; }
 
@@ -278,6 +288,13 @@ e2e_wait_sentence() {
     return 1
 }
 
+# e2e_sound_since MS: true once the capture holds sound at or after MS.
+e2e_sound_since() {
+    local status
+    status=$("$E2E_TOOLS/tonedecode" --status --from "$1" "$E2E_CAPTURE") || return 1
+    [[ $status != *"sound_ms=-1 "* ]]
+}
+
 # e2e_decode MAP...: decoder output for the capture (label start_ms length_ms gap_ms).
 e2e_decode() {
     local args=() map
@@ -318,18 +335,22 @@ e2e_faketime_lib() {
     printf '%s\n' "$lib"
 }
 
-# e2e_faketime_env "YYYY-MM-DD hh:mm:ss": sets E2E_FAKETIME_ENV to the
-# environment that starts a program's wall clock at that local time and lets
-# it run on, with real monotonic timers.
+# e2e_faketime_env START: sets E2E_FAKETIME_ENV to the environment that starts
+# a program's wall clock at START and lets it run on, with real monotonic
+# timers. START is a local time "YYYY-MM-DD hh:mm:ss" or an offset "+SECONDS"
+# from the real clock.
 e2e_faketime_env() {
-    local lib
+    local lib start=$1
     lib=$(e2e_faketime_lib) || return 1
-    E2E_FAKETIME_ENV=(LD_PRELOAD="$lib" FAKETIME="@$1" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+    [[ $start == [+-]* ]] || start=@$start
+    E2E_FAKETIME_ENV=(LD_PRELOAD="$lib" FAKETIME="$start" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
 # e2e_start_app WORKDIR [VAR=value...] -- PROGRAM [ARGS...]: starts PROGRAM in
 # WORKDIR in a session of its own (so that the whole group can be ended) with
 # the extra environment; sets E2E_APP_PID. Output goes to $E2E_RIG_DIR/app.log.
+# A test runs as a background job, whose children ignore SIGINT and SIGQUIT;
+# the program gets them back as a terminal would give them.
 e2e_start_app() {
     local workdir=$1
     shift
@@ -337,7 +358,7 @@ e2e_start_app() {
     while [[ $# -gt 0 && $1 != -- ]]; do envs+=("$1"); shift; done
     [[ ${1:-} == -- ]] && shift
     E2E_APP_LOG=${E2E_RIG_DIR:-/tmp}/app.log
-    (cd "$workdir" && exec setsid env "${envs[@]}" "$@") >"$E2E_APP_LOG" 2>&1 &
+    (cd "$workdir" && exec setsid env --default-signal=INT,QUIT "${envs[@]}" "$@") >"$E2E_APP_LOG" 2>&1 &
     E2E_APP_PID=$!
     e2e_on_exit 'e2e_stop_group $E2E_APP_PID "program under test"'
 }
@@ -381,6 +402,172 @@ e2e_wait_exit() {
         sleep 0.1
     done
     return 1
+}
+
+# ---- a test of the program -----------------------------------------------------
+#
+# A test of the program is run as   SCRIPT PATH/TO/horavox [TOOLS_DIR]   and
+# opens with
+#
+#     set -uo pipefail
+#     source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+#     e2e_begin [OPTIONS] -- "$@"
+#
+# after which it runs inside a rig of its own and has
+#   E2E_PROGRAM  the program, an absolute path
+#   E2E_TOOLS    the tone tools (with --tones)
+#   E2E_WORK     the program's working folder, empty (the voice folders Path1..3
+#                are relative to it)
+#   E2E_CONFIG   its settings folder (XDG_CONFIG_HOME), empty
+#   E2E_APP_ENV  the environment e2e_launch starts it with.
+
+# e2e_begin [--tones] [--clock] [--a11y] [--need TOOL]... -- "$@":
+#   --tones  the script takes TOOLS_DIR and uses the tone tools
+#   --clock  the program's wall clock starts at E2E_FAKE_START
+#   --a11y   the script runs inside a private session bus and the program with
+#            accessibility on, so that its boxes can be read (rel_box_text)
+#   --need   a tool the script uses besides the rig's own
+e2e_begin() {
+    local tones=0 clock=0 a11y=0 need=() usage="PATH/TO/horavox"
+    while [[ $# -gt 0 && $1 != -- ]]; do
+        case $1 in
+            --tones) tones=1 usage+=" [TOOLS_DIR]" ;;
+            --clock) clock=1 ;;
+            --a11y) a11y=1 ;;
+            --need) need+=("$2"); shift ;;
+            *) e2e_fail "e2e_begin: unknown option $1" ;;
+        esac
+        shift
+    done
+    [[ ${1:-} == -- ]] && shift
+    [[ $# -ge 1 ]] || { echo "usage: $0 $usage" >&2; exit 2; }
+    if ((a11y)); then e2e_bus_session "$0" "$@"; fi
+    e2e_enter_rig "$@"
+    e2e_need "${need[@]}"
+    E2E_PROGRAM=$(realpath "$1") && [[ -x $E2E_PROGRAM ]] || e2e_fail "no program at $1"
+    if ((tones)); then e2e_find_tools "${2:-}" "$E2E_PROGRAM" || exit 1; fi
+    if ((clock)); then e2e_fake_clock; fi
+    if ((a11y)); then E2E_APP_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); fi
+}
+
+# e2e_enter_rig "$@": runs the calling script again inside a rig unless it is
+# in one, installs the cleanup and prepares E2E_WORK, E2E_CONFIG and
+# E2E_APP_ENV. An ASan build refuses a preload (the fake clock) unless told to
+# accept it.
+e2e_enter_rig() {
+    rig_active || exec "$E2E_HERE/rig.sh" "$0" "$@"
+    e2e_trap_cleanup
+    rig_wait_wm_started || exit 1
+    E2E_WORK=$E2E_RIG_DIR/work
+    E2E_CONFIG=$E2E_RIG_DIR/app-config
+    mkdir -p "$E2E_WORK" "$E2E_CONFIG"
+    E2E_APP_ENV=(XDG_CONFIG_HOME="$E2E_CONFIG" TZ=UTC
+                 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+}
+
+# e2e_bus_session "$0" "$@": runs the calling script again inside a private
+# session bus (for the accessibility bus) and exits with its code. The
+# accessibility bus puts its socket in the runtime folder, or else in
+# ~/.cache; a folder of its own keeps parallel tests apart.
+e2e_bus_session() {
+    [[ -n ${E2E_IN_BUS:-} ]] && return 0
+    e2e_need dbus-run-session
+    local dir rc
+    dir=$(mktemp -d /tmp/horavox-bus.XXXXXX) || exit 1
+    trap 'rm -rf "$dir"' EXIT
+    E2E_IN_BUS=1 XDG_RUNTIME_DIR=$dir XDG_CACHE_HOME=$dir/cache dbus-run-session -- "$@"
+    rc=$?
+    exit "$rc"
+}
+
+# e2e_need TOOL...: fails, naming its package, at the first tool not installed.
+e2e_need() {
+    local tool package
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 && continue
+        case $tool in
+            xwd | xclock) package=x11-apps ;;
+            setpriv | prlimit) package=util-linux ;;
+            cc) package=gcc ;;
+            dbus-run-session) package=dbus ;;
+            *) package=$tool ;;
+        esac
+        e2e_fail "missing tool: $tool (package $package)"
+    done
+}
+
+# e2e_fake_clock [START]: the program's wall clock starts at START (see
+# e2e_faketime_env; default E2E_FAKE_START) and runs on.
+e2e_fake_clock() {
+    e2e_faketime_env "${1:-$E2E_FAKE_START}" || exit 1
+    E2E_APP_ENV+=("${E2E_FAKETIME_ENV[@]}")
+}
+
+# e2e_work_voice [tonevoice options]: a tone voice of E2E_SET_A in
+# E2E_WORK/Path1, with Path2 and Path3 leading to it: whichever voice is
+# current speaks from Path1, and losing Path1 silences all.
+e2e_work_voice() {
+    e2e_tone_voice "$E2E_WORK/Path1" "$@" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "cannot make the tone voice"
+    ln -sfn Path1 "$E2E_WORK/Path2"
+    ln -sfn Path1 "$E2E_WORK/Path3"
+}
+
+# e2e_sound_start [FILE]: silence into the sink and a capture of it into FILE
+# (default capture.raw in the rig; again after a restart of the sound server,
+# which ends both).
+e2e_sound_start() {
+    e2e_silence_start
+    e2e_capture_start "${1:-$E2E_RIG_DIR/capture.raw}" || e2e_fail "the capture did not start"
+}
+
+# e2e_launch [VAR=value...] [-- WRAPPER...]: starts E2E_PROGRAM in E2E_WORK
+# with E2E_APP_ENV and the extra variables, optionally under a wrapper command
+# (setpriv, prlimit), and sets E2E_WINDOW to its main window.
+e2e_launch() {
+    local envs=() wrapper=()
+    while [[ $# -gt 0 && $1 != -- ]]; do envs+=("$1"); shift; done
+    [[ ${1:-} == -- ]] && { shift; wrapper=("$@"); }
+    e2e_start_app "$E2E_WORK" "${E2E_APP_ENV[@]}" "${envs[@]}" -- "${wrapper[@]}" "$E2E_PROGRAM"
+    E2E_WINDOW=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) \
+        || { cat "$E2E_APP_LOG" >&2; e2e_fail "the main window did not appear"; }
+}
+
+# e2e_say MAP...: presses Alt+W, waits for the whole sentence and stops the
+# capture; sets E2E_PRESSED_MS (the press on the capture's timeline) and
+# E2E_DECODED (the decoder's output for the maps, also logged).
+e2e_say() {
+    E2E_PRESSED_MS=$(e2e_capture_ms)
+    e2e_press "$E2E_WINDOW" alt+w || e2e_fail "cannot press Alt+W"
+    e2e_wait_sentence 30 1500 "$E2E_PRESSED_MS" || { cat "$E2E_APP_LOG" >&2; e2e_fail "no sentence after Alt+W"; }
+    e2e_capture_stop
+    E2E_DECODED=$(e2e_decode "$@") || e2e_fail "decoder failed"
+    printf '%s\n' "$E2E_DECODED" >&2
+}
+
+# e2e_expect_exit WHY [TIMEOUT_S]: the program ends within TIMEOUT_S (20) of
+# WHY ("its window was closed"), with exit code 0 and no sanitizer report.
+e2e_expect_exit() {
+    e2e_wait_exit "$E2E_APP_PID" "${2:-20}" || e2e_fail "the program still runs after $1"
+    e2e_log_clean
+    ((E2E_EXIT_CODE == 0)) && return 0
+    cat "$E2E_APP_LOG" >&2
+    ((E2E_EXIT_CODE > 128)) && e2e_fail "the program was killed by SIG$(kill -l "$E2E_EXIT_CODE") after $1"
+    e2e_fail "the program exited with $E2E_EXIT_CODE after $1"
+}
+
+# e2e_close_app: closes the main window as a user does and expects the
+# program to end well.
+e2e_close_app() {
+    e2e_close_window "$E2E_WINDOW" || e2e_fail "wmctrl could not close the window"
+    e2e_expect_exit "its window was closed"
+}
+
+# e2e_log_clean: no sanitizer report in the program's output.
+e2e_log_clean() {
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_APP_LOG"; then
+        cat "$E2E_APP_LOG" >&2
+        e2e_fail "the sanitizers reported a fault"
+    fi
 }
 
 # ---- window geometry and pixels ----------------------------------------------

@@ -13,67 +13,43 @@
 # 3. The user points voice 1 at another folder by editing the file and makes
 #    voice 1 current; Alt+W then speaks with the recordings of that folder.
 set -uo pipefail
-HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox [TOOLS_DIR]" >&2; exit 2; }
 # shellcheck source=lib.sh
-source "$HERE/lib.sh"
-rig_active || exec "$HERE/rig.sh" "$0" "$@"
-
-e2e_trap_cleanup
-rig_wait_wm_started || exit 1
-program=$(realpath "$1") && [[ -x $program ]] || e2e_fail "no program at $1"
-e2e_find_tools "${2:-}" "$program" || exit 1
-command -v xwd >/dev/null || e2e_fail "missing tool: xwd (package x11-apps)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# A wall clock far from the next grid point, so nothing is spoken unasked.
+e2e_begin --tones --clock --need xwd -- "$@"
 
 # The default folders Path1..3 hold voice A; voice B lies elsewhere and sounds
 # different.
-workdir=$E2E_RIG_DIR/work
-config=$E2E_RIG_DIR/app-config
-ini=$config/rivadado.ini
+ini=$E2E_CONFIG/rivadado.ini
 voice_b=$E2E_RIG_DIR/voices/other
-mkdir -p "$workdir" "$config"
-e2e_tone_voice "$workdir/Path1" --base 500 --tag a: "${E2E_SET_A[@]}" || e2e_fail "cannot make voice A"
-cp -r "$workdir/Path1" "$workdir/Path2"
-cp -r "$workdir/Path1" "$workdir/Path3"
+e2e_work_voice --base 500 --tag a:
 e2e_tone_voice "$voice_b" --base 600 --tag b: "${E2E_SET_A[@]}" || e2e_fail "cannot make voice B"
 
-# A wall clock far from the next grid point, so nothing is spoken unasked.
-e2e_faketime_env "2026-12-16 21:45:05" || exit 1
-
-start() {
-    e2e_start_app "$workdir" XDG_CONFIG_HOME="$config" TZ=UTC "${E2E_FAKETIME_ENV[@]}" -- "$program"
-    window=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) \
-        || { cat "$E2E_APP_LOG" >&2; e2e_fail "the main window did not appear"; }
-}
-
 close_and_wait() {
-    e2e_close_window "$window" || e2e_fail "wmctrl could not close the window"
-    e2e_wait_exit "$E2E_APP_PID" 20 || e2e_fail "the program still runs after its window was closed"
-    ((E2E_EXIT_CODE == 0)) || { cat "$E2E_APP_LOG" >&2; e2e_fail "the program exited with $E2E_EXIT_CODE"; }
+    e2e_close_app
     [[ -f $ini ]] || e2e_fail "no $ini after closing"
 }
 
-outer_is() { [[ $(e2e_outer_geometry "$window") == "$1" ]]; }
+outer_is() { [[ $(e2e_outer_geometry "$E2E_WINDOW") == "$1" ]]; }
 
 # "left top right bottom" of the pure blue pixels: the current voice's button.
-blue_box() { e2e_color_box "$window" 0 0 255; }
+blue_box() { e2e_color_box "$E2E_WINDOW" 0 0 255; }
 blue_is() { [[ $(blue_box) == "$1" ]]; }
 
 # click_at X Y: a left click at client coordinates of the main window.
 click_at() {
     local x y
-    read -r x y _ < <(e2e_client_geometry "$window")
+    read -r x y _ < <(e2e_client_geometry "$E2E_WINDOW")
     xdotool mousemove $((x + $1)) $((y + $2)) click 1
 }
 
 # ---- 1. change everything --------------------------------------------------------
 
-start
+e2e_launch
 # The clicks below go to places of the layout for the first-start size.
 e2e_wait_for 15 outer_is "381 201 220 150" \
-    || e2e_fail "first start at '$(e2e_outer_geometry "$window")', not 381 201 220 150"
-timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
+    || e2e_fail "first start at '$(e2e_outer_geometry "$E2E_WINDOW")', not 381 201 220 150"
+timeout 10 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
 
 # At 220 x 150 the voice buttons are 21 x 25 at lefts 42, 65, 88, top 76; the
 # boxes lie on them at lefts 45, 68, 91, top 81 (17 x 17 for boxes 2 and 3).
@@ -91,12 +67,12 @@ e2e_wait_for 10 blue_is "65 76 85 100" \
 xdotool key --clearmodifiers Tab Up ctrl+a ctrl+p
 
 # Move and resize through the window manager.
-xdotool windowmove "$window" 100 80 || e2e_fail "xdotool could not move the window"
-xdotool windowsize "$window" 300 200 || e2e_fail "xdotool could not resize the window"
-moved() { [[ $(e2e_client_geometry "$window") == "100 80 300 200" ]]; }
-e2e_wait_for 15 moved || e2e_fail "the window did not take the place and size asked for: $(e2e_client_geometry "$window")"
+xdotool windowmove "$E2E_WINDOW" 100 80 || e2e_fail "xdotool could not move the window"
+xdotool windowsize "$E2E_WINDOW" 300 200 || e2e_fail "xdotool could not resize the window"
+moved() { [[ $(e2e_client_geometry "$E2E_WINDOW") == "100 80 300 200" ]]; }
+e2e_wait_for 15 moved || e2e_fail "the window did not take the place and size asked for: $(e2e_client_geometry "$E2E_WINDOW")"
 sleep 0.5
-read -r ox oy ow oh < <(e2e_outer_geometry "$window")
+read -r ox oy ow oh < <(e2e_outer_geometry "$E2E_WINDOW")
 e2e_log "window moved and resized to outer $ox $oy $ow $oh"
 close_and_wait
 cp "$ini" "$E2E_RIG_DIR/first.ini"
@@ -162,10 +138,10 @@ e2e_log "first file as expected"
 
 # ---- 2. start and close without a change ---------------------------------------
 
-start
+e2e_launch
 # The stored place and size come back, and with them voice 2's button.
 e2e_wait_for 15 outer_is "$ox $oy $ow $oh" \
-    || e2e_fail "second start at '$(e2e_outer_geometry "$window")', not the stored $ox $oy $ow $oh"
+    || e2e_fail "second start at '$(e2e_outer_geometry "$E2E_WINDOW")', not the stored $ox $oy $ow $oh"
 b=$(((ow - 156) / 3))
 but2="$((44 + b)) $((oh - 74)) $((44 + 2 * b - 1)) $((oh - 74 + 24))"
 e2e_wait_for 10 blue_is "$but2" \
@@ -181,16 +157,10 @@ sed -i -e "s|^Path1_Caption=.*\r\$|Path1_Caption=$voice_b\r|" -e "s|^Next_Captio
 grep -q "^Path1_Caption=$voice_b"$'\r$' "$ini" && grep -q $'^Next_Caption=1\r$' "$ini" \
     || e2e_fail "could not edit the settings file"
 
-e2e_silence_start
-e2e_capture_start "$E2E_RIG_DIR/capture.raw" || exit 1
-start
-pressed_ms=$(e2e_capture_ms)
-e2e_press "$window" alt+w || e2e_fail "cannot press Alt+W"
-e2e_wait_sentence 30 1500 "$pressed_ms" || { cat "$E2E_APP_LOG" >&2; e2e_fail "no sentence after Alt+W"; }
-e2e_capture_stop
-decoded=$(e2e_decode "$workdir/Path1/tones.map" "$voice_b/tones.map") || e2e_fail "decoder failed"
-printf '%s\n' "$decoded" >&2
-heard=$(e2e_join_torn 200 <<<"$decoded" | e2e_labels)
+e2e_sound_start
+e2e_launch
+e2e_say "$E2E_WORK/Path1/tones.map" "$voice_b/tones.map"
+heard=$(e2e_join_torn 200 <<<"$E2E_DECODED" | e2e_labels)
 expected_sentence="b:20 b:1 b:sat b:40 b:5 b:minuta"
 [[ $heard == "$expected_sentence" ]] || e2e_fail "heard '$heard', expected '$expected_sentence' (voice 1 from the edited folder)"
 

@@ -11,30 +11,17 @@
 # printed. It is coarse: both the sentence and the capture's clock pass the
 # sound server's buffers, which are short while the silence stream runs.
 set -uo pipefail
-HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox [TOOLS_DIR]" >&2; exit 2; }
 # shellcheck source=lib.sh
-source "$HERE/lib.sh"
-rig_active || exec "$HERE/rig.sh" "$0" "$@"
-
-e2e_trap_cleanup
-rig_wait_wm_started || exit 1
-program=$(realpath "$1") && [[ -x $program ]] || e2e_fail "no program at $1"
-e2e_find_tools "${2:-}" "$program" || exit 1
-faketime_lib=$(e2e_faketime_lib) || exit 1
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin --tones -- "$@"
 
 # Voice 3 and voice 1 sound different, so the capture tells which one spoke;
 # voice 1 is what an extra sentence after a voice change would come in.
-workdir=$E2E_RIG_DIR/work
-mkdir -p "$workdir" "$E2E_RIG_DIR/app-config"
-e2e_tone_voice "$workdir/Path1" --base 500 --tag v1: "${E2E_SET_A[@]}" || e2e_fail "cannot make voice 1"
-e2e_tone_voice "$workdir/Path3" --base 600 --tag v3: "${E2E_SET_A[@]}" || e2e_fail "cannot make voice 3"
-cp -r "$workdir/Path1" "$workdir/Path2"
-maps=("$workdir/Path1/tones.map" "$workdir/Path3/tones.map")
-
-e2e_silence_start
-e2e_capture_start "$E2E_RIG_DIR/capture.raw" || exit 1
+e2e_work_voice --base 500 --tag v1:
+rm "$E2E_WORK/Path3"
+e2e_tone_voice "$E2E_WORK/Path3" --base 600 --tag v3: "${E2E_SET_A[@]}" || e2e_fail "cannot make voice 3"
+maps=("$E2E_WORK/Path1/tones.map" "$E2E_WORK/Path3/tones.map")
+e2e_sound_start
 
 # "REAL_S CAPTURE_MS SPREAD_MS": the real time and the capture position at
 # that moment, read between two looks at the capture (SPREAD_MS apart); the
@@ -60,13 +47,12 @@ fake_start=$(TZ=UTC date -d "2026-12-16 21:45:00" +%s)
 offset=$((fake_start - lead - real_start))
 grid_real=$((real_start + lead))
 
+e2e_fake_clock "+$offset"
+
 started_ms=$(e2e_capture_ms)
-e2e_start_app "$workdir" XDG_CONFIG_HOME="$E2E_RIG_DIR/app-config" TZ=UTC \
-    LD_PRELOAD="$faketime_lib" FAKETIME="+$offset" DONT_FAKE_MONOTONIC=1 -- "$program"
-window=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) \
-    || { cat "$E2E_APP_LOG" >&2; e2e_fail "the main window did not appear"; }
+e2e_launch
 shown=$(date +%s.%N)
-e2e_log "window $window shown $(awk -v a="$grid_real" -v b="$shown" 'BEGIN { printf "%.1f", a - b }') s before 21:45:00"
+e2e_log "window $E2E_WINDOW shown $(awk -v a="$grid_real" -v b="$shown" 'BEGIN { printf "%.1f", a - b }') s before 21:45:00"
 awk -v a="$grid_real" -v b="$shown" 'BEGIN { exit !(b < a - 1) }' \
     || e2e_fail "the program took too long to start: its window came after 21:44:59 (test setup, not a fault)"
 
@@ -95,7 +81,5 @@ e2e_log "21:45:00 to the first sound in the capture: $((first_ms - grid_ms)) ms 
 expected="v3:20 v3:1 v3:sat v3:40 v3:5 v3:minuta"
 [[ $heard == "$expected" ]] || e2e_fail "heard '$heard', expected '$expected' once"
 
-e2e_close_window "$window" || e2e_fail "wmctrl could not close the window"
-e2e_wait_exit "$E2E_APP_PID" 20 || e2e_fail "the program still runs after its window was closed"
-((E2E_EXIT_CODE == 0)) || { cat "$E2E_APP_LOG" >&2; e2e_fail "the program exited with $E2E_EXIT_CODE"; }
+e2e_close_app
 e2e_log "PASS"

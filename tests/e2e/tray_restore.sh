@@ -10,19 +10,9 @@
 # docks its icon with the XEmbed system tray protocol, as into any classic
 # X11 panel.
 set -uo pipefail
-HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox" >&2; exit 2; }
 # shellcheck source=lib.sh
-source "$HERE/lib.sh"
-rig_active || exec "$HERE/rig.sh" "$0" "$@"
-
-e2e_trap_cleanup
-rig_wait_wm_started || exit 1
-program=$(realpath "$1") && [[ -x $program ]] || e2e_fail "no program at $1"
-for tool in trayer xwd; do
-    command -v "$tool" >/dev/null || e2e_fail "missing tool: $tool"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin --need trayer --need xwd -- "$@"
 # A session bus of the caller's would offer Qt another way into a tray.
 unset DBUS_SESSION_BUS_ADDRESS
 
@@ -41,11 +31,7 @@ e2e_wait_for 15 panel_mapped || {
 }
 panel=$(panel_window)
 
-workdir=$E2E_RIG_DIR/work
-mkdir -p "$workdir" "$E2E_RIG_DIR/app-config"
-e2e_start_app "$workdir" XDG_CONFIG_HOME="$E2E_RIG_DIR/app-config" -- "$program"
-window=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) \
-    || { cat "$E2E_APP_LOG" >&2; e2e_fail "the main window did not appear"; }
+e2e_launch
 
 # The icon: the program's window that the panel has taken in.
 tray_icon() {
@@ -71,14 +57,14 @@ red_pixels() {
 has_red() { (($(red_pixels) > 0)); }
 e2e_wait_for 10 has_red || e2e_fail "the tray icon shows no part of the program's picture (no red frame)"
 
-hidden() { [[ $(e2e_map_state "$window") != IsViewable ]] && xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
-shown() { [[ $(e2e_map_state "$window") == IsViewable ]] && ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
-shown_in_front() { shown && [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+hidden() { [[ $(e2e_map_state "$E2E_WINDOW") != IsViewable ]] && xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+shown() { [[ $(e2e_map_state "$E2E_WINDOW") == IsViewable ]] && ! xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+shown_in_front() { shown && [[ $(xdotool getactivewindow 2>/dev/null) == "$E2E_WINDOW" ]]; }
 e2e_wait_for 10 shown || e2e_fail "the main window is not shown at start"
 # Active before it is minimized, as when the user minimizes it.
-timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
+timeout 10 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
 
-xdotool windowminimize --sync "$window" || e2e_fail "xdotool could not minimize the window"
+xdotool windowminimize --sync "$E2E_WINDOW" || e2e_fail "xdotool could not minimize the window"
 e2e_wait_for 10 hidden || e2e_fail "the window did not minimize"
 
 # A single click has no handler; it must not be taken for a double click.
@@ -88,14 +74,12 @@ hidden || e2e_fail "a single click on the tray icon brought the window back"
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 80 1
 e2e_wait_for 10 shown_in_front \
-    || e2e_fail "after a double click on the tray icon: map state $(e2e_map_state "$window"), $(xprop -id "$window" _NET_WM_STATE), active window $(xdotool getactivewindow 2>&1)"
+    || e2e_fail "after a double click on the tray icon: map state $(e2e_map_state "$E2E_WINDOW"), $(xprop -id "$E2E_WINDOW" _NET_WM_STATE), active window $(xdotool getactivewindow 2>&1)"
 # Openbox animates the restore; the place settles right after it.
-back_in_place() { [[ $(e2e_outer_geometry "$window") == "381 201 220 150" ]]; }
+back_in_place() { [[ $(e2e_outer_geometry "$E2E_WINDOW") == "381 201 220 150" ]]; }
 e2e_wait_for 10 back_in_place \
-    || e2e_fail "the window came back at '$(e2e_outer_geometry "$window")', not where it was (381 201 220 150)"
-e2e_log "restored and active at $(e2e_outer_geometry "$window")"
+    || e2e_fail "the window came back at '$(e2e_outer_geometry "$E2E_WINDOW")', not where it was (381 201 220 150)"
+e2e_log "restored and active at $(e2e_outer_geometry "$E2E_WINDOW")"
 
-e2e_close_window "$window" || e2e_fail "wmctrl could not close the window"
-e2e_wait_exit "$E2E_APP_PID" 20 || e2e_fail "the program still runs after its window was closed"
-((E2E_EXIT_CODE == 0)) || { cat "$E2E_APP_LOG" >&2; e2e_fail "the program exited with $E2E_EXIT_CODE"; }
+e2e_close_app
 e2e_log "PASS"

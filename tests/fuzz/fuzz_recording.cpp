@@ -5,7 +5,7 @@
 // the file before it contacts the server, so every input goes through the
 // decoder up to that point.
 #include "PulseAudioOutput.h"
-#include "Speech.h"
+#include "Recordings.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,17 +10,11 @@
 # Needs permission to mount (root); settings_file_size_limit.sh covers the
 # same ground where mounting is not allowed.
 set -uo pipefail
-REL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox [TOOLS_DIR]" >&2; exit 2; }
 # shellcheck source=rel_lib.sh
-source "$REL_HERE/rel_lib.sh"
-rel_dbus_session "$0" "$@"
-rig_active || exec "$REL_HERE/../e2e/rig.sh" "$0" "$@"
-e2e_trap_cleanup
+source "$(dirname "${BASH_SOURCE[0]}")/rel_lib.sh"
+e2e_begin --tones --clock --a11y -- "$@"
+e2e_work_voice
 
-rel_setup "$1" "${2:-}"
-rel_voice_everywhere
-REL_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 disk=$E2E_RIG_DIR/disk
 mkdir -p "$disk"
 mount -t tmpfs -o size=64k,mode=755 tmpfs "$disk" || e2e_fail "cannot mount a tmpfs (run as root)"
@@ -28,7 +22,7 @@ e2e_on_exit 'umount "$disk"'
 config=$disk/config
 
 # A normal close on the small disk gives the old file.
-rel_start XDG_CONFIG_HOME="$config"
+e2e_launch XDG_CONFIG_HOME="$config"
 rel_close_expecting_boxes 0
 old=$E2E_RIG_DIR/old.ini
 cp "$config/rivadado.ini" "$old" || e2e_fail "a normal close wrote no settings file"
@@ -43,14 +37,14 @@ complete() {
 # Full to the last byte.
 dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null
 [[ $(df --output=avail "$disk" | tail -n 1 | tr -d ' ') == 0 ]] || e2e_fail "the disk is not full"
-rel_start XDG_CONFIG_HOME="$config"
+e2e_launch XDG_CONFIG_HOME="$config"
 rel_close_expecting_boxes 1
 cmp -s "$old" "$config/rivadado.ini" || e2e_fail "the settings file changed on a full disk"
 [[ $(ls -A "$config") == rivadado.ini ]] || e2e_fail "left behind on a full disk: $(ls -A "$config")"
 
 # One page free: the new file fits beside the old one until the rename.
 truncate -s -4096 "$disk/filler"
-rel_start XDG_CONFIG_HOME="$config"
+e2e_launch XDG_CONFIG_HOME="$config"
 rel_close_expecting_boxes 0
 complete "$config/rivadado.ini" || { cat -A "$config/rivadado.ini" >&2; e2e_fail "the new settings file is not complete"; }
 [[ $(ls -A "$config") == rivadado.ini ]] || e2e_fail "left behind after the save: $(ls -A "$config")"

@@ -8,17 +8,11 @@
 #
 #   tests/reliability/settings_unwritable.sh PATH/TO/horavox [TOOLS_DIR]
 set -uo pipefail
-REL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox [TOOLS_DIR]" >&2; exit 2; }
 # shellcheck source=rel_lib.sh
-source "$REL_HERE/rel_lib.sh"
-rel_dbus_session "$0" "$@"
-rig_active || exec "$REL_HERE/../e2e/rig.sh" "$0" "$@"
-e2e_trap_cleanup
+source "$(dirname "${BASH_SOURCE[0]}")/rel_lib.sh"
+e2e_begin --tones --clock --a11y -- "$@"
+e2e_work_voice
 
-rel_setup "$1" "${2:-}"
-rel_voice_everywhere
-REL_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 R=$E2E_RIG_DIR
 
 # run_case NAME CONFIG_HOME BOXES [-- WRAPPER...]: one start and close.
@@ -26,7 +20,7 @@ run_case() {
     local name=$1 home=$2 boxes=$3
     shift 3
     e2e_log "case $name"
-    rel_start XDG_CONFIG_HOME="$home" "$@"
+    e2e_launch XDG_CONFIG_HOME="$home" "$@"
     rel_close_expecting_boxes "$boxes"
 }
 

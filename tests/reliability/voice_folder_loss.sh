@@ -8,21 +8,15 @@
 # The program runs without the capabilities that let root ignore permission
 # bits, so an unreadable folder is unreadable to it as to any user.
 set -uo pipefail
-REL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ $# -ge 1 ]] || { echo "usage: $0 PATH/TO/horavox [TOOLS_DIR]" >&2; exit 2; }
 # shellcheck source=rel_lib.sh
-source "$REL_HERE/rel_lib.sh"
-rig_active || exec "$REL_HERE/../e2e/rig.sh" "$0" "$@"
-e2e_trap_cleanup
-command -v setpriv >/dev/null || e2e_fail "missing tool: setpriv"
-
-rel_setup "$1" "${2:-}"
-rel_voice_everywhere
-voice=$REL_WORK/Path1
+source "$(dirname "${BASH_SOURCE[0]}")/rel_lib.sh"
+e2e_begin --tones --clock --need setpriv -- "$@"
+e2e_work_voice
+voice=$E2E_WORK/Path1
 cp -a "$voice" "$E2E_RIG_DIR/voice-copy"
-e2e_on_exit 'chmod 755 "$REL_WORK/Path1" 2>/dev/null'
-rel_sound_start "$E2E_RIG_DIR/capture.raw"
-rel_start -- setpriv --bounding-set=-dac_override,-dac_read_search --
+e2e_on_exit 'chmod 755 "$E2E_WORK/Path1" 2>/dev/null'
+e2e_sound_start
+e2e_launch -- setpriv --bounding-set=-dac_override,-dac_read_search --
 rel_say "before any fault"
 
 mv "$voice" "$voice.renamed"

@@ -169,6 +169,11 @@ struct Disturbance {
     AlarmCheck expected;
 };
 
+void PrintTo(const Disturbance& d, std::ostream* out)
+{
+    *out << d.name;
+}
+
 class Disturbances : public testing::TestWithParam<Disturbance> {};
 
 // Interval 15, planned for the next point after `start`, then one tick after
@@ -192,12 +197,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Disturbances, testing::Values(
     Disturbance{"busy, planned minute still ahead", QTime(10, 7, 30), 60'000, 60'000, AlarmCheck::None},
     Disturbance{"busy across midnight", QTime(23, 59, 50), 75'000, 75'000, AlarmCheck::Replan},
     Disturbance{"asleep past the planned minute", QTime(10, 7, 30), 40 * 60'000, 450, AlarmCheck::Replan},
-    Disturbance{"asleep, woken inside the planned minute", QTime(10, 14, 30), 40'000, 450, AlarmCheck::Replan},
+    Disturbance{"asleep, woken inside the planned minute", QTime(10, 14, 30), 40'000, 450, AlarmCheck::Fire},
+    Disturbance{"asleep, woken as the planned minute began", QTime(10, 14, 30), 30'300, 450, AlarmCheck::Fire},
+    Disturbance{"clock set into the planned minute", QTime(10, 7, 30), 7 * 60'000 + 32'000, 450, AlarmCheck::Fire},
+    Disturbance{"asleep, woken as the planned minute ended", QTime(10, 14, 30), 90'000, 450, AlarmCheck::Replan},
+    Disturbance{"clock set back a day, into the planned minute", QTime(10, 14, 50), -86'390'000, 450,
+                AlarmCheck::Fire},
     Disturbance{"asleep, planned minute still ahead", QTime(10, 0, 30), 6 * 60'000, 450, AlarmCheck::Replan},
     Disturbance{"clock set back an hour", QTime(10, 7, 30), -3'600'000, 450, AlarmCheck::Replan},
     Disturbance{"clock set forward an hour", QTime(10, 7, 30), 3'600'000, 450, AlarmCheck::Replan},
     Disturbance{"clock corrected by two seconds", QTime(10, 7, 30), 2'450, 450, AlarmCheck::None},
     Disturbance{"tick late by three seconds", QTime(10, 7, 30), 3'450, 3'450, AlarmCheck::None}));
+
+// A jump into a minute that has already gone off asks for a plan; it does not
+// go off again.
+TEST_F(AlarmFixture, JumpWithinAMinuteThatWentOffReplans)
+{
+    wall = QDateTime(Day, QTime(10, 14, 59, 800));
+    planFromNow(15);
+    ASSERT_EQ(tickAfter(400), AlarmCheck::Fire); // 10:15:00.200
+    wall = wall.addSecs(20);
+    mono += 450;
+    EXPECT_EQ(alarm.check(wall, mono), AlarmCheck::Replan);
+    EXPECT_EQ(tickAfter(450), AlarmCheck::None);
+}
 
 // After a Replan the owner plans afresh; nothing is spoken for the minute
 // that was skipped, and the new plan goes off as usual.

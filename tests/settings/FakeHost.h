@@ -25,7 +25,7 @@ public:
     QString focused;
     QStringList focusable{"Int", "Dugme", "cb1", "cb2", "cb3"};
 
-    std::map<Caption, QString> captions{
+    std::map<Caption, std::string> captions{
         {Caption::Path1, "Path1"}, {Caption::Path2, "Path2"}, {Caption::Path3, "Path3"}, {Caption::Next, "3"}};
     ClockFont font;
     int slider = 1;
@@ -78,8 +78,8 @@ public:
         return false;
     }
 
-    QString caption(Caption which) const override { return captions.at(which); }
-    void setCaption(Caption which, const QString& text) override
+    std::string caption(Caption which) const override { return captions.at(which); }
+    void setCaption(Caption which, const std::string& text) override
     {
         maybeThrow("setCaption");
         captions[which] = text;

@@ -72,8 +72,18 @@ inline std::string writtenForm(std::string_view value)
 inline std::string checkOnlyKeyLineWritten(std::string_view before, std::string_view after, std::string_view section,
                                            std::string_view key, std::string_view value)
 {
-    const auto b = splitRawLines(before);
-    const auto a = splitRawLines(after);
+    // A UTF-8 byte-order mark stays in front and belongs to no line.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    std::string_view beforeLines = before;
+    std::string_view afterLines = after;
+    if (before.starts_with(kMark)) {
+        if (!after.starts_with(kMark))
+            return "the byte-order mark was lost";
+        beforeLines.remove_prefix(kMark.size());
+        afterLines.remove_prefix(kMark.size());
+    }
+    const auto b = splitRawLines(beforeLines);
+    const auto a = splitRawLines(afterLines);
     std::size_t prefix = 0;
     while (prefix < b.size() && prefix < a.size() && b[prefix] == a[prefix])
         ++prefix;

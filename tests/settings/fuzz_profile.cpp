@@ -10,7 +10,7 @@ using namespace horavox;
 namespace {
 
 const char* const kKeys[] = {"Flags", "NormPos", "MinMaxPos(1024x768)", "Path1_Caption", "Sat_FontStyle", "Int_Value"};
-const char* const kValues[] = {"0", "", "381,201,601,351", "'x'", "\"x\"", "'", "C:\\Voices\\One", "a=b"};
+const char* const kValues[] = {"0", "", "381,201,601,351", "'x'", "\"x\"", "'", "C:\\Voices\\One", "a=b", "a\rb"};
 
 } // namespace
 

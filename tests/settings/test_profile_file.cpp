@@ -1,12 +1,19 @@
 #include "LineDiffCheck.h"
 #include "ProfileFile.h"
 #include "TempFolder.h"
+#include "WithoutCapability.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <memory>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace horavox;
@@ -63,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"cut_keeps_whole_characters", "[Riva, dado]\r\nPath1_Caption=" + std::string(1022, 'v') + "Ž\r\n",
                  "Path1_Caption", std::string(1022, 'v')},
         ReadCase{"quotes_removed_before_cut", "[Riva, dado]\r\nPath1_Caption=\"" + std::string(1500, 'q') + "\"\r\n",
-                 "Path1_Caption", std::string(1023, 'q')}));
+                 "Path1_Caption", std::string(1023, 'q')},
+        ReadCase{"latin1_bytes_as_they_are", "[Riva, dado]\r\nPath1_Caption=/srv/glasovi/mu\xE8ki\r\n", "Path1_Caption",
+                 "/srv/glasovi/mu\xE8ki"},
+        ReadCase{"byte_order_mark_before_header", "\xEF\xBB\xBF[Riva, dado]\r\nNext_Caption=2\r\n", "Next_Caption", "2"},
+        ReadCase{"byte_order_mark_before_lf_header", "\xEF\xBB\xBF[riva, dado]\nNext_Caption=2", "Next_Caption", "2"},
+        ReadCase{"byte_order_mark_only_at_the_start", "[Riva, dado]\r\n\xEF\xBB\xBFNext_Caption=2\r\n", "Next_Caption",
+                 std::nullopt}));
 
 struct WriteCase {
     const char* name;
@@ -111,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"one_quote_mark", "", "P", "'", "[Riva, dado]\r\nP=\"'\"\r\n"},
         WriteCase{"unequal_quotes_unchanged", "", "P", "'x\"", "[Riva, dado]\r\nP='x\"\r\n"},
         WriteCase{"empty_value", "[Riva, dado]\r\nP=x\r\n", "P", "", "[Riva, dado]\r\nP=\r\n"},
+        WriteCase{"byte_order_mark_kept_key_replaced", "\xEF\xBB\xBF[Riva, dado]\r\nN=1\r\n", "N", "2",
+                  "\xEF\xBB\xBF[Riva, dado]\r\nN=2\r\n"},
+        WriteCase{"byte_order_mark_kept_key_added", "\xEF\xBB\xBF[Riva, dado]\nA=1\n", "N", "v",
+                  "\xEF\xBB\xBF[Riva, dado]\nA=1\nN=v\r\n"},
+        WriteCase{"byte_order_mark_only", "\xEF\xBB\xBF", "N", "v", "\xEF\xBB\xBF[Riva, dado]\r\nN=v\r\n"},
+        WriteCase{"carriage_return_inside_value", "", "P", "a\rb", "[Riva, dado]\r\nP=a\rb\r\n"},
         WriteCase{"binary_lines_kept", "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0"s, "N", "v",
                   "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0\r\nN=v\r\n"s}));
 
@@ -219,6 +238,233 @@ TEST(ProfileSaving, ReplacesTheTargetOfALinkAndKeepsItsPermissions)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(entryCount(dir.path() / "real"), 1u);
 }
+
+// Where a new file in the folder or the rename cannot work, or would lose what
+// the old file carries, the save writes the file where it is.
+const std::string kBeforeInPlace = "; hand-written\r\n[Riva, dado]\r\nPath1_Caption=C:\\Voices\\One\r\n";
+
+struct InPlaceCase {
+    const char* name;
+    // Puts the file at path into the situation. Returns what undoes it, kept
+    // for the test's duration; an empty *skip means the situation is set.
+    std::shared_ptr<void> (*prepare)(const TempFolder&, const std::string& path, std::string* skip);
+    const char* alsoSeenAs;  // another name of the same file, or nullptr
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileSavingInPlace : public testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(ProfileSavingInPlace, WritesTheSameFileWholeAndKeepsItsOtherNames)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    writeBytes(path, kBeforeInPlace);
+    std::string skip;
+    const std::shared_ptr<void> situation = GetParam().prepare(dir, path, &skip);
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::size_t entries = entryCount(dir.path());
+
+    // Longer, then shorter than before: the second save must cut the tail off.
+    const std::pair<const char*, std::string> saves[] = {
+        {"/home/ana/glasovi/jedan", "; hand-written\r\n[Riva, dado]\r\nPath1_Caption=/home/ana/glasovi/jedan\r\n"},
+        {"x", "; hand-written\r\n[Riva, dado]\r\nPath1_Caption=x\r\n"},
+    };
+    for (const auto& [value, expected] : saves) {
+        ProfileFile file;
+        ASSERT_EQ(file.load(path), ProfileFile::LoadResult::Loaded);
+        ASSERT_TRUE(file.setValue(kSection, "Path1_Caption", value));
+        std::string error;
+        ASSERT_TRUE(file.save(path, &error)) << error;
+        EXPECT_EQ(readBytes(path), expected);
+        if (GetParam().alsoSeenAs) {
+            EXPECT_EQ(readBytes(dir.file(GetParam().alsoSeenAs)), expected);
+        }
+    }
+
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(entryCount(dir.path()), entries) << "a temporary file was left";
+}
+
+// Root writes into any folder; without CAP_DAC_OVERRIDE the folder's mode counts.
+std::shared_ptr<void> folderTakesNoNewFile(const TempFolder& dir, const std::string&, std::string* skip)
+{
+    ::chmod(dir.path().c_str(), 0555);
+    auto guard = std::make_shared<WithoutCapability>(CAP_DAC_OVERRIDE);
+    const std::string probe = dir.file("probe");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        *skip = "the folder still takes new files (CAP_DAC_OVERRIDE could not be dropped)";
+    }
+    return guard;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProfileSavingInPlace,
+    testing::Values(
+        InPlaceCase{"folder_takes_no_new_file", folderTakesNoNewFile, nullptr},
+        InPlaceCase{"second_hard_link",
+                    [](const TempFolder& dir, const std::string& path, std::string*) -> std::shared_ptr<void> {
+                        ::link(path.c_str(), dir.file("backup.ini").c_str());
+                        return nullptr;
+                    },
+                    "backup.ini"},
+        // A file mounted on its own cannot be renamed over (EBUSY).
+        InPlaceCase{"file_bind_mounted",
+                    [](const TempFolder& dir, const std::string& path, std::string* skip) -> std::shared_ptr<void> {
+                        const std::string source = dir.file("mounted.ini");
+                        ::rename(path.c_str(), source.c_str());
+                        writeBytes(path, "");
+                        if (::mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+                            *skip = std::string("mount --bind is not permitted here: ") + std::strerror(errno);
+                            return nullptr;
+                        }
+                        return std::shared_ptr<void>(nullptr, [path](void*) { ::umount2(path.c_str(), MNT_DETACH); });
+                    },
+                    "mounted.ini"},
+        // A file of another user that we may write: only root could give the
+        // new file back to that user.
+        InPlaceCase{"owner_cannot_be_kept",
+                    [](const TempFolder&, const std::string& path, std::string* skip) -> std::shared_ptr<void> {
+                        if (::chown(path.c_str(), 12345, 12345) != 0 || ::chmod(path.c_str(), 0666) != 0) {
+                            *skip = "cannot give the file to another user";
+                            return nullptr;
+                        }
+                        return std::make_shared<WithoutCapability>(CAP_CHOWN);
+                    },
+                    nullptr}));
+
+// The in-place write would damage the only copy if it stopped half way; what
+// cannot be written whole is not begun.
+TEST(ProfileSavingInPlaceFailure, FileSizeLimitLeavesTheFileAsItWas)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    writeBytes(path, kBeforeInPlace);
+    std::string skip;
+    const auto situation = folderTakesNoNewFile(dir, path, &skip);
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+
+    ProfileFile file;
+    ASSERT_EQ(file.load(path), ProfileFile::LoadResult::Loaded);
+    ASSERT_TRUE(file.setValue(kSection, "Path1_Caption", std::string(200, 'n')));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool savedOk = file.save(path, &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(savedOk);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readBytes(path), kBeforeInPlace);
+}
+
+TEST(ProfileSavingInPlaceFailure, FullDiskLeavesTheFileAsItWas)
+{
+    TempFolder dir;
+    const std::string disk = dir.file("disk");
+    std::filesystem::create_directory(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+    const std::shared_ptr<void> unmount(nullptr, [&disk](void*) { ::umount2(disk.c_str(), MNT_DETACH); });
+    const std::string path = disk + "/rivadado.ini";
+    writeBytes(path, kBeforeInPlace);
+    ASSERT_EQ(::link(path.c_str(), (disk + "/backup.ini").c_str()), 0);  // so that the save goes in place
+    const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+
+    ProfileFile file;
+    ASSERT_EQ(file.load(path), ProfileFile::LoadResult::Loaded);
+    // More than the one page the old content takes.
+    ASSERT_TRUE(file.setValue(kSection, "Path1_Caption", std::string(3 * 4096, 'n')));
+    std::string error;
+    EXPECT_FALSE(file.save(path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readBytes(path), kBeforeInPlace);
+}
+
+// Extended attributes, the access ACL among them, go with the content.
+struct AttributeCase {
+    const char* name;
+    std::string value;
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* os) { *os << c.name; }
+
+// An access ACL in the kernel's form: version 2, then tag, permissions and id
+// per entry: owner rw-, user 1234 r--, group r--, mask r--, others r--.
+std::string accessAcl()
+{
+    std::string blob;
+    auto u16 = [&](unsigned v) { blob += static_cast<char>(v & 0xFF); blob += static_cast<char>(v >> 8); };
+    auto u32 = [&](unsigned v) { u16(v & 0xFFFF); u16(v >> 16); };
+    u32(2);
+    const unsigned kNoId = 0xFFFFFFFF;
+    const unsigned entries[][3] = {{0x01, 6, kNoId}, {0x02, 4, 1234}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 4, kNoId}};
+    for (const auto& e : entries) {
+        u16(e[0]);
+        u16(e[1]);
+        u32(e[2]);
+    }
+    return blob;
+}
+
+class ProfileSavingAttributes : public testing::TestWithParam<AttributeCase> {};
+
+TEST_P(ProfileSavingAttributes, SurviveTheSave)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    writeBytes(path, kBeforeInPlace);
+    const auto& c = GetParam();
+    if (::setxattr(path.c_str(), c.name, c.value.data(), c.value.size(), 0) != 0)
+        GTEST_SKIP() << c.name << " cannot be set here: " << std::strerror(errno);
+    std::string stored(4096, '\0');
+    const ssize_t n = ::getxattr(path.c_str(), c.name, stored.data(), stored.size());
+    ASSERT_GE(n, 0);
+    stored.resize(static_cast<std::size_t>(n));
+
+    ProfileFile file;
+    ASSERT_EQ(file.load(path), ProfileFile::LoadResult::Loaded);
+    ASSERT_TRUE(file.setValue(kSection, "Path1_Caption", "x"));
+    std::string error;
+    ASSERT_TRUE(file.save(path, &error)) << error;
+
+    EXPECT_EQ(readBytes(path), "; hand-written\r\n[Riva, dado]\r\nPath1_Caption=x\r\n");
+    std::string now(4096, '\0');
+    const ssize_t m = ::getxattr(path.c_str(), c.name, now.data(), now.size());
+    ASSERT_GE(m, 0) << c.name << " is gone: " << std::strerror(errno);
+    now.resize(static_cast<std::size_t>(m));
+    EXPECT_EQ(now, stored);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileSavingAttributes,
+                         testing::Values(AttributeCase{"user.horavox.note", "kept"},
+                                         AttributeCase{"system.posix_acl_access", accessAcl()}),
+                         [](const testing::TestParamInfo<AttributeCase>& info) {
+                             return info.index == 0 ? std::string("user_attribute") : std::string("access_acl");
+                         });
 
 // Each way a save can fail: the old content stays byte for byte, no temporary
 // file is left behind, and the failure is reported.

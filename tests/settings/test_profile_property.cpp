@@ -51,7 +51,7 @@ std::string randomLine(std::mt19937& random)
 
 std::string randomFile(std::mt19937& random)
 {
-    std::string file;
+    std::string file = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
     const int lines = static_cast<int>(random() % 25);
     for (int i = 0; i < lines; ++i) {
         file += randomLine(random);
@@ -67,7 +67,7 @@ std::string randomFile(std::mt19937& random)
 std::string randomValue(std::mt19937& random)
 {
     static const char* const values[] = {"0", "", "381,201,601,351", "'x'", "\"x\"", "'", "\"", "C:\\Voices\\One",
-                                         "a=b", "[fsBold,fsItalic]", "Ženski glas", "x\x01y"};
+                                         "a=b", "[fsBold,fsItalic]", "Ženski glas", "x\x01y", "a\rb"};
     return values[random() % std::size(values)];
 }
 

@@ -159,6 +159,56 @@ TEST_F(StoreTest, SecondRunWritesTheCompleteFileOfTheExample)
     EXPECT_TRUE(store.saveCompleted());
 }
 
+// Folder names are bytes; one that is not UTF-8 must reach the window and come
+// back to the file unchanged.
+TEST_F(StoreTest, FolderThatIsNotUtf8SurvivesEverySave)
+{
+    std::string file = kFirstRunFile;
+    file.replace(file.find("Path1_Caption=Path1"), 19, "Path1_Caption=/srv/glasovi/mu\xE8ki");
+    file.replace(file.find("Path3_Caption=Path3"), 19, "Path3_Caption=/mnt/glas\xC5\xFF\xFE");
+    writeBytes(path, file);
+    store.RestoreSettings();
+    EXPECT_EQ(host.caption(Caption::Path1), "/srv/glasovi/mu\xE8ki");
+    host.focused = "Int";
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), file);
+
+    Run second(path);
+    second.store.RestoreSettings();
+    second.host.focused = "Int";
+    second.store.SaveSettings(true);
+    std::string closed = file;
+    closed.replace(closed.find("Visible=0"), 9, "Visible=1");
+    EXPECT_EQ(readBytes(path), closed);
+}
+
+// Only a line feed ends a line, so a carriage return inside a value reads back
+// whole; it must not make every later save fail.
+TEST_F(StoreTest, CarriageReturnInsideAFolderNameDoesNotStopTheSave)
+{
+    std::string file = kFirstRunFile;
+    file.replace(file.find("Path2_Caption=Path2"), 19, "Path2_Caption=/srv/a\rb");
+    writeBytes(path, file);
+    store.RestoreSettings();
+    EXPECT_EQ(host.caption(Caption::Path2), "/srv/a\rb");
+    host.focused = "Int";
+    ASSERT_NO_THROW(store.SaveSettings(false)) << store.lastSaveFailure();
+    EXPECT_EQ(readBytes(path), file);
+}
+
+// Some editors put a UTF-8 byte-order mark before the first line.
+TEST_F(StoreTest, ByteOrderMarkHidesNoKeyAndIsKept)
+{
+    const std::string file = "\xEF\xBB\xBF" + handEditedFirstRunFile();
+    writeBytes(path, file);
+    store.RestoreSettings();
+    EXPECT_EQ(host.caption(Caption::Path1), "C:\\Voices\\One");
+    EXPECT_EQ(host.caption(Caption::Path2), "C:\\Voices\\Two");
+    EXPECT_EQ(host.focused, "Int");
+    store.SaveSettings(false);
+    EXPECT_EQ(readBytes(path), file);
+}
+
 TEST_F(StoreTest, HandWrittenKeysOfANewSectionAreReplacedWhereTheyStand)
 {
     writeBytes(path, "[Riva, dado]\r\nPath2_Caption=C:\\Voices\\Two\r\nPath1_Caption=C:\\Voices\\One\r\n");
@@ -275,11 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"font_name_at_most_31_characters", crlf({"Sat_FontName=" + std::string(40, 'F')}), {},
                     [](const FakeHost& h) { EXPECT_EQ(h.font.name, QString(31, 'F')); }},
         RestoreCase{"long_value_read_as_1023", crlf({"Path3_Caption=" + std::string(2000, 'p')}), {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path3), QString(1023, 'p')); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path3), std::string(1023, 'p')); }},
         RestoreCase{"quoted_folder_without_quotes", crlf({"Path1_Caption=\"C:\\Voices\\One\""}), {},
                     [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path1), "C:\\Voices\\One"); }},
         RestoreCase{"utf8_folder", crlf({"Path2_Caption=/home/ana/Glasovi/Ženski "}), {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path2), QString::fromUtf8("/home/ana/Glasovi/Ženski")); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path2), "/home/ana/Glasovi/Ženski"); }},
         RestoreCase{"next_taken_unchanged", crlf({"Next_Caption=7"}), {},
                     [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Next), "7"); }},
         RestoreCase{"active_control_any_case", crlf({"ActiveControl=dugme"}), {},
@@ -565,7 +615,7 @@ TEST_F(WriteFailure, FailedWriteLeavesTheOldFileByteForByte)
     const std::string old = handEditedFirstRunFile();
     writeBytes(path, old);
     store.RestoreSettings();
-    host.setCaption(Caption::Path3, std::string(3000, 'z').c_str());
+    host.setCaption(Caption::Path3, std::string(3000, 'z'));
 
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit saved {};

@@ -20,7 +20,7 @@ TEST_P(WholeNumberDecoding, ReadsDecimalSignedOrDollarHexElseZero)
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeNumberDecoding,
                          testing::Values(NumberCase{"2", 2}, NumberCase{"-40", -40}, NumberCase{"+7", 7},
-                                         NumberCase{"-2147483640", -2147483640},
+                                         NumberCase{"-2147483640", kWindowTextColor},
                                          NumberCase{"-2147483648", INT32_MIN}, NumberCase{"2147483647", INT32_MAX},
                                          NumberCase{"2147483648", 0}, NumberCase{"$1F", 31}, NumberCase{"$ff", 255},
                                          NumberCase{" 12 ", 12}, NumberCase{"\t3\x01", 3}, NumberCase{"", 0},
@@ -144,7 +144,7 @@ TEST(TextCoding, BlanksAndControlCharactersGoAtBothEndsOnly)
     EXPECT_EQ(encodeText(""), "");
     EXPECT_EQ(encodeText(" \t "), "");
     EXPECT_EQ(encodeText("Glasovi/Ženski"), "Glasovi/Ženski");
-    EXPECT_EQ(encodeWholeNumber(-2147483640), "-2147483640");
+    EXPECT_EQ(encodeWholeNumber(kWindowTextColor), "-2147483640");
     EXPECT_EQ(encodeWholeNumber(0), "0");
 }
 

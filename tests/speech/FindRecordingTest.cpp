@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -92,6 +93,8 @@ const LookupCase kLookups[] = {
     {"EmptyFolder", [](const fs::path&) {}, FolderText::Plain, "kuku", nullptr},
 };
 
+// Real files through the real file probe: these kinds of entry are what it must
+// tell apart without blocking.
 class FindRecording : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(FindRecording, FindsOnlyARegularFileOfThatName)
@@ -128,14 +131,88 @@ INSTANTIATE_TEST_SUITE_P(Table, FindRecording, ::testing::ValuesIn(kLookups),
 TEST(FindRecordingEmptyFolder, LooksInTheRoot)
 {
     const std::string name = "horavox-no-such-sound-7f3e1c";
-    probespy::start();
-    const auto result = findRecording("", name);
-    const auto probes = probespy::stop();
+    probespy::ProbeSpy spy;
+    const auto result = findRecording("", name, spy);
+    const auto probes = spy.take();
 
     EXPECT_FALSE(result.has_value());
     ASSERT_FALSE(probes.stats.empty());
     EXPECT_EQ(probes.stats.front(), "/" + name + ".WAV");
+    EXPECT_EQ(probes.scans, std::vector<std::string>{"/"});
 }
+
+// One folder that exists only in memory, its entries in a fixed order, so the
+// order of the checks and which match wins can be seen.
+class FakeFolder : public FileProbe {
+public:
+    FakeFolder(std::string folder, std::vector<std::string> entries, std::set<std::string> regular)
+        : folder_(std::move(folder)), entries_(std::move(entries)), regular_(std::move(regular))
+    {
+    }
+    bool isRegularFile(const std::string& path) const override { return regular_.count(path) > 0; }
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
+    {
+        if (folder != folder_)
+            return std::nullopt;
+        return entries_;
+    }
+
+private:
+    std::string folder_;
+    std::vector<std::string> entries_;
+    std::set<std::string> regular_;
+};
+
+struct OrderCase {
+    const char* label;
+    const char* listed;                  // the one folder that can be listed
+    std::vector<std::string> entries;    // its entries, in listing order
+    std::set<std::string> regular;       // paths that are regular files
+    const char* folder;                  // folder text given to the look-up
+    const char* name;
+    const char* found;                   // expected path, or nullptr for none
+    std::vector<std::string> stats;      // expected file tests, in order
+    std::vector<std::string> scans;      // expected folder listings, in order
+};
+
+std::ostream& operator<<(std::ostream& os, const OrderCase& c) { return os << c.label; }
+
+const OrderCase kOrderCases[] = {
+    {"ExactNameNeedsNoListing", "v", {"5.wav", "5.WAV"}, {"v/5.wav", "v/5.WAV"}, "v", "5", "v/5.WAV",
+     {"v/5.WAV"}, {}},
+    {"FirstRegularMatchInListingOrder", "v", {"a.WAV", "5.Wav", "5.wav"}, {"v/5.Wav", "v/5.wav"}, "v", "5",
+     "v/5.Wav", {"v/5.WAV", "v/5.Wav"}, {"v"}},
+    {"NonRegularMatchesPassedOver", "v", {"5.wav", "5.WAV", "5.wAv", "5.waV"}, {"v/5.wAv", "v/5.waV"}, "v", "5",
+     "v/5.wAv", {"v/5.WAV", "v/5.wav", "v/5.WAV", "v/5.wAv"}, {"v"}},
+    {"NoRegularMatch", "v", {"x.WAV", "5.wav"}, {"v/x.WAV"}, "v", "5", nullptr, {"v/5.WAV", "v/5.wav"}, {"v"}},
+    {"OnlyWholeNamesMatch", "v", {"15.wav", "5.wav.bak", "5.wave", "5", "5.wa"},
+     {"v/15.wav", "v/5.wav.bak", "v/5.wave", "v/5", "v/5.wa"}, "v", "5", nullptr, {"v/5.WAV"}, {"v"}},
+    {"NameCaseIgnoredToo", "v", {"kUKU.wav"}, {"v/kUKU.wav"}, "v", "Kuku", "v/kUKU.wav",
+     {"v/Kuku.WAV", "v/kUKU.wav"}, {"v"}},
+    {"UnreadableFolder", "v", {"5.wav"}, {"gone/5.wav"}, "gone", "5", nullptr, {"gone/5.WAV"}, {"gone"}},
+    {"TrailingSlashKeptInPaths", "v/", {"5.wav"}, {"v//5.wav"}, "v/", "5", "v//5.wav", {"v//5.WAV", "v//5.wav"},
+     {"v/"}},
+    {"EmptyFolderTextListsTheRoot", "/", {"5.wav"}, {"/5.wav"}, "", "5", "/5.wav", {"/5.WAV", "/5.wav"}, {"/"}},
+};
+
+class FindRecordingOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(FindRecordingOrder, ChecksInOrderAndTakesTheFirstRegularMatch)
+{
+    const OrderCase& c = GetParam();
+    const FakeFolder files(c.listed, c.entries, c.regular);
+    probespy::ProbeSpy spy(files);
+
+    const auto result = findRecording(c.folder, c.name, spy);
+    const auto probes = spy.take();
+
+    EXPECT_EQ(result, c.found ? std::optional<std::string>(c.found) : std::nullopt);
+    EXPECT_EQ(probes.stats, c.stats);
+    EXPECT_EQ(probes.scans, c.scans);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FindRecordingOrder, ::testing::ValuesIn(kOrderCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // The speaking operations see the same files: there is, unplayable or not.
 TEST(VoiceFileExists, TrueForAFileThatCannotBePlayed)
@@ -143,20 +220,21 @@ TEST(VoiceFileExists, TrueForAFileThatCannotBePlayed)
     TempDir dir;
     std::ofstream(dir.path() / "13.wav") << "not a recording";
     fs::create_directory(dir.path() / "5.WAV");
-    VoicePanel panel;
-    panel.VoiceIndex = 3;
-    panel.PathCaption[2] = dir.path().string();
+    VoiceState state;
+    state.current = 3;
+    state.folders[2] = dir.path().string();
+    VoiceModel voices(state);
     RecordingOutput output;
     output.refused = {"13.wav"};
-    Speech speech(panel, output, [] { return QTime(13, 5); });
+    Speech speech(voices, output, [] { return QTime(13, 5); });
 
-    EXPECT_TRUE(speech.VoiceFileExists("13"));
+    EXPECT_TRUE(speech.voiceFileExists("13"));
     EXPECT_TRUE(output.asked.empty());
-    EXPECT_FALSE(speech.PlayVoiceFile("13"));
+    EXPECT_FALSE(speech.playVoiceFile("13"));
     EXPECT_EQ(output.asked.size(), 1u);
 
-    EXPECT_FALSE(speech.VoiceFileExists("5"));
-    EXPECT_FALSE(speech.PlayVoiceFile("5"));
+    EXPECT_FALSE(speech.voiceFileExists("5"));
+    EXPECT_FALSE(speech.playVoiceFile("5"));
     EXPECT_EQ(output.asked.size(), 1u);
 }
 

@@ -1,44 +1,24 @@
 #include "ProbeSpy.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
-namespace {
-bool active = false;
-probespy::Probes recorded;
-} // namespace
-
-extern "C" {
-int __real_stat(const char* path, struct stat* st);
-DIR* __real_opendir(const char* path);
-
-int __wrap_stat(const char* path, struct stat* st)
-{
-    if (active)
-        recorded.stats.emplace_back(path);
-    return __real_stat(path, st);
-}
-
-DIR* __wrap_opendir(const char* path)
-{
-    if (active)
-        recorded.scans.emplace_back(path);
-    return __real_opendir(path);
-}
-}
+#include <utility>
 
 namespace probespy {
 
-void start()
+bool ProbeSpy::isRegularFile(const std::string& path) const
 {
-    recorded = {};
-    active = true;
+    noted_.stats.push_back(path);
+    return inner_.isRegularFile(path);
 }
 
-Probes stop()
+std::optional<std::vector<std::string>> ProbeSpy::listFolder(const std::string& folder) const
 {
-    active = false;
-    return std::move(recorded);
+    noted_.scans.push_back(folder);
+    return inner_.listFolder(folder);
+}
+
+Probes ProbeSpy::take()
+{
+    return std::exchange(noted_, Probes{});
 }
 
 std::vector<std::string> triedNames(const Probes& probes, const std::string& folder)

@@ -1,19 +1,34 @@
 #pragma once
+#include "Recordings.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
-// Sees every file test and folder scan made in this process while it is on.
-// The test binary is linked with --wrap for stat and opendir, so the lookup
-// code's calls pass through here before reaching the C library.
+// A file probe that notes every question a recording look-up asks and passes
+// it on, to the real file system unless given another probe. The tests give
+// it to the look-up to see which recordings were looked up and in what order.
 namespace probespy {
 
 struct Probes {
-    std::vector<std::string> stats;   // paths given to stat(), in call order
-    std::vector<std::string> scans;   // folders given to opendir(), in call order
+    std::vector<std::string> stats;   // paths tested for a regular file, in call order
+    std::vector<std::string> scans;   // folders listed, in call order
 };
 
-void start();
-Probes stop();
+class ProbeSpy : public horavox::FileProbe {
+public:
+    explicit ProbeSpy(const horavox::FileProbe& inner = horavox::systemFileProbe()) : inner_(inner) {}
+
+    bool isRegularFile(const std::string& path) const override;
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
+
+    // Everything noted since the last take().
+    Probes take();
+
+private:
+    const horavox::FileProbe& inner_;
+    mutable Probes noted_;
+};
 
 // The sound names looked up in `folder`, in order: every lookup begins with a
 // file test of folder + "/" + name + ".WAV", and case-blind scan hits are

@@ -50,15 +50,16 @@ struct Sentence {
 std::unique_ptr<Sentence> speakAt(const std::string& folder, QTime time, bool autoOn = false)
 {
     auto s = std::make_unique<Sentence>();
-    VoicePanel panel;
-    panel.VoiceIndex = 1;
-    panel.PathCaption[0] = folder;
-    panel.Checked = {true, false, false};
-    panel.AutoChecked = autoOn;
-    Speech speech(panel, s->output, [time] { return time; });
-    probespy::start();
-    speech.SpeakTime();
-    s->probes = probespy::stop();
+    VoiceState state;
+    state.current = 1;
+    state.folders[0] = folder;
+    state.takesPart = {true, false, false};
+    state.automatic = autoOn;
+    VoiceModel voices(state);
+    probespy::ProbeSpy spy;
+    Speech speech(voices, s->output, [time] { return time; }, spy);
+    speech.speakTime();
+    s->probes = spy.take();
     return s;
 }
 
@@ -252,38 +253,36 @@ class NoVoice : public SpeechWithVoices, public ::testing::WithParamInterface<in
 
 TEST_P(NoVoice, SpeaksNothingAndLooksNothingUp)
 {
-    VoicePanel panel;
-    panel.VoiceIndex = GetParam();
-    panel.NextCaption = std::to_string(GetParam());
-    panel.PathCaption = {full_.folder, full_.folder, full_.folder};
-    panel.Checked = {true, true, true};
-    panel.ButtonColor = {Indicator::Blue, Indicator::BtnFace, Indicator::BtnFace};
-    panel.BoxColor = panel.ButtonColor;
-    panel.AutoChecked = true;
+    VoiceState state;
+    state.current = GetParam();
+    state.nextCaption = std::to_string(GetParam());
+    state.folders = {full_.folder, full_.folder, full_.folder};
+    state.takesPart = {true, true, true};
+    state.highlighted = {true, false, false};
+    state.automatic = true;
+    VoiceModel voices(state);
     RecordingOutput output;
 
     for (QTime t : {QTime(0, 0), QTime(12, 0), QTime(21, 45)}) {
-        Speech speech(panel, output, [t] { return t; });
-        probespy::start();
-        speech.SpeakTime();
-        const auto probes = probespy::stop();
+        probespy::ProbeSpy spy;
+        Speech speech(voices, output, [t] { return t; }, spy);
+        speech.speakTime();
+        const auto probes = spy.take();
         EXPECT_TRUE(probes.stats.empty()) << probes.stats.front();
         EXPECT_TRUE(probes.scans.empty());
     }
     EXPECT_TRUE(output.asked.empty());
     EXPECT_EQ(output.finishes, 3);
     // The rotation step still ran: it leaves the voice and clears the indicators.
-    EXPECT_EQ(panel.VoiceIndex, GetParam());
-    EXPECT_EQ(panel.NextCaption, std::to_string(GetParam()));
-    const std::array<Indicator, 3> face{Indicator::BtnFace, Indicator::BtnFace, Indicator::BtnFace};
-    EXPECT_EQ(panel.ButtonColor, face);
-    EXPECT_EQ(panel.BoxColor, face);
+    EXPECT_EQ(voices.current(), GetParam());
+    EXPECT_EQ(voices.state().nextCaption, std::to_string(GetParam()));
+    EXPECT_EQ(voices.state().highlighted, (std::array<bool, 3>{false, false, false}));
 
-    Speech speech(panel, output, [] { return QTime(12, 0); });
-    probespy::start();
-    EXPECT_FALSE(speech.PlayVoiceFile("kuku"));
-    EXPECT_FALSE(speech.VoiceFileExists("kuku"));
-    EXPECT_TRUE(probespy::stop().stats.empty());
+    probespy::ProbeSpy spy;
+    Speech speech(voices, output, [] { return QTime(12, 0); }, spy);
+    EXPECT_FALSE(speech.playVoiceFile("kuku"));
+    EXPECT_FALSE(speech.voiceFileExists("kuku"));
+    EXPECT_TRUE(spy.take().stats.empty());
     EXPECT_TRUE(output.asked.empty());
 }
 
@@ -308,21 +307,21 @@ TEST_P(RotationAfterSentence, MovesOnOnlyWithAuto)
     const std::string voice1 = c.folder == RotationCase::Full    ? full_.folder
                                : c.folder == RotationCase::Empty ? (dir_.path() / "empty").string()
                                                                  : (dir_.path() / "missing").string();
-    VoicePanel panel;
-    panel.VoiceIndex = 1;
-    panel.NextCaption = "1";
-    panel.PathCaption = {voice1, full_.folder, full_.folder};
-    panel.Checked = {true, true, false};
-    panel.ButtonEnabled = {true, true, false};
-    panel.ButtonColor = {Indicator::Blue, Indicator::BtnFace, Indicator::BtnFace};
-    panel.BoxColor = panel.ButtonColor;
-    panel.AutoChecked = c.autoOn;
+    VoiceState state;
+    state.current = 1;
+    state.nextCaption = "1";
+    state.folders = {voice1, full_.folder, full_.folder};
+    state.takesPart = {true, true, false};
+    state.selectable = {true, true, false};
+    state.highlighted = {true, false, false};
+    state.automatic = c.autoOn;
+    VoiceModel voices(state);
 
     RecordingOutput output;
     int16_t voiceAtFinish = 0;
-    output.onFinish = [&] { voiceAtFinish = panel.VoiceIndex; };
-    Speech speech(panel, output, [] { return QTime(0, 0); });
-    speech.SpeakTime();
+    output.onFinish = [&] { voiceAtFinish = voices.current(); };
+    Speech speech(voices, output, [] { return QTime(0, 0); });
+    speech.speakTime();
 
     EXPECT_EQ(output.finishes, 1);
     EXPECT_EQ(output.events.back(), "finish");
@@ -334,9 +333,9 @@ TEST_P(RotationAfterSentence, MovesOnOnlyWithAuto)
     else
         EXPECT_TRUE(output.asked.empty());
 
-    EXPECT_EQ(panel.VoiceIndex, c.voiceAfter);
-    EXPECT_EQ(panel.NextCaption, std::to_string(c.voiceAfter));
-    EXPECT_EQ(panel.ButtonColor[c.voiceAfter - 1], Indicator::Blue);
+    EXPECT_EQ(voices.current(), c.voiceAfter);
+    EXPECT_EQ(voices.state().nextCaption, std::to_string(c.voiceAfter));
+    EXPECT_TRUE(voices.state().highlighted[c.voiceAfter - 1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RotationAfterSentence,
@@ -362,35 +361,32 @@ TEST_P(RotationCycle, EachSentenceUsesTheNextEnabledVoice)
 {
     const CycleCase& c = GetParam();
     TempDir dir;
-    std::array<VoiceFolder, 3> voices;
-    VoicePanel panel;
+    std::array<VoiceFolder, 3> folders;
+    VoiceState state;
     for (int i = 0; i < 3; ++i) {
-        voices[i] = makeVoiceFolder(dir.path() / ("voice" + std::to_string(i + 1)), {"12"}, NameStyle::Exact);
-        panel.PathCaption[i] = voices[i].folder;
+        folders[i] = makeVoiceFolder(dir.path() / ("voice" + std::to_string(i + 1)), {"12"}, NameStyle::Exact);
+        state.folders[i] = folders[i].folder;
     }
-    panel.VoiceIndex = 1;
-    panel.NextCaption = "1";
-    panel.Checked = {true, c.cb2, c.cb3};
-    panel.ButtonEnabled = {true, c.cb2, c.cb3};
-    panel.ButtonColor = {Indicator::Blue, Indicator::BtnFace, Indicator::BtnFace};
-    panel.BoxColor = panel.ButtonColor;
-    panel.AutoChecked = true;
+    state.current = 1;
+    state.nextCaption = "1";
+    state.takesPart = {true, c.cb2, c.cb3};
+    state.selectable = {true, c.cb2, c.cb3};
+    state.highlighted = {true, false, false};
+    state.automatic = true;
+    VoiceModel voices(state);
     RecordingOutput output;
-    Speech speech(panel, output, [] { return QTime(12, 30); });
+    Speech speech(voices, output, [] { return QTime(12, 30); });
 
     Names expectedHeard;
     for (size_t i = 0; i + 1 < c.voices.size(); ++i) {
-        speech.SpeakTime();
-        expectedHeard.push_back(voices[c.voices[i] - 1].pathOf("12"));
+        speech.speakTime();
+        expectedHeard.push_back(folders[c.voices[i] - 1].pathOf("12"));
     }
     EXPECT_EQ(output.heard, expectedHeard);
-    EXPECT_EQ(panel.VoiceIndex, c.voices.back());
-    EXPECT_EQ(panel.NextCaption, std::to_string(c.voices.back()));
-    for (int i = 0; i < 3; ++i) {
-        const auto colour = (i + 1 == c.voices.back()) ? Indicator::Blue : Indicator::BtnFace;
-        EXPECT_EQ(panel.ButtonColor[i], colour) << "but" << i + 1;
-        EXPECT_EQ(panel.BoxColor[i], colour) << "cb" << i + 1;
-    }
+    EXPECT_EQ(voices.current(), c.voices.back());
+    EXPECT_EQ(voices.state().nextCaption, std::to_string(c.voices.back()));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(voices.state().highlighted[i], i + 1 == c.voices.back()) << "voice " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RotationCycle,
@@ -406,33 +402,34 @@ TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
 {
     TempDir dir;
     const VoiceFolder voice = makeVoiceFolder(dir.path() / "v", with(minimalVoice(), {"13h", "ponoc"}), NameStyle::Exact);
-    VoicePanel panel;
-    panel.VoiceIndex = 2;
-    panel.PathCaption[1] = voice.folder;
-    panel.AutoChecked = false;
+    VoiceState state;
+    state.current = 2;
+    state.folders[1] = voice.folder;
+    state.automatic = false;
+    VoiceModel voices(state);
     RecordingOutput output;
     output.refused = {"13h.WAV", "ponoc.WAV"};
 
     QTime now(13, 5);
-    Speech speech(panel, output, [&now] { return now; });
-    EXPECT_TRUE(speech.VoiceFileExists("13h"));
+    Speech speech(voices, output, [&now] { return now; });
+    EXPECT_TRUE(speech.voiceFileExists("13h"));
     EXPECT_TRUE(output.asked.empty());
-    EXPECT_FALSE(speech.PlayVoiceFile("13h"));
+    EXPECT_FALSE(speech.playVoiceFile("13h"));
     EXPECT_EQ(output.asked, Names{voice.pathOf("13h")});
-    EXPECT_FALSE(speech.VoiceFileExists("14h"));
-    EXPECT_FALSE(speech.PlayVoiceFile("14h"));
+    EXPECT_FALSE(speech.voiceFileExists("14h"));
+    EXPECT_FALSE(speech.playVoiceFile("14h"));
     EXPECT_EQ(output.asked.size(), 1u);
 
     output = RecordingOutput{};
     output.refused = {"13h.WAV", "ponoc.WAV"};
-    speech.SpeakTime();
+    speech.speakTime();
     EXPECT_EQ(output.heard, paths(voice, {"13", "sati", "5", "minuta"}));
 
     // "ponoc" only has to exist to replace the hour part, not to play.
     output = RecordingOutput{};
     output.refused = {"13h.WAV", "ponoc.WAV"};
     now = QTime(0, 5);
-    speech.SpeakTime();
+    speech.speakTime();
     EXPECT_EQ(output.asked, paths(voice, {"5", "minuta", "ponoc"}));
     EXPECT_EQ(output.heard, paths(voice, {"5", "minuta"}));
 }
@@ -442,23 +439,24 @@ TEST_F(SpeechWithVoices, LooksUpAfreshEveryTime)
 {
     TempDir dir;
     const VoiceFolder empty = makeVoiceFolder(dir.path() / "v", {}, NameStyle::Exact);
-    VoicePanel panel;
-    panel.VoiceIndex = 1;
-    panel.PathCaption[0] = empty.folder;
+    VoiceState state;
+    state.current = 1;
+    state.folders[0] = empty.folder;
+    VoiceModel voices(state);
     RecordingOutput output;
-    Speech speech(panel, output, [] { return QTime(1, 1); });
+    Speech speech(voices, output, [] { return QTime(1, 1); });
 
-    EXPECT_FALSE(speech.VoiceFileExists("kuku"));
+    EXPECT_FALSE(speech.voiceFileExists("kuku"));
     std::ofstream(dir.path() / "v" / "kuku.wav").flush();
-    EXPECT_TRUE(speech.VoiceFileExists("kuku"));
-    EXPECT_TRUE(speech.PlayVoiceFile("kuku"));
+    EXPECT_TRUE(speech.voiceFileExists("kuku"));
+    EXPECT_TRUE(speech.playVoiceFile("kuku"));
     EXPECT_EQ(output.heard, Names{empty.folder + "/kuku.wav"});
 
-    panel.PathCaption[0] = (dir.path() / "elsewhere").string();
-    EXPECT_FALSE(speech.VoiceFileExists("kuku"));
-    panel.PathCaption[0] = empty.folder;
-    panel.VoiceIndex = 2;
-    EXPECT_FALSE(speech.VoiceFileExists("kuku"));
+    voices.setFolder(1, (dir.path() / "elsewhere").string());
+    EXPECT_FALSE(speech.voiceFileExists("kuku"));
+    voices.setFolder(1, empty.folder);
+    voices.select(2);
+    EXPECT_FALSE(speech.voiceFileExists("kuku"));
 }
 
 // A relative folder text is taken from the current directory, as stored.
@@ -468,12 +466,16 @@ TEST_F(SpeechWithVoices, RelativeFolderFromCurrentDirectory)
     makeVoiceFolder(dir.path() / "Path1", {"13"}, NameStyle::Exact);
     const fs::path before = fs::current_path();
     fs::current_path(dir.path());
-    VoicePanel panel;   // folders "Path1", "Path2", "Path3"
-    panel.VoiceIndex = 1;
+    VoiceState state;   // folders "Path1", "Path2", "Path3"
+    state.current = 1;
+    VoiceModel voices(state);
     RecordingOutput output;
-    Speech speech(panel, output, [] { return QTime(1, 1); });
-    const bool played = speech.PlayVoiceFile("13");
-    const bool elsewhere = [&] { panel.VoiceIndex = 2; return speech.VoiceFileExists("13"); }();
+    Speech speech(voices, output, [] { return QTime(1, 1); });
+    const bool played = speech.playVoiceFile("13");
+    const bool elsewhere = [&] {
+        voices.select(2);
+        return speech.voiceFileExists("13");
+    }();
     fs::current_path(before);
 
     EXPECT_TRUE(played);

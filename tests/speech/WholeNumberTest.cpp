@@ -5,14 +5,17 @@
 #include <optional>
 #include <string>
 
+using horavox::parseVoiceNumber;
 using horavox::parseWholeNumber;
 
 namespace {
 
+// Both columns worked out by hand: the voice is the number's low 16 bits in
+// two's complement, taken as signed.
 struct NumberCase {
     std::string text;
     std::optional<int32_t> value;
-    int16_t voiceIndex = 0;   // the low 16 bits, as the current voice takes them
+    std::optional<int16_t> voice;
 };
 
 std::ostream& operator<<(std::ostream& os, const NumberCase& c) { return os << '"' << c.text << '"'; }
@@ -29,48 +32,54 @@ const NumberCase kNumbers[] = {
     {"00000000000000000000001", 1, 1},
     {"$2", 2, 2},
     {"$ff", 255, 255},
-    {"$10003", 65539, 3},
-    {"$7FFFFFFF", 2147483647, -1},
-    {"65538", 65538, 2},
-    {"65536", 65536, 0},
-    {"-65535", -65535, 1},
-    {"2147483647", 2147483647, -1},
-    {"-2147483648", -2147483647 - 1, 0},
-    {"abc", std::nullopt},
-    {"", std::nullopt},
-    {" ", std::nullopt},
-    {"2 ", std::nullopt},
-    {"2147483648", std::nullopt},
-    {"-2147483649", std::nullopt},
-    {"99999999999999999999", std::nullopt},
-    {"$80000000", std::nullopt},
-    {"$100000000", std::nullopt},
-    {"$", std::nullopt},
-    {"$G", std::nullopt},
-    {"$ 2", std::nullopt},
-    {"-$10", std::nullopt},
-    {"+", std::nullopt},
-    {"-", std::nullopt},
-    {"+-2", std::nullopt},
-    {"- 2", std::nullopt},
-    {"0x10", std::nullopt},
-    {"1e3", std::nullopt},
-    {"1.0", std::nullopt},
-    {"\t2", std::nullopt},
-    {"2\n", std::nullopt},
-    {std::string("2\0", 2), std::nullopt},
+    {"$10003", 65539, 3},                  // 0x0001'0003
+    {"$7FFFFFFF", 2147483647, -1},         // low half 0xFFFF
+    {"65538", 65538, 2},                   // 0x0001'0002
+    {"65536", 65536, 0},                   // 0x0001'0000
+    {"-65535", -65535, 1},                 // 0xFFFF'0001
+    {"32767", 32767, 32767},               // 0x7FFF
+    {"32768", 32768, -32768},              // 0x8000
+    {"65535", 65535, -1},                  // 0xFFFF
+    {"98303", 98303, 32767},               // 0x0001'7FFF
+    {"-32769", -32769, 32767},             // 0xFFFF'7FFF
+    {"-32768", -32768, -32768},            // 0xFFFF'8000
+    {"2147483647", 2147483647, -1},        // 0x7FFF'FFFF
+    {"-2147483648", INT32_MIN, 0},         // 0x8000'0000
+    {"abc", std::nullopt, std::nullopt},
+    {"", std::nullopt, std::nullopt},
+    {" ", std::nullopt, std::nullopt},
+    {"2 ", std::nullopt, std::nullopt},
+    {"2147483648", std::nullopt, std::nullopt},
+    {"-2147483649", std::nullopt, std::nullopt},
+    {"99999999999999999999", std::nullopt, std::nullopt},
+    {"$80000000", std::nullopt, std::nullopt},
+    {"$100000000", std::nullopt, std::nullopt},
+    {"$", std::nullopt, std::nullopt},
+    {"$G", std::nullopt, std::nullopt},
+    {"$ 2", std::nullopt, std::nullopt},
+    {"-$10", std::nullopt, std::nullopt},
+    {"+", std::nullopt, std::nullopt},
+    {"-", std::nullopt, std::nullopt},
+    {"+-2", std::nullopt, std::nullopt},
+    {"- 2", std::nullopt, std::nullopt},
+    {"0x10", std::nullopt, std::nullopt},
+    {"1e3", std::nullopt, std::nullopt},
+    {"1.0", std::nullopt, std::nullopt},
+    {"\t2", std::nullopt, std::nullopt},
+    {"2\n", std::nullopt, std::nullopt},
+    {std::string("2\0", 2), std::nullopt, std::nullopt},
 };
 
 class ParseWholeNumber : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ParseWholeNumber, AcceptsOnlyTheHandTypedForms)
 {
-    const NumberCase& c = GetParam();
-    const auto v = parseWholeNumber(c.text);
-    EXPECT_EQ(v, c.value);
-    if (v && c.value) {
-        EXPECT_EQ(static_cast<int16_t>(*v & 0xFFFF), c.voiceIndex);
-    }
+    EXPECT_EQ(parseWholeNumber(GetParam().text), GetParam().value);
+}
+
+TEST_P(ParseWholeNumber, VoiceIsTheLowHalfTakenAsSigned)
+{
+    EXPECT_EQ(parseVoiceNumber(GetParam().text), GetParam().voice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseWholeNumber, ::testing::ValuesIn(kNumbers));

@@ -3,9 +3,8 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "FontDialog.h"
-#include "Prozor.h"
+#include "MainWindow.h"
 #include "WindowTestSupport.h"
-#include "clock/ClockMath.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 
@@ -19,6 +18,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -145,11 +145,13 @@ QColor namedColor(const QString& name)
 
 } // namespace
 
-class TestDialogs : public QObject {
+class TestDialogs : public QObject, public MainWindowControls {
     Q_OBJECT
 
+    const QObject* window() const override { return w.get(); }
+
     std::unique_ptr<RecordingOutput> out;
-    std::unique_ptr<Prozor> w;
+    std::unique_ptr<MainWindow> w;
     AboutBox* about = nullptr;
     QStringList errors;
     std::unique_ptr<QTemporaryDir> config;
@@ -166,29 +168,30 @@ class TestDialogs : public QObject {
         ModalDriver driver([&](QWidget* m) {
             auto* d = qobject_cast<FontDialog*>(m);
             QVERIFY(d);
-            QCOMPARE(d, w->SatFont);
+            QCOMPARE(d, satFont());
             action(d);
         });
-        w->FontSata->trigger();
+        fontSata()->trigger();
         return driver.seen();
     }
 
-    // The fit the clock applies to its font for its current size.
-    int fittedHeight() const
+    // Width of "88888888" in `font` at 1000 px: the one font metric the
+    // clock's fitted height depends on.
+    static double sampleWidth(QFont font)
     {
-        return clockmath::fitFontHeight(w->Sat->size(), 0, clockmath::sampleWidthAt1000(w->Sat->font()));
+        font.setPixelSize(1000);
+        return QFontMetricsF(font).horizontalAdvance(QStringLiteral("88888888"));
     }
 
 private slots:
     void init()
     {
-        IntervalMinutes = 0;
         errors.clear();
         config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
         Application::setErrorHandler([this](const QString& m) { errors << m; });
         out = std::make_unique<RecordingOutput>();
-        w = std::make_unique<Prozor>(*out, [] { return kTestNow; });
+        w = std::make_unique<MainWindow>(*out, [] { return kTestNow; });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         about = new AboutBox(w.get());
@@ -199,7 +202,7 @@ private slots:
     void cleanup()
     {
         if (w)
-            w->Desni->hide();
+            desni()->hide();
         w.reset();
         out.reset();
         about = nullptr;
@@ -221,21 +224,29 @@ private slots:
         QTest::addColumn<QString>("expFamily");        // empty: the clock's font unchanged
         QTest::addColumn<bool>("expBold");
         QTest::addColumn<QString>("expColor"); // empty: the colour unchanged
+        // The clock is 375 x 225 and fits its font to min(round(0.8 * 221) = 177,
+        // round(345000 / width of "88888888" at 1000 px)); the widths are
+        // DejaVu's from fonts-dejavu-core.
+        QTest::addColumn<double>("expSampleWidth");
+        QTest::addColumn<int>("expHeight");
 
-        QTest::newRow("cancel without apply")
-            << "DejaVu Sans" << true << "Red" << 20 << false << "" << "cancel" << "" << false << "";
-        QTest::newRow("esc without apply")
-            << "DejaVu Sans" << true << "Red" << 0 << false << "" << "esc" << "" << false << "";
-        QTest::newRow("apply then cancel")
-            << "DejaVu Sans" << true << "Red" << 0 << true << "" << "cancel" << "DejaVu Sans" << true << "Red";
+        // DejaVu Sans Mono, the clock's font before: 345000 / 4816.375 = 71.63 -> 72.
+        // DejaVu Sans or Serif, bold: 345000 / 5566.375 = 61.98 -> 62.
+        // DejaVu Serif, regular: 345000 / 5089.75 = 67.78 -> 68.
+        QTest::newRow("cancel without apply") << "DejaVu Sans" << true << "Red" << 20 << false << "" << "cancel" << ""
+                                              << false << "" << 4816.375 << 72;
+        QTest::newRow("esc without apply") << "DejaVu Sans" << true << "Red" << 0 << false << "" << "esc" << ""
+                                           << false << "" << 4816.375 << 72;
+        QTest::newRow("apply then cancel") << "DejaVu Sans" << true << "Red" << 0 << true << "" << "cancel"
+                                           << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
         QTest::newRow("apply, change, cancel") << "DejaVu Sans" << true << "Red" << 0 << true << "DejaVu Serif"
-                                               << "cancel" << "DejaVu Sans" << true << "Red";
+                                               << "cancel" << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
         QTest::newRow("apply, change, ok") << "DejaVu Sans" << true << "Navy" << 0 << true << "DejaVu Serif"
-                                           << "ok" << "DejaVu Serif" << true << "Navy";
-        QTest::newRow("ok 24 pt bold")
-            << "DejaVu Sans" << true << "Red" << 24 << false << "" << "ok" << "DejaVu Sans" << true << "Red";
-        QTest::newRow("ok, colour untouched")
-            << "DejaVu Serif" << false << "" << 12 << false << "" << "ok" << "DejaVu Serif" << false << "";
+                                           << "ok" << "DejaVu Serif" << true << "Navy" << 5566.375 << 62;
+        QTest::newRow("ok 24 pt bold") << "DejaVu Sans" << true << "Red" << 24 << false << "" << "ok"
+                                       << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
+        QTest::newRow("ok, colour untouched") << "DejaVu Serif" << false << "" << 12 << false << "" << "ok"
+                                              << "DejaVu Serif" << false << "" << 5089.75 << 68;
     }
 
     void fontDialogOutcome()
@@ -250,15 +261,21 @@ private slots:
         QFETCH(QString, expFamily);
         QFETCH(bool, expBold);
         QFETCH(QString, expColor);
+        QFETCH(double, expSampleWidth);
+        QFETCH(int, expHeight);
 
-        w->Analogni->trigger(); // digital face, "&Font" enabled
-        QCOMPARE(w->Sat->showMode(), ClockWidget::scDigital);
+        analogni()->trigger(); // digital face, "&Font" enabled
+        QCOMPARE(sat()->showMode(), ClockWidget::scDigital);
         // Large enough that a 24-point choice and the fitted height differ.
         w->setOuterSize(400, 300);
         QTRY_COMPARE(w->outerSize(), QSize(400, 300));
+        QCOMPARE(sat()->size(), QSize(375, 225));
+        // A font surely installed, unlike the design's, so the fit is known.
+        sat()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+        QCOMPARE(sat()->font().pixelSize(), 72);
 
-        const QFont before = w->Sat->font();
-        const QColor colorBefore = w->Sat->fontColor();
+        const QFont before = sat()->font();
+        const QColor colorBefore = sat()->fontColor();
         QVERIFY(!before.bold());
 
         const bool opened = runFontDialog([&](FontDialog* d) {
@@ -269,8 +286,8 @@ private slots:
                 d->applyButton->click();
                 QVERIFY(d->isVisible());
                 // Nothing reaches the clock while the dialog stays open.
-                QCOMPARE(w->Sat->font(), before);
-                QCOMPARE(w->Sat->fontColor(), colorBefore);
+                QCOMPARE(sat()->font(), before);
+                QCOMPARE(sat()->fontColor(), colorBefore);
             }
             if (!familyAfterApply.isEmpty())
                 pick(d, {familyAfterApply, bold, QString(), 0});
@@ -286,7 +303,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const QFont after = w->Sat->font();
+        const QFont after = sat()->font();
         if (expFamily.isEmpty()) {
             QCOMPARE(after, before);
         } else {
@@ -294,15 +311,15 @@ private slots:
             QCOMPARE(QFontInfo(after).family(), expFamily);
             QCOMPARE(after.bold(), expBold);
         }
-        QCOMPARE(w->Sat->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
+        QCOMPARE(sat()->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
         // Whatever size was picked, the clock fits the height to itself.
-        QCOMPARE(after.pixelSize(), fittedHeight());
-        QVERIFY(after.pixelSize() > 0);
+        QCOMPARE(sampleWidth(after), expSampleWidth);
+        QCOMPARE(after.pixelSize(), expHeight);
     }
 
     void sizeListTenToTwentyFourNonePreselected()
     {
-        w->Analogni->trigger();
+        analogni()->trigger();
         QStringList expected;
         for (int pt = 10; pt <= 24; ++pt)
             expected << QString::number(pt);
@@ -336,7 +353,7 @@ private slots:
         }
         if (symbolFamilies.isEmpty())
             QSKIP("no symbol font installed");
-        const FontDialog* d = w->SatFont;
+        const FontDialog* d = satFont();
         QStringList offered;
         for (int i = 0; i < d->family->count(); ++i)
             offered << d->family->itemText(i);
@@ -365,21 +382,21 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(bool, delivered);
         for (int i = 0; i < analogueClicks; ++i)
-            w->Analogni->trigger();
+            analogni()->trigger();
         const bool analogue = analogueClicks % 2 == 0;
-        QCOMPARE(w->Sat->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
-        QCOMPARE(w->FontSata->isEnabled(), analogueClicks < 2);
-        const QFont fontBefore = w->Sat->font();
+        QCOMPARE(sat()->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(fontSata()->isEnabled(), analogueClicks < 2);
+        const QFont fontBefore = sat()->font();
 
         KeySpy spy(w.get(), key);
         ModalDriver driver;
         QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(driver.seen(), opens);
         if (opens)
-            QCOMPARE(driver.modal(), static_cast<QWidget*>(w->SatFont));
+            QCOMPARE(driver.modal(), static_cast<QWidget*>(satFont()));
         QCOMPARE(spy.count > 0, delivered);
-        QCOMPARE(w->Sat->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
-        QCOMPARE(w->Sat->font(), fontBefore);
+        QCOMPARE(sat()->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(sat()->font(), fontBefore);
     }
 
     // ---- context menu ----
@@ -404,7 +421,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         QFETCH(bool, checkable);
-        const auto actions = w->Desni->actions();
+        const auto actions = desni()->actions();
         QCOMPARE(actions.size(), 4);
         QAction* a = actions.at(index);
         QCOMPARE(a->objectName(), name);
@@ -438,11 +455,11 @@ private slots:
         a->setChecked(checked);
         QCOMPARE(a->isChecked(), checked);
         // AnalogniClick would switch the face and "&Font"; AutoClick would invert the mark again.
-        QCOMPARE(w->Sat->showMode(), ClockWidget::scAnalog);
-        QVERIFY(w->FontSata->isEnabled());
-        QCOMPARE(w->Analogni->isChecked(), name == "Analogni" ? checked : true);
-        QCOMPARE(w->Auto->isChecked(), name == "Auto" ? checked : true);
-        QCOMPARE(w->panel().AutoChecked, w->Auto->isChecked());
+        QCOMPARE(sat()->showMode(), ClockWidget::scAnalog);
+        QVERIFY(fontSata()->isEnabled());
+        QCOMPARE(analogni()->isChecked(), name == "Analogni" ? checked : true);
+        QCOMPARE(autoAction()->isChecked(), name == "Auto" ? checked : true);
+        QCOMPARE(w->voices().state().automatic, autoAction()->isChecked());
     }
 
     void rightClickOpensMenuAtPointer_data()
@@ -479,14 +496,14 @@ private slots:
             QVERIFY(widget);
             local = widget->rect().center();
         }
-        QVERIFY(!w->Desni->isVisible());
+        QVERIFY(!desni()->isVisible());
         const QPoint global = widget->mapToGlobal(local);
         // Through the window, as the platform delivers the click; the release
         // must leave the menu open.
         QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, widget->mapTo(w.get(), local));
-        QTRY_VERIFY(w->Desni->isVisible());
-        QCOMPARE(w->Desni->pos(), global);
-        w->Desni->hide();
+        QTRY_VERIFY(desni()->isVisible());
+        QCOMPARE(desni()->pos(), global);
+        desni()->hide();
     }
 
     // ---- about window ----
@@ -583,25 +600,25 @@ private slots:
 
     void f1IsModalAndBlocksMainWindow()
     {
-        w->cb[1]->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
-        const QPoint dugme = w->Dugme->geometry().center();
+        cb(1)->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
+        const QPoint speakAt = dugme()->geometry().center();
         // Outside the about window both inputs work.
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, dugme);
-        QTRY_COMPARE(int(w->voiceIndex()), 1);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, speakAt);
+        QTRY_COMPARE(int(w->voices().current()), 1);
         QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(!w->Auto->isChecked());
+        QVERIFY(!autoAction()->isChecked());
         QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(w->Auto->isChecked());
+        QVERIFY(autoAction()->isChecked());
 
         ModalDriver driver([&](QWidget* m) {
             QCOMPARE(m, static_cast<QWidget*>(about));
             QCOMPARE(about->windowModality(), Qt::ApplicationModal);
             QTRY_VERIFY(about->isActiveWindow());
-            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, dugme);
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, speakAt);
             QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
             QCoreApplication::processEvents();
-            QCOMPARE(int(w->voiceIndex()), 1);
-            QVERIFY(w->Auto->isChecked());
+            QCOMPARE(int(w->voices().current()), 1);
+            QVERIFY(autoAction()->isChecked());
             QVERIFY(about->isVisible());
         });
         QTest::keyClick(w->windowHandle(), Qt::Key_F1);
@@ -684,4 +701,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDialogs)
-#include "tst_dialogs.moc"
+#include "test_dialogs.moc"

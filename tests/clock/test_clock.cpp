@@ -29,12 +29,19 @@ struct FakeTime {
     }
 };
 
-int formulaHeight(const QFont& font, int w, int h)
+// Width of "88888888" at 1000 px, the one font metric the fitted heights
+// below depend on.
+double sampleWidth(QFont font)
 {
-    QFont big(font);
-    big.setPixelSize(1000);
-    const double sample = QFontMetricsF(big).horizontalAdvance(QStringLiteral("88888888"));
-    return std::min(qRound(0.8 * (h - 4)), qRound(1000.0 * (w - 30) / sample));
+    font.setPixelSize(1000);
+    return QFontMetricsF(font).horizontalAdvance(QStringLiteral("88888888"));
+}
+
+QFont dejaVuSans()
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(40);
+    return f;
 }
 
 int countPixels(const QImage& img, QColor c)
@@ -140,31 +147,45 @@ private slots:
         QCOMPARE(clockmath::digitalText(time, QLocale(locale)), text);
     }
 
+    // The fitted heights below were worked out by hand from these widths
+    // (DejaVu from fonts-dejavu-core); another font file would need new ones.
+    void initTestCase()
+    {
+        QCOMPARE(sampleWidth(dejaVuSans()), 5089.75);
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setBold(true);
+        serif.setItalic(true);
+        QCOMPARE(sampleWidth(serif), 5566.375);
+    }
+
+    // DejaVu Sans in a 250 x 100 control fits at 43 px:
+    // min(round(0.8 * 96) = 77, round(220000 / 5089.75) = round(43.22) = 43).
     void autoSize_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("leftAlone");
-        QTest::newRow("smallest window") << QSize(195, 75) << false;
-        QTest::newRow("design window") << QSize(375, 225) << false;
-        QTest::newRow("wide and low") << QSize(1000, 60) << false;
-        QTest::newRow("narrow and tall") << QSize(90, 300) << false;
-        QTest::newRow("width 31") << QSize(31, 100) << false;
-        QTest::newRow("height 5") << QSize(300, 5) << false;
-        QTest::newRow("width 30") << QSize(30, 100) << true;
-        QTest::newRow("height 4") << QSize(300, 4) << true;
+        QTest::addColumn<int>("height");
+        // min(round(0.8 (h - 4)), round(1000 (w - 30) / 5089.75)), at least 1.
+        QTest::newRow("smallest window") << QSize(195, 75) << 32;   // min(57, 32.42 -> 32)
+        QTest::newRow("design window") << QSize(375, 225) << 68;    // min(177, 67.78 -> 68)
+        QTest::newRow("wide and low") << QSize(1000, 60) << 45;     // min(44.8 -> 45, 191)
+        QTest::newRow("narrow and tall") << QSize(90, 300) << 12;   // min(237, 11.79 -> 12)
+        QTest::newRow("width 31") << QSize(31, 100) << 1;           // min(77, 0.20 -> 0), raised to 1
+        QTest::newRow("height 5") << QSize(300, 5) << 1;            // min(0.8 -> 1, 53)
+        // Too small to fit anything: the height stays as it was.
+        QTest::newRow("width 30") << QSize(30, 100) << 43;
+        QTest::newRow("height 4") << QSize(300, 4) << 43;
     }
     void autoSize()
     {
         QFETCH(QSize, size);
-        QFETCH(bool, leftAlone);
+        QFETCH(int, height);
         ClockWidget w;
+        w.setFont(dejaVuSans());
         w.resize(250, 100);
         w.show();
-        const int before = w.font().pixelSize();
-        QCOMPARE(before, formulaHeight(w.font(), 250, 100));
+        QCOMPARE(w.font().pixelSize(), 43);
         w.resize(size);
-        const int expected = leftAlone ? before : std::max(1, formulaHeight(w.font(), size.width(), size.height()));
-        QCOMPARE(w.font().pixelSize(), expected);
+        QCOMPARE(w.font().pixelSize(), height);
     }
 
     void fontChangeRefitsAndKeepsTheRest()
@@ -181,7 +202,8 @@ private slots:
         QCOMPARE(w.font().family(), f.family());
         QVERIFY(w.font().bold());
         QVERIFY(w.font().italic());
-        QCOMPARE(w.font().pixelSize(), formulaHeight(w.font(), 300, 120));
+        // min(round(0.8 * 116) = 93, round(270000 / 5566.375) = round(48.51) = 49)
+        QCOMPARE(w.font().pixelSize(), 49);
         QCOMPARE(w.fontColor(), QColor(Qt::darkGreen));
     }
 
@@ -368,4 +390,4 @@ private slots:
 };
 
 QTEST_MAIN(TestClock)
-#include "tst_clock.moc"
+#include "test_clock.moc"

@@ -3,7 +3,7 @@
 # without silence at the start of a recording, the same on every run, and a
 # clear failure when the synthesiser is missing.
 #
-#   tests/e2e/default_voice_test.sh PATH/TO/make-default-voice.sh
+#   tests/e2e/default_voice.sh PATH/TO/make-default-voice.sh
 set -uo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

@@ -188,4 +188,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSlider)
-#include "tst_slider.moc"
+#include "test_slider.moc"

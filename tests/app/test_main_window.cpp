@@ -1,6 +1,6 @@
 #include "AboutBox.h"
 #include "Application.h"
-#include "Prozor.h"
+#include "MainWindow.h"
 #include "WindowTestSupport.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
@@ -13,17 +13,20 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QSemaphore>
 #include <QTest>
 #include <QFile>
 #include <memory>
 
 using namespace horavox;
 
-class TestProzor : public QObject {
+class TestMainWindow : public QObject, public MainWindowControls {
     Q_OBJECT
 
+    const QObject* window() const override { return w.get(); }
+
     std::unique_ptr<RecordingOutput> out;
-    std::unique_ptr<Prozor> w;
+    std::unique_ptr<MainWindow> w;
     QStringList errors;
     QTemporaryDir voices;
     std::unique_ptr<QTemporaryDir> config;
@@ -48,14 +51,13 @@ private slots:
 
     void init()
     {
-        IntervalMinutes = 0;
         errors.clear();
         // Every window starts as on a first run, with no settings file.
         config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
         Application::setErrorHandler([this](const QString& m) { errors << m; });
         out = std::make_unique<RecordingOutput>();
-        w = std::make_unique<Prozor>(*out, [] { return kTestNow; });
+        w = std::make_unique<MainWindow>(*out, [] { return kTestNow; });
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -70,17 +72,16 @@ private slots:
     void firstStart()
     {
         QCOMPARE(w->outerSize(), QSize(220, 150));
-        QCOMPARE(w->Sat->showMode(), ClockWidget::scAnalog);
-        QVERIFY(w->cb[0]->isChecked());
-        QVERIFY(!w->cb[1]->isChecked());
-        QVERIFY(!w->cb[2]->isChecked());
-        QCOMPARE(int(IntervalMinutes), 15);
-        QCOMPARE(w->Int->value(), 1);
-        QCOMPARE(int(w->voiceIndex()), 3);
-        QCOMPARE(w->but[2]->color(), QColor(0, 0, 255));
-        QVERIFY(!w->but[2]->isEnabled());
-        QCOMPARE(w->but[0]->color(), buttonFace());
-        QCOMPARE(w->Status->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
+        QCOMPARE(sat()->showMode(), ClockWidget::scAnalog);
+        QVERIFY(cb(0)->isChecked());
+        QVERIFY(!cb(1)->isChecked());
+        QVERIFY(!cb(2)->isChecked());
+        QCOMPARE(slider()->value(), 1);
+        QCOMPARE(int(w->voices().current()), 3);
+        QCOMPARE(but(2)->color(), QColor(0, 0, 255));
+        QVERIFY(!but(2)->isEnabled());
+        QCOMPARE(but(0)->color(), buttonFace());
+        QCOMPARE(status()->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Horavox..."));
         QVERIFY(errors.isEmpty());
     }
@@ -89,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("outer");
-        QTest::addColumn<QRect>("sat");
+        QTest::addColumn<QRect>("satGeometry");
         QTest::addColumn<QRect>("but2");
         QTest::newRow("100x100") << QSize(100, 100) << QSize(220, 150) << QRect(24, 0, 195, 75) << QRect(65, 76, 21, 25);
         QTest::newRow("100x300") << QSize(100, 300) << QSize(220, 300) << QRect(24, 0, 195, 225) << QRect(65, 226, 21, 25);
@@ -100,15 +101,15 @@ private slots:
     {
         QFETCH(QSize, asked);
         QFETCH(QSize, outer);
-        QFETCH(QRect, sat);
+        QFETCH(QRect, satGeometry);
         QFETCH(QRect, but2);
         w->setOuterSize(asked.width(), asked.height());
         QTRY_COMPARE(w->outerSize(), outer);
-        QCOMPARE(w->Sat->geometry(), sat);
-        QCOMPARE(w->but[1]->geometry(), but2);
-        QCOMPARE(w->Int->height(), outer.height() - 45);
-        QCOMPARE(w->Int->findChild<QWidget*>("l10")->y(), outer.height() - 60);
-        QCOMPARE(w->cb[1]->pos(), QPoint(but2.left() + (but2.width() - 15) / 2, outer.height() - 69));
+        QCOMPARE(sat()->geometry(), satGeometry);
+        QCOMPARE(but(1)->geometry(), but2);
+        QCOMPARE(slider()->height(), outer.height() - 45);
+        QCOMPARE(slider()->findChild<QWidget*>("l10")->y(), outer.height() - 60);
+        QCOMPARE(cb(1)->pos(), QPoint(but2.left() + (but2.width() - 15) / 2, outer.height() - 69));
     }
 
     void nextCaptionConversion_data()
@@ -132,41 +133,77 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(int, voice);
-        w->cb[1]->setChecked(true);
-        w->cb[2]->setChecked(true);
-        w->but[0]->click(); // voice 1, known indicators
-        w->panel().NextCaption = caption.toStdString();
+        cb(1)->setChecked(true);
+        cb(2)->setChecked(true);
+        but(0)->click(); // voice 1, known indicators
+        w->voices().setNextCaption(caption.toStdString());
         w->setOuterSize(300, 200);
         QTRY_COMPARE(w->outerSize(), QSize(300, 200));
         if (voice == 0) {
             QVERIFY(!errors.isEmpty());
             QCOMPARE(errors.last(), QStringLiteral("'%1' is not a valid integer value").arg(caption));
-            QCOMPARE(int(w->voiceIndex()), 1);
-            QCOMPARE(w->but[0]->color(), QColor(0, 0, 255));
+            QCOMPARE(int(w->voices().current()), 1);
+            QCOMPARE(but(0)->color(), QColor(0, 0, 255));
             // The geometry steps before the conversion still took effect.
-            QCOMPARE(w->Sat->width(), 275);
+            QCOMPARE(sat()->width(), 275);
         } else {
             QVERIFY(errors.isEmpty());
-            QCOMPARE(int(w->voiceIndex()), voice);
+            QCOMPARE(int(w->voices().current()), voice);
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(w->but[i]->color(), i + 1 == voice ? QColor(0, 0, 255) : buttonFace());
+                QCOMPARE(but(i)->color(), i + 1 == voice ? QColor(0, 0, 255) : buttonFace());
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(w->cb[i]->palette().color(QPalette::Window), w->but[i]->color());
+                QCOMPARE(cb(i)->palette().color(QPalette::Window), but(i)->color());
         }
     }
 
     void speakingRotatesAndFocusesSlider()
     {
         makeVoice("v", {"20", "1", "sat", "40", "5", "minuta"});
-        for (auto& p : w->panel().PathCaption)
-            p = (voices.path() + "/v").toStdString();
-        w->Dugme->click();
+        for (int n = 1; n <= 3; ++n)
+            w->voices().setFolder(n, (voices.path() + "/v").toStdString());
+        dugme()->click();
         QCOMPARE(out->played, (QStringList{"20", "1", "sat", "40", "5", "minuta"}));
-        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Int));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(slider()));
         // Voice 3 was current at first start; Automatic moves it to 1.
-        QCOMPARE(int(w->voiceIndex()), 1);
-        QCOMPARE(w->Next->text(), QStringLiteral("1"));
-        QCOMPARE(w->but[0]->color(), QColor(0, 0, 255));
+        QCOMPARE(int(w->voices().current()), 1);
+        QCOMPARE(next()->text(), QStringLiteral("1"));
+        QCOMPARE(but(0)->color(), QColor(0, 0, 255));
+    }
+
+    // A layout pass asked for during a sentence (here a resize with a bad
+    // voice number, whose error box would hold the sentence) runs after it.
+    void layoutWaitsForTheSentence()
+    {
+        makeVoice("only20", {"20"});
+        w->voices().setFolder(3, (voices.path() + "/only20").toStdString());
+        w->voices().setNextCaption("x");
+        autoAction()->trigger(); // no rotation, which would mend the number
+        const int clockWidthBefore = sat()->width();
+        int errorsDuring = -1;
+        int clockWidthDuring = -1;
+        QSemaphore looked;
+        out->duringPlay = [&] {
+            if (errorsDuring >= 0)
+                return;
+            QMetaObject::invokeMethod(w.get(), [&] { w->setOuterSize(300, 200); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                w.get(),
+                [&] {
+                    QCoreApplication::processEvents();
+                    errorsDuring = errors.size();
+                    clockWidthDuring = sat()->width();
+                    looked.release();
+                },
+                Qt::QueuedConnection);
+            looked.acquire();
+        };
+        dugme()->click();
+        QCOMPARE(out->played, QStringList{"20"});
+        QCOMPARE(w->outerSize(), QSize(300, 200));
+        QCOMPARE(errorsDuring, 0);
+        QCOMPARE(clockWidthDuring, clockWidthBefore);
+        QTRY_COMPARE(errors, QStringList{"'x' is not a valid integer value"});
+        QCOMPARE(sat()->width(), 275);
     }
 
     void altWSpeaks()
@@ -176,23 +213,23 @@ private slots:
         // Through the window, as the platform delivers keys, so shortcuts apply.
         QTest::keyClick(w->windowHandle(), Qt::Key_W, Qt::AltModifier);
         // Spoken right away, not after a press animation.
-        QCOMPARE(int(w->voiceIndex()), 1);
+        QCOMPARE(int(w->voices().current()), 1);
     }
 
     void uncheckingCurrentVoiceMovesOn()
     {
-        w->cb[1]->setChecked(true);
-        QVERIFY(w->but[1]->isEnabled());
-        w->but[1]->click();
-        QCOMPARE(int(w->voiceIndex()), 2);
-        QTest::mouseClick(w->cb[1], Qt::LeftButton);
-        QVERIFY(!w->cb[1]->isChecked());
-        QVERIFY(!w->but[1]->isEnabled());
-        QCOMPARE(int(w->voiceIndex()), 1);
-        QCOMPARE(w->Next->text(), QStringLiteral("1"));
+        cb(1)->setChecked(true);
+        QVERIFY(but(1)->isEnabled());
+        but(1)->click();
+        QCOMPARE(int(w->voices().current()), 2);
+        QTest::mouseClick(cb(1), Qt::LeftButton);
+        QVERIFY(!cb(1)->isChecked());
+        QVERIFY(!but(1)->isEnabled());
+        QCOMPARE(int(w->voices().current()), 1);
+        QCOMPARE(next()->text(), QStringLiteral("1"));
         // The first box never stays unchecked.
-        QTest::mouseClick(w->cb[0], Qt::LeftButton);
-        QVERIFY(w->cb[0]->isChecked());
+        QTest::mouseClick(cb(0), Qt::LeftButton);
+        QVERIFY(cb(0)->isChecked());
     }
 
     void analogueClickStates_data()
@@ -213,34 +250,34 @@ private slots:
         QFETCH(bool, fontEnabledBefore);
         QFETCH(bool, checkedAfter);
         QFETCH(bool, fontEnabledAfter);
-        w->Analogni->setChecked(checkedBefore);
-        w->FontSata->setEnabled(fontEnabledBefore);
-        w->Analogni->trigger();
-        QCOMPARE(w->Analogni->isChecked(), checkedAfter);
-        QCOMPARE(w->FontSata->isEnabled(), fontEnabledAfter);
-        QCOMPARE(w->Sat->showMode(), checkedAfter ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        analogni()->setChecked(checkedBefore);
+        fontSata()->setEnabled(fontEnabledBefore);
+        analogni()->trigger();
+        QCOMPARE(analogni()->isChecked(), checkedAfter);
+        QCOMPARE(fontSata()->isEnabled(), fontEnabledAfter);
+        QCOMPARE(sat()->showMode(), checkedAfter ? ClockWidget::scAnalog : ClockWidget::scDigital);
     }
 
     void automaticToggleStopsRotation()
     {
         QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(!w->Auto->isChecked());
-        w->DugmeClick();
-        QCOMPARE(int(w->voiceIndex()), 3);
+        QVERIFY(!autoAction()->isChecked());
+        dugme()->click();
+        QCOMPARE(int(w->voices().current()), 3);
         QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(w->Auto->isChecked());
-        w->DugmeClick();
-        QCOMPARE(int(w->voiceIndex()), 1);
+        QVERIFY(autoAction()->isChecked());
+        dugme()->click();
+        QCOMPARE(int(w->voices().current()), 1);
     }
 
     void fontDialogDoesNothingOnAnalogFace()
     {
-        QVERIFY(w->Analogni->isChecked());
-        const QFont before = w->Sat->font();
-        w->FontSata->trigger(); // would block in exec() if it opened
-        QCOMPARE(w->Sat->font(), before);
+        QVERIFY(analogni()->isChecked());
+        const QFont before = sat()->font();
+        fontSata()->trigger(); // would block in exec() if it opened
+        QCOMPARE(sat()->font(), before);
     }
 };
 
-QTEST_MAIN(TestProzor)
-#include "tst_prozor.moc"
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,4 +1,6 @@
-#include "VoicePanel.h"
+#include "VoiceModel.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -16,20 +18,17 @@ struct Step {
     int n = 0;   // button or box number
 };
 
-// Colours as "B.." : 'B' blue, '.' button face; one letter per voice.
-std::array<Indicator, 3> colours(const char* s)
+// Highlights as "B.." : 'B' shown as current, '.' not; one letter per voice.
+std::array<bool, 3> highlights(const char* s)
 {
-    std::array<Indicator, 3> c{};
-    for (int i = 0; i < 3; ++i)
-        c[i] = s[i] == 'B' ? Indicator::Blue : Indicator::BtnFace;
-    return c;
+    return {s[0] == 'B', s[1] == 'B', s[2] == 'B'};
 }
 
-std::string text(const std::array<Indicator, 3>& c)
+std::string text(const std::array<bool, 3>& h)
 {
     std::string s;
-    for (Indicator i : c)
-        s += i == Indicator::Blue ? 'B' : '.';
+    for (bool on : h)
+        s += on ? 'B' : '.';
     return s;
 }
 
@@ -93,58 +92,115 @@ const Transition kTransitions[] = {
     {"EndOfSentenceManualStale",   2, "2", T, T, F, "B..", {{Op::EndOfSentence}},        2, "2", {T, T, T}, {T, T, T}, "B.."},
 };
 
-class VoicePanelTransitions : public ::testing::TestWithParam<Transition> {};
+class VoiceModelTransitions : public ::testing::TestWithParam<Transition> {};
 
-TEST_P(VoicePanelTransitions, LeavesTheListedState)
+TEST_P(VoiceModelTransitions, LeavesTheListedState)
 {
     const Transition& t = GetParam();
-    VoicePanel p;
-    p.VoiceIndex = t.voice;
-    p.NextCaption = t.caption;
-    p.Checked = {true, t.cb2, t.cb3};
-    p.ButtonEnabled = {true, t.cb2, t.cb3};
-    p.ButtonColor = colours(t.coloursBefore);
-    p.BoxColor = p.ButtonColor;
-    p.AutoChecked = t.autoOn;
+    VoiceState before;
+    before.current = t.voice;
+    before.nextCaption = t.caption;
+    before.takesPart = {true, t.cb2, t.cb3};
+    before.selectable = {true, t.cb2, t.cb3};
+    before.highlighted = highlights(t.coloursBefore);
+    before.automatic = t.autoOn;
+    VoiceModel m(before);
+    int changes = 0;
+    QObject::connect(&m, &VoiceModel::changed, [&] { ++changes; });
 
     for (const Step& s : t.steps) {
         switch (s.op) {
-        case Op::Click: p.butClick(s.n); break;
-        case Op::NextVoice: p.NextVoice(); break;
-        case Op::Check: p.setChecked(s.n, true); break;
-        case Op::Uncheck: p.setChecked(s.n, false); break;
-        case Op::EndOfSentence: p.rotationStep(); break;
+        case Op::Click: m.select(s.n); break;
+        case Op::NextVoice: m.nextVoice(); break;
+        case Op::Check: m.setTakesPart(s.n, true); break;
+        case Op::Uncheck: m.setTakesPart(s.n, false); break;
+        case Op::EndOfSentence: m.afterSentence(); break;
         }
     }
 
-    EXPECT_EQ(p.VoiceIndex, t.voiceAfter);
-    EXPECT_EQ(p.NextCaption, t.captionAfter);
-    EXPECT_EQ(p.Checked, t.checkedAfter);
-    EXPECT_EQ(p.ButtonEnabled, t.enabledAfter);
-    EXPECT_EQ(text(p.ButtonColor), t.coloursAfter);
-    EXPECT_EQ(text(p.BoxColor), t.coloursAfter);
-    EXPECT_EQ(p.AutoChecked, t.autoOn);
+    const VoiceState& p = m.state();
+    EXPECT_EQ(p.current, t.voiceAfter);
+    EXPECT_EQ(p.nextCaption, t.captionAfter);
+    EXPECT_EQ(p.takesPart, t.checkedAfter);
+    EXPECT_EQ(p.selectable, t.enabledAfter);
+    EXPECT_EQ(text(p.highlighted), t.coloursAfter);
+    EXPECT_EQ(p.automatic, t.autoOn);
+    // The window redraws only when told: every change must be told.
+    if (p != before)
+        EXPECT_GT(changes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, VoicePanelTransitions, ::testing::ValuesIn(kTransitions),
+INSTANTIATE_TEST_SUITE_P(Table, VoiceModelTransitions, ::testing::ValuesIn(kTransitions),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// The panel's folder choice is what every lookup goes by.
-TEST(VoicePanelFolder, PicksTheCurrentVoicesFolderOnly)
+// The model's folder choice is what every lookup goes by.
+TEST(VoiceModelFolder, PicksTheCurrentVoicesFolderOnly)
 {
-    VoicePanel p;
-    p.PathCaption = {"one", "two", "three"};
     const std::pair<int16_t, const char*> cases[] = {
         {1, "one"}, {2, "two"}, {3, "three"}, {0, nullptr}, {4, nullptr}, {-1, nullptr}, {-32768, nullptr}};
     for (const auto& [voice, folder] : cases) {
-        p.VoiceIndex = voice;
-        const std::string* got = p.currentFolder();
+        VoiceState s;
+        s.folders = {"one", "two", "three"};
+        s.current = voice;
+        const VoiceModel m(s);
+        const std::string* got = m.currentFolder();
         if (!folder) {
             EXPECT_EQ(got, nullptr) << voice;
             continue;
         }
         ASSERT_NE(got, nullptr) << voice;
         EXPECT_EQ(*got, folder) << voice;
+    }
+}
+
+struct RefreshCase {
+    const char* caption;
+    int16_t current;        // after the refresh
+    const char* highlights; // after the refresh
+};
+
+class VoiceModelRefresh : public ::testing::TestWithParam<RefreshCase> {};
+
+// A layout pass takes the voice from the caption, shows it and enables each
+// button by its box.
+TEST_P(VoiceModelRefresh, TakesTheVoiceFromTheCaption)
+{
+    const RefreshCase& c = GetParam();
+    VoiceState s;
+    s.nextCaption = c.caption;
+    s.takesPart = {true, false, true};
+    s.selectable = {false, true, false};
+    s.highlighted = {true, true, false};
+    VoiceModel m(s);
+    QSignalSpy changed(&m, &VoiceModel::changed);
+    m.refresh();
+    EXPECT_EQ(m.current(), c.current);
+    EXPECT_EQ(text(m.state().highlighted), c.highlights);
+    EXPECT_EQ(m.state().selectable, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, VoiceModelRefresh,
+                         ::testing::Values(RefreshCase{"1", 1, "B.."}, RefreshCase{" 2", 2, ".B."},
+                                           RefreshCase{"$3", 3, "..B"}, RefreshCase{"0", 0, "..."},
+                                           RefreshCase{"65538", 2, ".B."}, RefreshCase{"-1", -1, "..."},
+                                           RefreshCase{"32768", -32768, "..."}));
+
+TEST(VoiceModelRefreshError, BadCaptionChangesNothing)
+{
+    for (const char* caption : {"", "x", "1 ", "2.0", "4294967296"}) {
+        VoiceState s;
+        s.current = 2;
+        s.nextCaption = caption;
+        s.highlighted = {false, true, false};
+        VoiceModel m(s);
+        try {
+            m.refresh();
+            ADD_FAILURE() << "no error for '" << caption << "'";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(caption) + "' is not a valid integer value");
+        }
+        EXPECT_EQ(m.state(), s) << caption;
     }
 }
 

@@ -1,0 +1,449 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "Application.h"
+#include "Buttons.h"
+#include "FontDialog.h"
+#include "Layout.h"
+#include "MenuStyle.h"
+#include "Schedule.h"
+#include "SettingsStore.h"
+#include "WindowSettings.h"
+#include "clock/ClockWidget.h"
+#include "clock/IntervalSlider.h"
+#include "clock/ShadowLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <utility>
+
+namespace horavox {
+
+namespace {
+
+const QColor kCurrentVoiceColor(0, 0, 255);
+
+} // namespace
+
+MainWindow::MainWindow(AudioOutput& output, Now now, QWidget* parent)
+    : QWidget(parent),
+      playback_(output),
+      now_(std::move(now)),
+      speech_(voices_, playback_, [this] { return now_().time(); })
+{
+    setObjectName(QStringLiteral("Prozor"));
+    setWindowTitle(QStringLiteral("Horavox..."));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPixelSize(11);
+    setFont(designFont);
+    move(381, 201);
+    resize(246, 125);
+    buildControls();
+    buildMenu();
+    buildTrayIcon();
+    fontDialog_ = new FontDialog(this);
+    fontDialog_->setObjectName(QStringLiteral("SatFont"));
+    settingsHost_ = std::make_unique<WindowSettings>(
+        *this, StoredControls{clock_, intervalSlider_, &voices_, analogueAction_, automaticAction_, fontAction_});
+    settings_ = std::make_unique<SettingsStore>(*settingsHost_);
+    connect(&voices_, &VoiceModel::changed, this, &MainWindow::showVoices);
+    // The X11 session manager asks before the session ends; it may end us
+    // without a close, so the settings are saved now.
+    connectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { settings_->SaveSettings(false); });
+    guarded([this] { initialise(); });
+}
+
+MainWindow::~MainWindow()
+{
+    // The last chance to keep the settings when no close completed a save.
+    guarded([this] { settings_->SaveSettings(true); });
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        guarded([this] { settings_->RestoreSettings(); });
+        // The restored voice number, boxes and folders reach the voice
+        // controls only through a layout pass.
+        guarded([this] { layOut(); });
+    }
+    QWidget::setVisible(visible);
+}
+
+void MainWindow::buildControls()
+{
+    clock_ = new ClockWidget(this);
+    clock_->setObjectName(QStringLiteral("Sat"));
+    clock_->move(MainLayout::SatLeft, 0);
+    clock_->setToolTip(QStringLiteral("Click the right button..."));
+    clock_->setTimeSource(now_);
+    clock_->setBusyCheck([this] { return playback_.busy(); });
+    clock_->setAlarmHour(13);
+    clock_->setAlarmMinute(17);
+    clock_->setAlarmSecond(30);
+    clock_->installEventFilter(this);
+    connectGuarded(clock_, &ClockWidget::alarm, this, [this] { onAlarm(); });
+    connectGuarded(clock_, &ClockWidget::replanNeeded, this, [this] { scheduleNext(); });
+
+    intervalSlider_ = new IntervalSlider(this);
+    intervalSlider_->setObjectName(QStringLiteral("Int"));
+    intervalSlider_->setGeometry(0, 0, MainLayout::IntWidth, 80);
+    intervalSlider_->setToolTip(QStringLiteral("Here we set how often should I talk"));
+    connectGuarded(intervalSlider_, &IntervalSlider::valueChanged, this, [this] { onIntervalChanged(); });
+
+    speakButton_ = new PictureButton(QIcon(QStringLiteral(":/assets/speaker.svg")),
+                                     QStringLiteral("&what's the time?"), this);
+    speakButton_->setObjectName(QStringLiteral("Dugme"));
+    speakButton_->setToolTip(QStringLiteral("Click here and I'll tell you something :)"));
+    connectGuarded(speakButton_, &QPushButton::clicked, this, [this] { speakNow(); });
+
+    for (int i = 0; i < 3; ++i) {
+        const int n = i + 1;
+        voiceButtons_[i] = new VoiceButton(this);
+        voiceButtons_[i]->setObjectName(QStringLiteral("but%1").arg(n));
+        connectGuarded(voiceButtons_[i], &QAbstractButton::clicked, this, [this, n] { voices_.select(n); });
+
+        voiceBoxes_[i] = new QCheckBox(this);
+        voiceBoxes_[i]->setObjectName(QStringLiteral("cb%1").arg(n));
+        const int side = i == 0 ? 15 : 17;
+        voiceBoxes_[i]->resize(side, side);
+        voiceBoxes_[i]->setAutoFillBackground(true);
+        connect(voiceBoxes_[i], &QCheckBox::toggled, this, [this, n](bool on) {
+            guarded([this, n, on] { voices_.setTakesPart(n, on); });
+            // A box the model kept as it was (voice 1) must show so again.
+            showVoices();
+        });
+
+        folderLabels_[i] = new QLabel(this);
+        folderLabels_[i]->setObjectName(QStringLiteral("Path%1").arg(n));
+        folderLabels_[i]->setEnabled(false);
+        folderLabels_[i]->hide();
+    }
+    nextLabel_ = new QLabel(this);
+    nextLabel_->setObjectName(QStringLiteral("Next"));
+    nextLabel_->setEnabled(false);
+    nextLabel_->hide();
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("Status"));
+    statusBar_->setSizeGripEnabled(true);
+
+    setTabOrder(intervalSlider_, speakButton_);
+    setTabOrder(speakButton_, voiceBoxes_[0]);
+    setTabOrder(voiceBoxes_[0], voiceBoxes_[1]);
+    setTabOrder(voiceBoxes_[1], voiceBoxes_[2]);
+    showVoices();
+}
+
+void MainWindow::buildMenu()
+{
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("Desni"));
+    menuStyle_ = std::make_unique<RaisedMenuStyle>();
+    contextMenu_->setStyle(menuStyle_.get());
+    auto add = [this](const char* name, const QString& caption, const QKeySequence& key, bool checkable,
+                      void (MainWindow::*handler)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(checkable);
+        action->setChecked(checkable);
+        connect(action, &QAction::triggered, this, [this, action, checkable, handler] {
+            // The handlers own their check marks; undo the toggle Qt made first.
+            if (checkable)
+                action->setChecked(!action->isChecked());
+            guarded([this, handler] { (this->*handler)(); });
+        });
+        action->setShortcutVisibleInContextMenu(true);
+        contextMenu_->addAction(action);
+        addAction(action);
+        // Qt passes the key of a disabled item on to the focused control;
+        // ours is swallowed instead.
+        auto* swallow = new QShortcut(key, this);
+        swallow->setContext(Qt::WindowShortcut);
+        swallow->setEnabled(!action->isEnabled());
+        connect(action, &QAction::enabledChanged, swallow, [swallow](bool on) { swallow->setEnabled(!on); });
+        return action;
+    };
+    analogueAction_ = add("Analogni", QStringLiteral("&Analogue"), QKeySequence(QStringLiteral("Ctrl+A")), true,
+                          &MainWindow::toggleAnalogue);
+    automaticAction_ = add("Auto", QStringLiteral("Automatic"), QKeySequence(QStringLiteral("Ctrl+P")), true,
+                           &MainWindow::toggleAutomatic);
+    connect(automaticAction_, &QAction::toggled, &voices_, &VoiceModel::setAutomatic);
+    fontAction_ = add("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
+                      &MainWindow::chooseClockFont);
+    aboutAction_ = add("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &MainWindow::showAbout);
+}
+
+void MainWindow::buildTrayIcon()
+{
+    trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
+    trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            guarded([this] { bringToFront(); });
+    });
+    trayIcon_->show();
+}
+
+QSize MainWindow::outerSize() const
+{
+    return frameGeometry().size();
+}
+
+void MainWindow::setOuterSize(int width, int height)
+{
+    const QSize extra = frameGeometry().size() - size();
+    if (!frameKnown_)
+        outerIntent_ = QSize(width, height);
+    resize(width - extra.width(), height - extra.height());
+}
+
+// The window's first state, before the settings are read.
+void MainWindow::initialise()
+{
+    if (intervalMinutes_ == 0) {
+        intervalMinutes_ = 15;
+        intervalSlider_->setValue(1);
+    }
+    voices_.highlight(1);
+    voices_.setTakesPart(1, true);
+    voices_.setTakesPart(2, false);
+    voices_.setTakesPart(3, false);
+    setOuterSize(190, 120);
+    scheduleNext();
+    voices_.refresh();
+}
+
+// Runs on every change of the window's size: keeps the window at its minimum
+// and places every control for the outer size.
+void MainWindow::layOut()
+{
+    const auto showFace = [this] {
+        clock_->setShowMode(analogueAction_->isChecked() ? ClockWidget::scAnalog : ClockWidget::scDigital);
+    };
+    showFace();
+    QSize outer = outerSize();
+    if (outer.width() < MainLayout::MinWidth) {
+        setOuterSize(MainLayout::MinWidth, outer.height());
+        outer.setWidth(MainLayout::MinWidth);
+    }
+    if (outer.height() < MainLayout::MinHeight) {
+        setOuterSize(outer.width(), MainLayout::MinHeight);
+        outer.setHeight(MainLayout::MinHeight);
+    }
+
+    const MainLayout l = computeLayout(outer.width(), outer.height());
+    clock_->setGeometry(l.sat);
+    speakButton_->setGeometry(l.dugme);
+    intervalSlider_->resize(MainLayout::IntWidth, l.intHeight);
+    const int labelTops[] = {l.l10Top, l.l15Top, l.l30Top, l.l60Top};
+    for (int position = 0; position < 4; ++position) {
+        QWidget* label = intervalSlider_->label(position);
+        label->move(label->x(), labelTops[position]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        voiceButtons_[i]->setGeometry(l.but[i]);
+        voiceBoxes_[i]->move(l.box[i]);
+    }
+
+    voices_.refresh();
+    showFace();
+}
+
+// The one place where the voice state reaches the controls; no control
+// raises its own event on the way.
+void MainWindow::showVoices()
+{
+    const VoiceState& s = voices_.state();
+    const QColor face = palette().color(QPalette::Button);
+    for (int i = 0; i < 3; ++i) {
+        const QColor color = s.highlighted[i] ? kCurrentVoiceColor : face;
+        voiceButtons_[i]->setColor(color);
+        voiceButtons_[i]->setEnabled(s.selectable[i]);
+        QPalette pal = voiceBoxes_[i]->palette();
+        pal.setColor(QPalette::Window, color);
+        voiceBoxes_[i]->setPalette(pal);
+        const QSignalBlocker block(voiceBoxes_[i]);
+        voiceBoxes_[i]->setChecked(s.takesPart[i]);
+        // Folder names are bytes; a name that is no valid UTF-8 still shows.
+        const QString folder = QString::fromLocal8Bit(s.folders[i]);
+        folderLabels_[i]->setText(folder);
+        voiceButtons_[i]->setToolTip(folder);
+        voiceBoxes_[i]->setToolTip(folder);
+    }
+    nextLabel_->setText(QString::fromLocal8Bit(s.nextCaption));
+}
+
+// The layout pass, unless a sentence is playing: like input, it waits until
+// the sentence is over, so no error box can open in the middle of one.
+void MainWindow::requestLayout()
+{
+    if (speaking()) {
+        layoutPending_ = true;
+        return;
+    }
+    guarded([this] { layOut(); });
+}
+
+void MainWindow::speakTime()
+{
+    speech_.speakTime();
+    if (std::exchange(layoutPending_, false))
+        guarded([this] { layOut(); });
+    if (closeAfterSentence_) {
+        closeAfterSentence_ = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void MainWindow::speakNow()
+{
+    speakTime();
+    intervalSlider_->setFocus();
+}
+
+void MainWindow::onIntervalChanged()
+{
+    intervalMinutes_ = intervalForPosition(intervalSlider_->value());
+    scheduleNext();
+}
+
+void MainWindow::scheduleNext()
+{
+    const QDateTime now = now_();
+    const QTime next = nextSpeakingTime(now.time(), intervalMinutes_);
+    statusBar_->showMessage(statusText(intervalMinutes_, next, QLocale()));
+    clock_->plan(next, now);
+}
+
+void MainWindow::onAlarm()
+{
+    clock_->setCursor(Qt::WaitCursor);
+    speakTime();
+    scheduleNext();
+    clock_->setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::toggleAnalogue()
+{
+    fontAction_->setEnabled(analogueAction_->isChecked());
+    analogueAction_->setChecked(!analogueAction_->isChecked());
+    clock_->setShowMode(analogueAction_->isChecked() ? ClockWidget::scAnalog : ClockWidget::scDigital);
+}
+
+void MainWindow::toggleAutomatic()
+{
+    automaticAction_->setChecked(!automaticAction_->isChecked());
+}
+
+void MainWindow::chooseClockFont()
+{
+    if (analogueAction_->isChecked())
+        return;
+    fontDialog_->setClockFont({clock_->font(), clock_->fontColor()});
+    fontDialog_->exec();
+    const ChosenFont chosen = fontDialog_->clockFont();
+    clock_->setFontColor(chosen.color);
+    clock_->setFont(chosen.font);
+}
+
+void MainWindow::showAbout()
+{
+    if (aboutBox_)
+        aboutBox_->exec();
+}
+
+// The tray icon's double-click: the window comes back from the taskbar and
+// the window the user worked in last comes to the front.
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    QWidget* front = (aboutBox_ && aboutBox_->isVisible()) ? static_cast<QWidget*>(aboutBox_) : this;
+    if (front->isVisible() && front->isEnabled()) {
+        front->raise();
+        front->activateWindow();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    statusBar_->setGeometry(0, height() - 20, width(), 20);
+    requestLayout();
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    const bool result = QWidget::event(e);
+    // The frame becomes known only once the window manager has framed the
+    // window; the layout works on the outer size, so it runs again then.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Expose || e->type() == QEvent::Show) && isVisible()) {
+        const QSize extra = frameGeometry().size() - size();
+        if (extra != lastFrameExtra_) {
+            lastFrameExtra_ = extra;
+            if (!frameKnown_ && !extra.isNull()) {
+                frameKnown_ = true;
+                if (outerIntent_.isValid())
+                    resize(outerIntent_ - extra);
+            }
+            requestLayout();
+        }
+    }
+    return result;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // Dragging the clock starts a drag that nothing accepts: the pointer shows
+    // "no drop" until the button is released, and nothing else happens.
+    if (watched == clock_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+            dragStart_ = me->position().toPoint();
+        } else if (e->type() == QEvent::MouseMove && (me->buttons() & Qt::LeftButton)
+                   && (me->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+            auto* drag = new QDrag(clock_);
+            drag->setMimeData(new QMimeData);
+            drag->exec(Qt::MoveAction);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* e)
+{
+    contextMenu_->popup(e->globalPos());
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (speaking()) {
+        // Nothing of ours runs in the middle of a sentence; close right after it.
+        closeAfterSentence_ = true;
+        e->ignore();
+        return;
+    }
+    guarded([this] { settings_->SaveSettings(false); });
+    e->accept();
+}
+
+} // namespace horavox

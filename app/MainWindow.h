@@ -1,0 +1,119 @@
+#pragma once
+#include "Speech.h"
+#include "UiPlayback.h"
+#include "VoiceModel.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QSystemTrayIcon;
+
+namespace horavox {
+
+class AboutBox;
+class ClockWidget;
+class FontDialog;
+class IntervalSlider;
+class PictureButton;
+class RaisedMenuStyle;
+class SettingsStore;
+class VoiceButton;
+class WindowSettings;
+
+// The main window: the clock, the interval slider, "what's the time?", the
+// voice buttons and boxes, the status line, the context menu and the tray
+// icon. Its controls carry their design names as object names (see
+// ARCHITECTURE.md for the glossary); tests and the settings file find them
+// by those names.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    using Now = std::function<QDateTime()>;
+
+    explicit MainWindow(AudioOutput& output, Now now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Outer size, frame and title bar included.
+    QSize outerSize() const;
+    void setOuterSize(int width, int height);
+
+    VoiceModel& voices() { return voices_; }
+    const VoiceModel& voices() const { return voices_; }
+    bool speaking() const { return playback_.busy(); }
+
+    // The about window, created after this one.
+    void setAboutBox(AboutBox* box) { aboutBox_ = box; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool event(QEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void buildTrayIcon();
+    void initialise();
+    void layOut();
+    void requestLayout();
+    void showVoices();
+    void speakTime();
+    void speakNow();
+    void onIntervalChanged();
+    void onAlarm();
+    void scheduleNext();
+    void toggleAnalogue();
+    void toggleAutomatic();
+    void chooseClockFont();
+    void showAbout();
+    void bringToFront();
+
+    VoiceModel voices_;
+    UiPlayback playback_;
+    Now now_;
+    Speech speech_;
+    int intervalMinutes_ = 0; // 0 until initialise() sets the first interval
+
+    ClockWidget* clock_ = nullptr;
+    PictureButton* speakButton_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    IntervalSlider* intervalSlider_ = nullptr;
+    std::array<VoiceButton*, 3> voiceButtons_{};
+    std::array<QCheckBox*, 3> voiceBoxes_{};
+    std::array<QLabel*, 3> folderLabels_{};
+    QLabel* nextLabel_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    QAction* analogueAction_ = nullptr;
+    QAction* automaticAction_ = nullptr;
+    QAction* fontAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    FontDialog* fontDialog_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
+    std::unique_ptr<RaisedMenuStyle> menuStyle_;
+    std::unique_ptr<WindowSettings> settingsHost_;
+    std::unique_ptr<SettingsStore> settings_;
+
+    QSize lastFrameExtra_{-1, -1};
+    // Outer size asked for before the window manager told the frame's size.
+    QSize outerIntent_;
+    bool frameKnown_ = false;
+    bool shownOnce_ = false;
+    QPoint dragStart_;
+    bool closeAfterSentence_ = false;
+    bool layoutPending_ = false; // asked for while a sentence played
+};
+
+} // namespace horavox

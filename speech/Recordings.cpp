@@ -1,0 +1,53 @@
+#include "Recordings.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace horavox {
+
+bool SystemFileProbe::isRegularFile(const std::string& path) const
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<std::string>> SystemFileProbe::listFolder(const std::string& folder) const
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+const FileProbe& systemFileProbe()
+{
+    static const SystemFileProbe probe;
+    return probe;
+}
+
+std::optional<std::string> findRecording(const std::string& folder, const std::string& name, const FileProbe& probe)
+{
+    const std::string fileName = name + ".WAV";
+    const std::string exact = folder + "/" + fileName;
+    if (probe.isRegularFile(exact))
+        return exact;
+
+    const auto entries = probe.listFolder(folder.empty() ? std::string("/") : folder);
+    if (!entries)
+        return std::nullopt;
+    for (const std::string& entry : *entries) {
+        if (::strcasecmp(entry.c_str(), fileName.c_str()) != 0)
+            continue;
+        std::string candidate = folder + "/" + entry;
+        if (probe.isRegularFile(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace horavox

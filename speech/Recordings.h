@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace horavox {
+
+// The two questions a recording look-up asks the file system. Passed in like the
+// clock and the sound output, so the look-ups can be watched or faked.
+class FileProbe {
+public:
+    virtual ~FileProbe() = default;
+    // True for a regular file, links followed. Must not open the file: a FIFO
+    // named like a recording would block.
+    virtual bool isRegularFile(const std::string& path) const = 0;
+    // The entry names of a folder in the order the system gives them, or
+    // nothing when the folder cannot be read.
+    virtual std::optional<std::vector<std::string>> listFolder(const std::string& folder) const = 0;
+};
+
+// stat() and opendir()/readdir().
+class SystemFileProbe : public FileProbe {
+public:
+    bool isRegularFile(const std::string& path) const override;
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
+};
+
+// One shared instance: it holds no state.
+const FileProbe& systemFileProbe();
+
+// Path of a recording: folder + "/" + name + ".WAV", or the first entry of the
+// folder whose name matches that file name ignoring letter case. Only regular
+// files count. An empty folder text is searched in "/".
+std::optional<std::string> findRecording(const std::string& folder, const std::string& name,
+                                         const FileProbe& probe = systemFileProbe());
+
+} // namespace horavox

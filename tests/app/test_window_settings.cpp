@@ -1,0 +1,350 @@
+// The main window as the settings file sees it: the clock font's properties
+// and the stored check marks, each set through the window's SettingsHost and
+// read back through it and through the controls themselves.
+#include "Application.h"
+#include "MainWindow.h"
+#include "SettingsStore.h"
+#include "WindowSettings.h"
+#include "WindowTestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace horavox;
+
+namespace {
+
+constexpr int32_t kWindowBackgroundColor = -2147483643; // system colour 5
+
+} // namespace
+
+class TestWindowSettings : public QObject, public MainWindowControls {
+    Q_OBJECT
+
+    const QObject* window() const override { return window_.get(); }
+
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<RecordingOutput> output_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<WindowSettings> host_;
+    QStringList errors_;
+
+    // The state each stored check mark has in the controls themselves.
+    bool shown(Toggle which) const
+    {
+        switch (which) {
+        case Toggle::cb1Checked:
+            return cb(0)->isChecked();
+        case Toggle::cb2Checked:
+            return cb(1)->isChecked();
+        case Toggle::cb3Checked:
+            return cb(2)->isChecked();
+        case Toggle::AnalogniChecked:
+            return analogni()->isChecked();
+        case Toggle::AutoChecked:
+            return autoAction()->isChecked();
+        case Toggle::FontSataEnabled:
+            return fontSata()->isEnabled();
+        }
+        return false;
+    }
+
+    // A clock too narrow for digits keeps the height it is given instead of
+    // fitting its own, so a stored height shows as such.
+    void narrowClockAt30Pixels()
+    {
+        sat()->resize(30, sat()->height());
+        QFont f = sat()->font();
+        f.setPixelSize(30);
+        sat()->setFont(f);
+        QCOMPARE(sat()->font().pixelSize(), 30);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void init()
+    {
+        errors_.clear();
+        config_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+        Application::setErrorHandler([this](const QString& m) { errors_ << m; });
+        output_ = std::make_unique<RecordingOutput>();
+        window_ = std::make_unique<MainWindow>(*output_, [] { return kTestNow; });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        host_ = std::make_unique<WindowSettings>(
+            *window_, StoredControls{sat(), slider(), &window_->voices(), analogni(), autoAction(), fontSata()});
+        // The screen main() sets up; the sizes below were worked out for it.
+        QCOMPARE(host_->pixelsPerInch(), 120);
+    }
+
+    void cleanup()
+    {
+        host_.reset();
+        window_.reset();
+        output_.reset();
+        Application::setErrorHandler(nullptr);
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    }
+
+    void fontColor_data()
+    {
+        QTest::addColumn<QList<int>>("colors"); // set in this order
+        QTest::addColumn<int>("stored");        // what the window gives back
+        QTest::addColumn<QColor>("own");        // the clock's own colour; invalid: the palette's
+        // Colour numbers are red + 256 green + 65536 blue.
+        QTest::newRow("red") << QList<int>{255} << 255 << QColor(255, 0, 0);
+        QTest::newRow("navy") << QList<int>{8388608} << 8388608 << QColor(0, 0, 128);
+        QTest::newRow("black is a colour") << QList<int>{0} << 0 << QColor(0, 0, 0);
+        QTest::newRow("white") << QList<int>{16777215} << 16777215 << QColor(255, 255, 255);
+        QTest::newRow("0x123456") << QList<int>{1193046} << 1193046 << QColor(0x56, 0x34, 0x12);
+        QTest::newRow("window text") << QList<int>{kWindowTextColor} << kWindowTextColor << QColor();
+        QTest::newRow("window background kept")
+            << QList<int>{kWindowBackgroundColor} << kWindowBackgroundColor << QColor();
+        QTest::newRow("colour after a system colour")
+            << QList<int>{kWindowBackgroundColor, 255} << 255 << QColor(255, 0, 0);
+        QTest::newRow("window text after a colour") << QList<int>{65280, kWindowTextColor} << kWindowTextColor
+                                                    << QColor();
+        QTest::newRow("system colour after a colour")
+            << QList<int>{65280, kWindowBackgroundColor} << kWindowBackgroundColor << QColor();
+    }
+
+    void fontColor()
+    {
+        QFETCH(QList<int>, colors);
+        QFETCH(int, stored);
+        QFETCH(QColor, own);
+        for (int color : colors)
+            host_->setFontColor(color);
+        QCOMPARE(host_->clockFont().color, stored);
+        QCOMPARE(sat()->fontColor(), own);
+        if (stored == kWindowTextColor)
+            QCOMPARE(sat()->effectiveFontColor(), sat()->palette().color(QPalette::WindowText));
+        else if (own.isValid())
+            QCOMPARE(sat()->effectiveFontColor(), own);
+    }
+
+    // The screen has 120 pixels per inch: points * 120 / 72 pixels, and back.
+    void fontHeightAndSize_data()
+    {
+        QTest::addColumn<QVariant>("height"); // invalid: not set
+        QTest::addColumn<QVariant>("size");   // invalid: not set; set after the height, as the store does
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("storedHeight");
+        QTest::addColumn<int>("storedSize");
+        const QVariant none;
+        QTest::newRow("nothing set") << none << none << 30 << -30 << 18;          // 30 * 0.6
+        QTest::newRow("height -40") << QVariant(-40) << none << 40 << -40 << 24;  // 40 * 0.6
+        QTest::newRow("height 33") << QVariant(33) << none << 33 << -33 << 20;    // 19.8
+        QTest::newRow("height 0 sets nothing") << QVariant(0) << none << 30 << -30 << 18;
+        QTest::newRow("size 12") << none << QVariant(12) << 20 << -20 << 12;      // 12 * 5 / 3
+        QTest::newRow("size 10") << none << QVariant(10) << 17 << -17 << 10;      // 16.67; 10.2
+        QTest::newRow("size 11") << none << QVariant(11) << 18 << -18 << 11;      // 18.33; 10.8
+        QTest::newRow("size 9") << none << QVariant(9) << 15 << -15 << 9;
+        QTest::newRow("size 0 sets nothing") << none << QVariant(0) << 30 << -30 << 18;
+        QTest::newRow("height and size: size wins") << QVariant(-40) << QVariant(12) << 20 << -20 << 12;
+    }
+
+    void fontHeightAndSize()
+    {
+        QFETCH(QVariant, height);
+        QFETCH(QVariant, size);
+        QFETCH(int, pixels);
+        QFETCH(int, storedHeight);
+        QFETCH(int, storedSize);
+        narrowClockAt30Pixels();
+        if (height.isValid())
+            host_->setFontHeight(height.toInt());
+        if (size.isValid())
+            host_->setFontSize(size.toInt());
+        QCOMPARE(sat()->font().pixelSize(), pixels);
+        const ClockFont stored = host_->clockFont();
+        QCOMPARE(stored.height, storedHeight);
+        QCOMPARE(stored.size, storedSize);
+    }
+
+    // The same through the settings store reading a file: the size comes
+    // after the height and wins; a key that is missing keeps what there is.
+    void fontHeightAndSizeFromTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("height and size") << QByteArray("Sat_FontHeight=-40\r\nSat_FontSize=12\r\n") << 20;
+        QTest::newRow("size and height") << QByteArray("Sat_FontSize=12\r\nSat_FontHeight=-40\r\n") << 20;
+        QTest::newRow("height only") << QByteArray("Sat_FontHeight=-40\r\n") << 40;
+        QTest::newRow("size only") << QByteArray("Sat_FontSize=12\r\n") << 20;
+    }
+
+    void fontHeightAndSizeFromTheFile()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, pixels);
+        narrowClockAt30Pixels();
+        const QString path = config_->filePath(QStringLiteral("font.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Riva, dado]\r\n" + lines);
+        file.close();
+        SettingsStore store(*host_, path);
+        store.RestoreSettings();
+        QCOMPARE(sat()->font().pixelSize(), pixels);
+        QCOMPARE(host_->clockFont().height, -pixels);
+    }
+
+    void fontStyle_data()
+    {
+        QTest::addColumn<uint>("before"); // set first
+        QTest::addColumn<uint>("style");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<bool>("strikeOut");
+        QTest::newRow("none") << 0u << 0u << false << false << false << false;
+        QTest::newRow("bold") << 0u << 1u << true << false << false << false;
+        QTest::newRow("italic") << 0u << 2u << false << true << false << false;
+        QTest::newRow("underline") << 0u << 4u << false << false << true << false;
+        QTest::newRow("strike-out") << 0u << 8u << false << false << false << true;
+        QTest::newRow("bold, underline") << 0u << 5u << true << false << true << false;
+        QTest::newRow("all four") << 0u << 15u << true << true << true << true;
+        QTest::newRow("all four, then none") << 15u << 0u << false << false << false << false;
+        QTest::newRow("bold, then italic, strike-out") << 1u << 10u << false << true << false << true;
+    }
+
+    void fontStyle()
+    {
+        QFETCH(uint, before);
+        QFETCH(uint, style);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underline);
+        QFETCH(bool, strikeOut);
+        host_->setFontStyle(before);
+        host_->setFontStyle(style);
+        QCOMPARE(host_->clockFont().style, style);
+        const QFont f = sat()->font();
+        QCOMPARE(f.bold(), bold);
+        QCOMPARE(f.italic(), italic);
+        QCOMPARE(f.underline(), underline);
+        QCOMPARE(f.strikeOut(), strikeOut);
+    }
+
+    void fontPitch_data()
+    {
+        QTest::addColumn<int>("before"); // FontPitch, set first
+        QTest::addColumn<int>("pitch");
+        QTest::addColumn<bool>("fixed");
+        const int fpDefault = int(FontPitch::fpDefault), fpVariable = int(FontPitch::fpVariable),
+                  fpFixed = int(FontPitch::fpFixed);
+        QTest::newRow("default") << fpDefault << fpDefault << false;
+        QTest::newRow("variable") << fpDefault << fpVariable << false;
+        QTest::newRow("fixed") << fpDefault << fpFixed << true;
+        QTest::newRow("fixed, then default") << fpFixed << fpDefault << false;
+        QTest::newRow("fixed, then variable") << fpFixed << fpVariable << false;
+        QTest::newRow("variable, then fixed") << fpVariable << fpFixed << true;
+    }
+
+    void fontPitch()
+    {
+        QFETCH(int, before);
+        QFETCH(int, pitch);
+        QFETCH(bool, fixed);
+        host_->setFontPitch(FontPitch(before));
+        host_->setFontPitch(FontPitch(pitch));
+        QCOMPARE(int(host_->clockFont().pitch), pitch);
+        QCOMPARE(sat()->font().fixedPitch(), fixed);
+    }
+
+    void fontCharset_data()
+    {
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("ANSI") << 0 << 0;
+        QTest::newRow("Eastern Europe") << 238 << 238;
+        QTest::newRow("OEM") << 255 << 255;
+        QTest::newRow("low byte of 0x1EE") << 0x1EE << 0xEE;
+        QTest::newRow("low byte of -1") << -1 << 255;
+    }
+
+    void fontCharset()
+    {
+        QFETCH(int, charset);
+        QFETCH(int, stored);
+        const QFont before = sat()->font();
+        host_->setFontCharset(charset);
+        QCOMPARE(host_->clockFont().charset, stored);
+        // Qt fonts have no character set; the clock's font stays as it was.
+        QCOMPARE(sat()->font(), before);
+    }
+
+    // Each mark is set to the other state first, so both changes go through
+    // the window.
+    void toggles_data()
+    {
+        QTest::addColumn<int>("which"); // Toggle
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("stored");
+        const auto row = [](const char* name, Toggle which, bool on, bool stored) {
+            QTest::newRow(name) << int(which) << on << stored;
+        };
+        // The first voice always takes part.
+        row("cb1 off is refused", Toggle::cb1Checked, false, true);
+        row("cb1 on", Toggle::cb1Checked, true, true);
+        row("cb2 on", Toggle::cb2Checked, true, true);
+        row("cb2 off", Toggle::cb2Checked, false, false);
+        row("cb3 on", Toggle::cb3Checked, true, true);
+        row("cb3 off", Toggle::cb3Checked, false, false);
+        row("Analogni off", Toggle::AnalogniChecked, false, false);
+        row("Analogni on", Toggle::AnalogniChecked, true, true);
+        row("Auto off", Toggle::AutoChecked, false, false);
+        row("Auto on", Toggle::AutoChecked, true, true);
+        row("FontSata disabled", Toggle::FontSataEnabled, false, false);
+        row("FontSata enabled", Toggle::FontSataEnabled, true, true);
+    }
+
+    void toggles()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, on);
+        QFETCH(bool, stored);
+        const Toggle toggle = Toggle(which);
+        host_->setToggle(toggle, !on);
+        host_->setToggle(toggle, on);
+        QCOMPARE(host_->toggle(toggle), stored);
+        QCOMPARE(shown(toggle), stored);
+        if (toggle == Toggle::AutoChecked)
+            QCOMPARE(window_->voices().state().automatic, stored);
+    }
+};
+
+// The tests run on a screen of 120 pixels per inch, so that a conversion
+// between points and pixels that took 96 for granted shows.
+int main(int argc, char** argv)
+{
+    QTemporaryDir platformDir;
+    const QString configPath = platformDir.filePath(QStringLiteral("offscreen.json"));
+    const QJsonObject screen{{"name", ""},        {"x", 0},           {"y", 0},
+                             {"width", 800},      {"height", 800},    {"logicalDpi", 120},
+                             {"logicalBaseDpi", 120}, {"dpr", 1.0}};
+    const QJsonObject config{{"synchronousWindowSystemEvents", false},
+                             {"windowFrameMargins", true},
+                             {"screens", QJsonArray{screen}}};
+    QFile file(configPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0)
+        qFatal("cannot write %s", qPrintable(configPath));
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
+
+    QApplication app(argc, argv);
+    TestWindowSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_settings.moc"

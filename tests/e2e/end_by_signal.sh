@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# End to end: a signal that ends the clock saves the settings as closing its
+# window does. Each case is a first start (no settings file) in which the user
+# switches to the digital face with Ctrl+A; then SIGTERM, SIGHUP or SIGINT
+# must end the program with exit code 0 and leave rivadado.ini holding
+# Analogni_Checked=False. A SIGTERM in the middle of a sentence must do the
+# same; how long the sentence takes to finish is allowed for, a hang is not.
+#
+#   tests/e2e/end_by_signal.sh PATH/TO/horavox [TOOLS_DIR]
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin --tones --clock --need xwd -- "$@"
+
+# Recordings of 1.5 s make a sentence of about 9 s: a signal sent once it is
+# heard arrives in the middle of it.
+e2e_work_voice --ms 1500
+e2e_sound_start
+
+# The analogue face has pure yellow hour dots; the digital face has no yellow.
+yellow_box() { e2e_color_box "$E2E_WINDOW" 255 255 0; }
+dial_shown() { [[ $(yellow_box) != none ]]; }
+digits_shown() { [[ $(yellow_box) == none ]]; }
+
+# start_digital CASE: a first start with an empty settings folder of its own,
+# switched to the digital face; returns once the digits are painted, so the
+# key press has been handled.
+start_digital() {
+    config=$E2E_RIG_DIR/config-$1
+    e2e_launch XDG_CONFIG_HOME="$config"
+    e2e_wait_for 10 dial_shown || e2e_fail "$1: no analogue face at first start"
+    e2e_press "$E2E_WINDOW" ctrl+a || e2e_fail "$1: cannot press Ctrl+A"
+    e2e_wait_for 10 digits_shown || e2e_fail "$1: Ctrl+A did not switch to the digital face ($(yellow_box))"
+}
+
+# expect_saved CASE: the program's settings file records the digital face.
+expect_saved() {
+    local ini=$config/rivadado.ini
+    [[ -f $ini ]] || e2e_fail "$1: no $ini"
+    grep -q $'^Analogni_Checked=False\r$' "$ini" || { cat -A "$ini" >&2; e2e_fail "$1: $ini does not hold Analogni_Checked=False"; }
+}
+
+for signal in TERM HUP INT; do
+    start_digital "$signal"
+    kill -s "$signal" "$E2E_APP_PID" || e2e_fail "cannot send SIG$signal"
+    e2e_expect_exit "SIG$signal was sent"
+    expect_saved "SIG$signal"
+    e2e_log "SIG$signal: exit code 0, settings saved"
+done
+
+start_digital sentence
+mark=$(e2e_capture_ms)
+e2e_press "$E2E_WINDOW" alt+w || e2e_fail "cannot press Alt+W"
+e2e_wait_until 10 e2e_sound_since "$mark" || e2e_fail "no sentence after Alt+W"
+kill -s TERM "$E2E_APP_PID" || e2e_fail "cannot send SIGTERM"
+sent_ms=$(e2e_capture_ms)
+# The sentence's own 9 s and a wide margin: only a hang exceeds it.
+e2e_expect_exit "SIGTERM was sent in the middle of a sentence" 40
+expect_saved "SIGTERM in a sentence"
+e2e_capture_stop
+e2e_log "SIGTERM sent $((sent_ms - mark)) ms after Alt+W; heard: $(e2e_decode "$E2E_WORK/Path1/tones.map" | e2e_labels)"
+e2e_log "PASS"
