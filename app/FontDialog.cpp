@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,22 +33,15 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("SatFont"));
     setWindowTitle(QStringLiteral("Font"));
 
-    family = new QFontComboBox(this);
+    // The list is made once: a font combo box would rebuild it (symbol fonts
+    // and all) whenever the current font is set.
+    family = new QComboBox(this);
     family->setObjectName(QStringLiteral("family"));
-    family->setFontFilters(QFontComboBox::ScalableFonts);
-    // Symbol typefaces cannot show the digits. Fontconfig reports them with
-    // Latin as well, so any mention of Symbol rules a family out.
-    QStringList usable;
     for (const QString& f : QFontDatabase::families()) {
+        // Symbol typefaces cannot show the digits. Fontconfig reports them
+        // with Latin as well, so any mention of Symbol rules a family out.
         if (QFontDatabase::isSmoothlyScalable(f) && !QFontDatabase::writingSystems(f).contains(QFontDatabase::Symbol))
-            usable << f;
-    }
-    family->setDisplayFont(QString(), QFont());
-    if (auto* model = family->model()) {
-        for (int row = model->rowCount() - 1; row >= 0; --row) {
-            if (!usable.contains(model->index(row, 0).data().toString()))
-                family->removeItem(row);
-        }
+            family->addItem(f);
     }
 
     sizes = new QListWidget(this);
@@ -105,7 +98,10 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 
     for (QCheckBox* box : {bold, italic, underline, strikeOut})
         connect(box, &QCheckBox::toggled, this, &FontDialog::updateSample);
-    connect(family, &QFontComboBox::currentFontChanged, this, &FontDialog::updateSample);
+    connect(family, &QComboBox::currentIndexChanged, this, [this] {
+        familyChanged_ = familyChanged_ || !settingFont_;
+        updateSample();
+    });
     connect(sizes, &QListWidget::itemSelectionChanged, this, &FontDialog::updateSample);
     connect(colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
 }
@@ -113,7 +109,14 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 void FontDialog::setClockFont(const ChosenFont& f)
 {
     font_ = f;
-    family->setCurrentFont(f.font);
+    settingFont_ = true;
+    familyChanged_ = false;
+    // The stored family when it is installed, else what stands in for it.
+    int row = family->findText(f.font.family(), Qt::MatchFixedString);
+    if (row < 0)
+        row = family->findText(QFontInfo(f.font).family(), Qt::MatchFixedString);
+    family->setCurrentIndex(row);
+    settingFont_ = false;
     sizes->setCurrentRow(-1);
     sizes->clearSelection();
     bold->setChecked(f.font.bold());
@@ -128,7 +131,10 @@ void FontDialog::setClockFont(const ChosenFont& f)
 ChosenFont FontDialog::choice() const
 {
     ChosenFont c = font_;
-    c.font.setFamily(family->currentFont().family());
+    // A family the user did not change stays as stored, even one that is
+    // not installed and only shown by its stand-in.
+    if (familyChanged_ && family->currentIndex() >= 0)
+        c.font.setFamily(family->currentText());
     // The selection, not the current item: the list makes its first row
     // current whenever it gets the focus, which is no choice of the user's.
     if (const auto picked = sizes->selectedItems(); !picked.isEmpty())

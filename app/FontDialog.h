@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QLabel;
 class QListWidget;
 
@@ -31,7 +30,7 @@ public:
     // The choice shown in the controls, not yet taken over.
     ChosenFont choice() const;
 
-    QFontComboBox* family = nullptr;
+    QComboBox* family = nullptr;
     QListWidget* sizes = nullptr;
     QCheckBox* bold = nullptr;
     QCheckBox* italic = nullptr;
@@ -49,6 +48,8 @@ private:
 
     ChosenFont font_;
     QLabel* sample_ = nullptr;
+    bool settingFont_ = false;
+    bool familyChanged_ = false; // by the user since setClockFont
 };
 
 } // namespace horavox

@@ -42,8 +42,17 @@ MainWindow::MainWindow(AudioOutput& output, Now now, QWidget* parent)
     : QWidget(parent),
       playback_(output),
       now_(std::move(now)),
-      speech_(voices_, playback_, [this] { return now_().time(); })
+      speech_(voices_, playback_, [this] { return now_().time(); }),
+      schedule_({.wallClock = [this] { return now_(); },
+                 .monotonicMs = [this] { return monotonic_.elapsed(); },
+                 .speak = [this] { speakOnSchedule(); },
+                 .busy = [this] { return playback_.busy(); },
+                 .planned =
+                     [this](int interval, QTime next) {
+                         statusBar_->showMessage(statusText(interval, next, QLocale()));
+                     }})
 {
+    monotonic_.start();
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
     setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));
@@ -92,13 +101,8 @@ void MainWindow::buildControls()
     clock_->move(MainLayout::SatLeft, 0);
     clock_->setToolTip(QStringLiteral("Click the right button..."));
     clock_->setTimeSource(now_);
-    clock_->setBusyCheck([this] { return playback_.busy(); });
-    clock_->setAlarmHour(13);
-    clock_->setAlarmMinute(17);
-    clock_->setAlarmSecond(30);
     clock_->installEventFilter(this);
-    connectGuarded(clock_, &ClockWidget::alarm, this, [this] { onAlarm(); });
-    connectGuarded(clock_, &ClockWidget::replanNeeded, this, [this] { scheduleNext(); });
+    connectGuarded(clock_, &ClockWidget::ticked, this, [this] { schedule_.tick(); });
 
     intervalSlider_ = new IntervalSlider(this);
     intervalSlider_->setObjectName(QStringLiteral("Int"));
@@ -218,8 +222,9 @@ void MainWindow::setOuterSize(int width, int height)
 // The window's first state, before the settings are read.
 void MainWindow::initialise()
 {
-    if (intervalMinutes_ == 0) {
-        intervalMinutes_ = 15;
+    if (schedule_.interval() == 0) {
+        // The slider's change plans the first time.
+        schedule_.setInterval(15);
         intervalSlider_->setValue(1);
     }
     voices_.highlight(1);
@@ -227,7 +232,7 @@ void MainWindow::initialise()
     voices_.setTakesPart(2, false);
     voices_.setTakesPart(3, false);
     setOuterSize(190, 120);
-    scheduleNext();
+    schedule_.scheduleNext();
     voices_.refresh();
 }
 
@@ -321,23 +326,14 @@ void MainWindow::speakNow()
 
 void MainWindow::onIntervalChanged()
 {
-    intervalMinutes_ = intervalForPosition(intervalSlider_->value());
-    scheduleNext();
+    schedule_.setInterval(intervalForPosition(intervalSlider_->value()));
 }
 
-void MainWindow::scheduleNext()
-{
-    const QDateTime now = now_();
-    const QTime next = nextSpeakingTime(now.time(), intervalMinutes_);
-    statusBar_->showMessage(statusText(intervalMinutes_, next, QLocale()));
-    clock_->plan(next, now);
-}
-
-void MainWindow::onAlarm()
+// The schedule plans the next time once this returns.
+void MainWindow::speakOnSchedule()
 {
     clock_->setCursor(Qt::WaitCursor);
     speakTime();
-    scheduleNext();
     clock_->setCursor(Qt::ArrowCursor);
 }
 

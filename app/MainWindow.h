@@ -1,9 +1,11 @@
 #pragma once
+#include "SpeakingSchedule.h"
 #include "Speech.h"
 #include "UiPlayback.h"
 #include "VoiceModel.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -72,8 +74,7 @@ private:
     void speakTime();
     void speakNow();
     void onIntervalChanged();
-    void onAlarm();
-    void scheduleNext();
+    void speakOnSchedule();
     void toggleAnalogue();
     void toggleAutomatic();
     void chooseClockFont();
@@ -84,7 +85,8 @@ private:
     UiPlayback playback_;
     Now now_;
     Speech speech_;
-    int intervalMinutes_ = 0; // 0 until initialise() sets the first interval
+    QElapsedTimer monotonic_;
+    SpeakingSchedule schedule_;
 
     ClockWidget* clock_ = nullptr;
     PictureButton* speakButton_ = nullptr;

@@ -84,8 +84,8 @@ ProplistPtr streamProperties()
 
 // One connection to the server, with its own event thread, and the stream of
 // the current sentence. Every method is called from the owner's thread; the
-// callbacks run on the event thread. Both sides touch the members below only
-// under the thread's lock.
+// callbacks run on the event thread. What the callbacks touch is read and
+// written only under the event thread's lock.
 class PulseAudioOutput::Connection {
 public:
     // Connected, or null with why not in outcome.
@@ -260,7 +260,7 @@ template <typename Ready> Outcome PulseAudioOutput::Connection::waitUntil(Ready 
 
 void PulseAudioOutput::Connection::wakeAt(pa_usec_t when)
 {
-    if (wakeArmedAt_ != PA_USEC_INVALID && (when > wakeArmedAt_ ? when - wakeArmedAt_ : wakeArmedAt_ - when) < kWakeSlackUsec)
+    if (wakeArmedAt_ != PA_USEC_INVALID && std::max(when, wakeArmedAt_) - std::min(when, wakeArmedAt_) < kWakeSlackUsec)
         return;
     if (wakeTimer_)
         pa_context_rttime_restart(context_, wakeTimer_, when);

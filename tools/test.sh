@@ -15,6 +15,8 @@ if [ "${1:-}" = --sanitize ]; then
   # verify_asan_link_order=0: the end-to-end tests preload libfaketime.
   export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 fi
+# CI keeps the tree free of warnings.
+[ "${CI:-}" = true ] && opts+=(-DHORAVOX_WERROR=ON)
 cmake -S "$top" -B "$dir" "${opts[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 (cd "$dir" && ctest --output-on-failure -j2 --timeout 600)

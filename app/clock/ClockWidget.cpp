@@ -1,34 +1,19 @@
 #include "ClockWidget.h"
 #include "ClockMath.h"
+#include "SpeakingSchedule.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
-#include <memory>
 
 namespace horavox {
-
-namespace {
-
-// Ticks land this long after each half-second boundary, so the digits change
-// just after the real second does.
-constexpr int TickLagMs = 5;
-constexpr int TickPeriodMs = 500;
-
-} // namespace
 
 ClockWidget::ClockWidget(QWidget* parent)
     : QWidget(parent),
       now_(&QDateTime::currentDateTime),
-      alarm_([this] { return now_(); }),
       timer_(new QTimer(this))
 {
-    auto elapsed = std::make_shared<QElapsedTimer>();
-    elapsed->start();
-    monotonic_ = [elapsed] { return elapsed->elapsed(); };
-
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPixelSize(40);
     setFont(f);
@@ -61,52 +46,27 @@ QColor ClockWidget::effectiveFontColor() const
     return fontColor_.isValid() ? fontColor_ : palette().color(QPalette::WindowText);
 }
 
-void ClockWidget::setDotsColor(const QColor& color)
-{
-    dotsColor_ = color;
-    update();
-}
-
 void ClockWidget::setTimeSource(TimeSource source)
 {
     now_ = std::move(source);
     scheduleTick();
 }
 
-void ClockWidget::setMonotonicSource(MonotonicSource source)
-{
-    monotonic_ = std::move(source);
-}
-
 void ClockWidget::scheduleTick()
 {
-    const int ms = now_().time().msec();
-    timer_->start(TickPeriodMs - ms % TickPeriodMs + TickLagMs);
+    timer_->start(msUntilNextTick(now_().time()));
 }
 
 void ClockWidget::tick()
 {
     // Re-arm first: a handler that runs a local event loop (playback) keeps
-    // the face going; the guards below keep its alarm check from re-entering.
+    // the face going.
     scheduleTick();
     // Both faces show whole seconds: a tick within the painted second would
     // redraw the same picture and cost the desktop a wake-up for nothing.
     if (now_().toSecsSinceEpoch() != paintedSecond_)
-        repaint();
-    if (inHandler_ || (busy_ && busy_()))
-        return;
-    const AlarmCheck result = alarm_.check(now_(), monotonic_());
-    if (result == AlarmCheck::None)
-        return;
-    inHandler_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inHandler_};
-    if (result == AlarmCheck::Fire)
-        emit alarm();
-    else
-        emit replanNeeded();
+        update();
+    emit ticked();
 }
 
 void ClockWidget::resizeEvent(QResizeEvent* event)

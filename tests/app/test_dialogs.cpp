@@ -344,6 +344,8 @@ private slots:
         }
     }
 
+    // Also on a second opening: setting the current font must not bring the
+    // full list back.
     void noSymbolFontsOffered()
     {
         QStringList symbolFamilies;
@@ -353,13 +355,48 @@ private slots:
         }
         if (symbolFamilies.isEmpty())
             QSKIP("no symbol font installed");
-        const FontDialog* d = satFont();
-        QStringList offered;
-        for (int i = 0; i < d->family->count(); ++i)
-            offered << d->family->itemText(i);
-        QVERIFY(offered.contains("DejaVu Sans"));
-        for (const QString& f : symbolFamilies)
-            QVERIFY2(!offered.contains(f), qPrintable(f));
+        analogni()->trigger(); // the font item works on the digital face
+        for (int opening = 1; opening <= 2; ++opening) {
+            QVERIFY(runFontDialog([&](FontDialog* d) {
+                QStringList offered;
+                for (int i = 0; i < d->family->count(); ++i)
+                    offered << d->family->itemText(i);
+                QVERIFY(offered.contains("DejaVu Sans"));
+                for (const QString& f : symbolFamilies)
+                    QVERIFY2(!offered.contains(f), qPrintable(QStringLiteral("%1 at opening %2").arg(f).arg(opening)));
+                dialogButton(d, QDialogButtonBox::Ok)->click();
+            }));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // OK after changing only the style or the colour keeps a family that is
+    // not installed; the list only showed its stand-in.
+    void untouchedFamilyKept_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("bold") << true << QString();
+        QTest::newRow("colour") << false << QStringLiteral("Navy");
+    }
+
+    void untouchedFamilyKept()
+    {
+        QFETCH(bool, bold);
+        QFETCH(QString, color);
+        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
+        if (QFontInfo(sat()->font()).family() == QStringLiteral("Comic Sans MS"))
+            QSKIP("Comic Sans MS is installed here");
+        analogni()->trigger();
+        QVERIFY(runFontDialog([&](FontDialog* d) {
+            pick(d, {QString(), bold, color, 0});
+            dialogButton(d, QDialogButtonBox::Ok)->click();
+        }));
+        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(sat()->font().bold(), bold);
+        if (!color.isEmpty())
+            QCOMPARE(sat()->fontColor(), namedColor(color));
     }
 
     void ctrlF_data()

@@ -13,19 +13,13 @@ using namespace horavox;
 
 namespace {
 
-// Wall and monotonic time that the test moves by hand.
+// Wall time that the test moves by hand.
 struct FakeTime {
     QDateTime wall{QDate(2026, 6, 10), QTime(10, 14, 59)};
-    qint64 mono = 0;
-    void advance(qint64 ms)
-    {
-        wall = wall.addMSecs(ms);
-        mono += ms;
-    }
+    void advance(qint64 ms) { wall = wall.addMSecs(ms); }
     void attach(ClockWidget& w)
     {
         w.setTimeSource([this] { return wall; });
-        w.setMonotonicSource([this] { return mono; });
     }
 };
 
@@ -213,19 +207,6 @@ private slots:
         QCOMPARE(w.dotsColor(), QColor(Qt::yellow));
         QCOMPARE(w.showMode(), ClockWidget::scDigital);
         QCOMPARE(w.effectiveFontColor(), w.palette().color(QPalette::WindowText));
-        QVERIFY(w.alarmEnabled());
-    }
-
-    void alarmFieldsOutOfRange()
-    {
-        ClockWidget w;
-        w.setAlarmHour(13);
-        w.setAlarmMinute(17);
-        w.setAlarmSecond(30);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.setAlarmHour(24));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.setAlarmMinute(60));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.setAlarmSecond(60));
-        QCOMPARE(QTime(w.alarmHour(), w.alarmMinute(), w.alarmSecond()), QTime(13, 17, 30));
     }
 
     // The next tick lands just after the next half-second of the wall clock.
@@ -257,114 +238,18 @@ private slots:
         QCOMPARE(timer->interval(), interval);
     }
 
-    void alarmOnceAtTheFirstTickOfTheMinute()
+    // Every tick reaches the speaking schedule, also one within the second
+    // already painted.
+    void everyTickIsPassedOn()
     {
         FakeTime time;
         ClockWidget w;
         time.attach(w);
-        QSignalSpy alarms(&w, &ClockWidget::alarm);
-        w.plan(QTime(10, 15), time.wall);
-        QList<QTime> at;
-        connect(&w, &ClockWidget::alarm, &w, [&] { at << time.wall.time(); });
-        for (int i = 0; i < 200; ++i) {
-            time.advance(450);
-            w.tick();
-        }
-        QCOMPARE(alarms.count(), 1);
-        QCOMPARE(at.value(0).minute(), 15);
-        QCOMPARE(at.value(0).second(), 0);
-    }
-
-    void busyHoldsTheCheckUntilTheFirstFreeTick()
-    {
-        FakeTime time;
-        ClockWidget w;
-        time.attach(w);
-        bool busy = false;
-        w.setBusyCheck([&] { return busy; });
-        QSignalSpy alarms(&w, &ClockWidget::alarm);
-        w.plan(QTime(10, 15), time.wall);
-        time.advance(500); // 10:14:59.500
+        QSignalSpy ticks(&w, &ClockWidget::ticked);
         w.tick();
-        busy = true;
-        time.advance(505); // 10:15:00.005
-        w.tick();
-        QCOMPARE(alarms.count(), 0);
-        busy = false;
-        time.advance(500);
-        w.tick();
-        QCOMPARE(alarms.count(), 1);
-    }
-
-    void wallClockJumpAsksForANewPlan()
-    {
-        FakeTime time;
-        ClockWidget w;
-        time.attach(w);
-        QSignalSpy alarms(&w, &ClockWidget::alarm);
-        QSignalSpy replans(&w, &ClockWidget::replanNeeded);
-        w.plan(QTime(10, 15), time.wall);
-        w.tick();
-        time.wall = time.wall.addSecs(3600); // set forward, no time passed
-        w.tick();
-        QCOMPARE(replans.count(), 1);
-        QCOMPARE(alarms.count(), 0);
-    }
-
-    // A handler that spins a local event loop sees ticks, but no alarm check
-    // runs until it returns.
-    void noCheckWhileTheHandlerRuns()
-    {
-        FakeTime time;
-        ClockWidget w;
-        time.attach(w);
-        int depth = 0, replansInside = 0, replansOutside = 0;
-        connect(&w, &ClockWidget::replanNeeded, &w, [&] { (depth ? replansInside : replansOutside)++; });
-        connect(&w, &ClockWidget::alarm, &w, [&] {
-            ++depth;
-            time.wall = time.wall.addSecs(3600); // a jump the nested ticks would report
-            w.tick();
-            time.advance(450);
-            w.tick();
-            --depth;
-        });
-        w.plan(QTime(10, 15), time.wall);
-        time.advance(1005);
-        w.tick();
-        QCOMPARE(replansInside, 0);
         time.advance(450);
         w.tick();
-        QCOMPARE(replansOutside, 1);
-    }
-
-    // The window's wiring: alarm -> speak -> plan from now; replan -> plan.
-    void anHourOfTicksSpeaksEachQuarterOnce()
-    {
-        FakeTime time;
-        time.wall.setTime(QTime(10, 7, 20));
-        ClockWidget w;
-        time.attach(w);
-        QList<QTime> spoken;
-        const auto scheduleNext = [&] {
-            const QDateTime now = w.currentDateTime();
-            w.plan(nextSpeakingTime(now.time(), 15), now);
-        };
-        connect(&w, &ClockWidget::alarm, &w, [&] {
-            spoken << time.wall.time();
-            time.advance(2500);
-            scheduleNext();
-        });
-        connect(&w, &ClockWidget::replanNeeded, &w, scheduleNext);
-        scheduleNext();
-        while (time.wall.time() < QTime(11, 7, 20)) {
-            time.advance(450);
-            w.tick();
-        }
-        QCOMPARE(spoken.size(), 4);
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(QTime(spoken[i].hour(), spoken[i].minute(), spoken[i].second()),
-                     QTime(10, 15).addSecs(15 * 60 * i));
-        }
+        QCOMPARE(ticks.count(), 2);
     }
 
     void facesFollowTheTimeAndTheMode()

@@ -77,8 +77,8 @@ TEST_P(SimulatedDay, EachGridPointSpokenOnceAndNothingLate)
 
 INSTANTIATE_TEST_SUITE_P(Disturbed, SimulatedDay,
                          testing::Combine(testing::Values(10, 15, 30, 60), testing::ValuesIn(scenarios())),
-                         [](const testing::TestParamInfo<Param>& info) {
-                             return std::get<1>(info.param).name + "_every" + std::to_string(std::get<0>(info.param));
+                         [](const testing::TestParamInfo<Param>& p) {
+                             return std::get<1>(p.param).name + "_every" + std::to_string(std::get<0>(p.param));
                          });
 
 // "HH:mm", with the zone offset in hours where the hour repeats.
@@ -103,9 +103,9 @@ TEST_P(SpokenMinutes, AsListed)
 {
     const Listed& l = GetParam();
     const std::vector<Scenario> all = scenarios();
-    const auto s = std::find_if(all.begin(), all.end(), [&](const Scenario& s) { return s.name == l.scenario; });
-    ASSERT_NE(s, all.end());
-    Simulation run(*s, l.interval);
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Scenario& s) { return s.name == l.scenario; });
+    ASSERT_NE(found, all.end());
+    Simulation run(*found, l.interval);
     run.run();
     std::vector<std::string> spoken;
     for (const QDateTime& t : run.spoken)

@@ -94,14 +94,14 @@ TEST_P(SimulatedWeek, EachGridPointOnceOnTimeAndResumedAfterEveryDisturbance)
     EXPECT_GE(fires, 6 * 24 * 60 / interval);
     EXPECT_EQ(run.requiredPoints, fires);
     EXPECT_GE(run.midnightFires, 4);
-    EXPECT_GE(run.resumes, 15);
+    EXPECT_GE(run.resumes, 17); // every move of the wall clock
     EXPECT_GT(run.plansChecked, fires);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, SimulatedWeek,
                          testing::Combine(testing::Values(10, 15, 30, 60), testing::ValuesIn(weeks())),
-                         [](const testing::TestParamInfo<Param>& info) {
-                             return std::get<1>(info.param).name + "_every" + std::to_string(std::get<0>(info.param));
+                         [](const testing::TestParamInfo<Param>& p) {
+                             return std::get<1>(p.param).name + "_every" + std::to_string(std::get<0>(p.param));
                          });
 
 } // namespace

@@ -462,8 +462,8 @@ TEST_P(ProfileSavingAttributes, SurviveTheSave)
 INSTANTIATE_TEST_SUITE_P(Table, ProfileSavingAttributes,
                          testing::Values(AttributeCase{"user.horavox.note", "kept"},
                                          AttributeCase{"system.posix_acl_access", accessAcl()}),
-                         [](const testing::TestParamInfo<AttributeCase>& info) {
-                             return info.index == 0 ? std::string("user_attribute") : std::string("access_acl");
+                         [](const testing::TestParamInfo<AttributeCase>& param) {
+                             return param.index == 0 ? std::string("user_attribute") : std::string("access_acl");
                          });
 
 // Each way a save can fail: the old content stays byte for byte, no temporary

@@ -125,7 +125,7 @@ TEST_P(FindRecording, FindsOnlyARegularFileOfThatName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FindRecording, ::testing::ValuesIn(kLookups),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // An empty folder text is not special: the recording is looked for in "/".
 TEST(FindRecordingEmptyFolder, LooksInTheRoot)
@@ -212,7 +212,7 @@ TEST_P(FindRecordingOrder, ChecksInOrderAndTakesTheFirstRegularMatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FindRecordingOrder, ::testing::ValuesIn(kOrderCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // The speaking operations see the same files: there is, unplayable or not.
 TEST(VoiceFileExists, TrueForAFileThatCannotBePlayed)

@@ -152,11 +152,11 @@ TEST_P(SpeakTimeWorkedExamples, HearsAndTriesTheListedSounds)
 INSTANTIATE_TEST_SUITE_P(
     Table, SpeakTimeWorkedExamples,
     ::testing::Combine(::testing::ValuesIn(kWorkedExamples), ::testing::Values(NameStyle::Exact, NameStyle::MixedCase)),
-    [](const auto& info) {
-        const WorkedExample& e = std::get<0>(info.param);
+    [](const auto& test) {
+        const WorkedExample& e = std::get<0>(test.param);
         char buf[32];
         std::snprintf(buf, sizeof buf, "%c_%02d%02d_%s", e.folder, e.hour, e.minute,
-                      std::get<1>(info.param) == NameStyle::Exact ? "exact" : "mixedcase");
+                      std::get<1>(test.param) == NameStyle::Exact ? "exact" : "mixedcase");
         return std::string(buf);
     });
 
@@ -233,7 +233,7 @@ TEST_P(SpeakTimeEdgeCases, HearsTheExpectedSentence)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpeakTimeEdgeCases, ::testing::ValuesIn(kEdgeCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // ---------------------------------------------------------------------------
 
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RotationAfterSentence,
                                            RotationCase{"AutoMissingFolder", true, RotationCase::Missing, 2},
                                            RotationCase{"ManualHeard", false, RotationCase::Full, 1},
                                            RotationCase{"ManualEmptyFolder", false, RotationCase::Empty, 1}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // With Auto on, each sentence comes from the voice that the previous one rotated to.
 struct CycleCase {
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RotationCycle,
                                            CycleCase{"OneAndTwo", true, false, {1, 2, 1, 2}},
                                            CycleCase{"OneAndThree", false, true, {1, 3, 1, 3}},
                                            CycleCase{"OnlyOne", false, false, {1, 1, 1, 1}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // A recording that is there but cannot be played counts as not heard; the
 // number phrase then falls back as for a missing one.

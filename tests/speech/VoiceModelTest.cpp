@@ -126,12 +126,13 @@ TEST_P(VoiceModelTransitions, LeavesTheListedState)
     EXPECT_EQ(text(p.highlighted), t.coloursAfter);
     EXPECT_EQ(p.automatic, t.autoOn);
     // The window redraws only when told: every change must be told.
-    if (p != before)
+    if (p != before) {
         EXPECT_GT(changes, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VoiceModelTransitions, ::testing::ValuesIn(kTransitions),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // The model's folder choice is what every lookup goes by.
 TEST(VoiceModelFolder, PicksTheCurrentVoicesFolderOnly)
