@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "widgets/ShadowLabel.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,29 +13,6 @@
 #include <QScreen>
 
 namespace horavox {
-
-class ShadowedLabel : public QLabel {
-public:
-    ShadowedLabel(const QString& text, int shadow, QWidget* parent) : QLabel(text, parent), shadow_(shadow) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        const QRect r = contentsRect();
-        if (shadow_ > 0) {
-            p.setPen(palette().color(QPalette::Light));
-            p.drawText(r.translated(0, 0), Qt::AlignLeft | Qt::AlignTop, text());
-        }
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r.translated(shadow_, shadow_), Qt::AlignLeft | Qt::AlignTop, text());
-    }
-    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(shadow_, shadow_); }
-
-private:
-    int shadow_;
-};
 
 const QStringList& AboutBox::helpLines()
 {
@@ -128,8 +107,9 @@ AboutBox::AboutBox(QWidget* parent)
     auto* credit = new QLabel(QStringLiteral("Made by"), panel);
     credit->move(8, 56);
 
-    auto* author = new ShadowedLabel(QStringLiteral("The Horavox developers, 2026"), 2, panel);
+    auto* author = new ShadowLabel(QStringLiteral("The Horavox developers, 2026"), panel, 2);
     author->setObjectName(QStringLiteral("RxLabel1"));
+    author->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont authorFont(QStringLiteral("Arial"));
     authorFont.setPixelSize(13);
     author->setFont(authorFont);

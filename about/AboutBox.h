@@ -8,9 +8,6 @@ class QPushButton;
 
 namespace horavox {
 
-// Text label with an optional shadow offset towards the upper left.
-class ShadowedLabel;
-
 // The modal about window: program name, credits and the help text.
 class AboutBox : public QDialog {
     Q_OBJECT

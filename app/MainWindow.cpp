@@ -11,7 +11,7 @@
 #include "WindowSettings.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
-#include "clock/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QAction>
 #include <QApplication>

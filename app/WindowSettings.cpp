@@ -13,7 +13,6 @@ namespace horavox {
 
 namespace {
 
-constexpr int32_t kWindowText = -2147483640; // system colour 8, window text
 
 EdgeRect edges(const QRect& r)
 {
@@ -150,7 +149,7 @@ void WindowSettings::setFontColor(int32_t color)
         c_.clock->setFontColor(QColor());
         return;
     }
-    colorCode_ = kWindowText;
+    colorCode_ = kWindowTextColor;
     c_.clock->setFontColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
 }
 

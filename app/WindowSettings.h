@@ -67,7 +67,7 @@ private:
     FontPitch pitch_ = FontPitch::fpDefault;
     // Colours the clock cannot show as such (system colours other than window
     // text) are kept so a save writes back what was read.
-    int32_t colorCode_ = -2147483640;
+    int32_t colorCode_ = kWindowTextColor;
 };
 
 } // namespace horavox

@@ -106,11 +106,10 @@ void VoiceModel::highlight(int n)
 
 void VoiceModel::refresh()
 {
-    const auto value = parseWholeNumber(state_.nextCaption);
-    if (!value)
+    const auto voice = parseVoiceNumber(state_.nextCaption);
+    if (!voice)
         throw std::runtime_error("'" + state_.nextCaption + "' is not a valid integer value");
-    // The field is 16 bits wide; larger numbers keep their low half.
-    state_.current = static_cast<int16_t>(static_cast<uint32_t>(*value) & 0xFFFF);
+    state_.current = *voice;
     highlightCurrent();
     state_.selectable = state_.takesPart;
     emit changed();

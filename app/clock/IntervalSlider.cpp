@@ -1,5 +1,5 @@
 #include "IntervalSlider.h"
-#include "ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 #include "clock/IntervalSlider.h"
-#include "clock/ShadowLabel.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -4,6 +4,8 @@
 # "Horavox" / "Unable to write to rivadado.ini." with Return; the program must
 # end with exit code 0 and the settings file must be exactly the old one (or
 # stay absent when there was none), with nothing else left in its folder.
+# A folder that takes no new file, with a writable file in it, is the one case
+# that must save after all, in place.
 # Only failures that root cannot bypass are used, since tests may run as root.
 #
 #   tests/reliability/settings_unwritable.sh PATH/TO/horavox [TOOLS_DIR]
@@ -54,15 +56,18 @@ cmp -s "$old" "$R/config-ro-file/rivadado.ini" || e2e_fail "the read-only settin
 same_folder "$R/config-ro-file" rivadado.ini
 
 # The settings folder has no write permission, for a program without root's
-# capabilities (as every user runs it).
+# capabilities (as every user runs it), but the file itself is writable: no
+# temporary file can be made beside it, so the file is written in place and
+# no error is raised. The file lacks one key, which the save adds.
 mkdir -p "$R/config-ro-folder"
-cp "$old" "$R/config-ro-folder/rivadado.ini"
+grep -v '^Sat_ShowMode=' "$old" >"$R/config-ro-folder/rivadado.ini"
 chmod 555 "$R/config-ro-folder"
 e2e_on_exit 'chmod 755 "$R/config-ro-folder"'
 wrapper=()
 ((EUID == 0)) && wrapper=(-- setpriv --bounding-set=-dac_override,-dac_read_search --)
-run_case read-only-folder "$R/config-ro-folder" 1 "${wrapper[@]}"
-cmp -s "$old" "$R/config-ro-folder/rivadado.ini" || e2e_fail "the settings file in a read-only folder changed"
+run_case read-only-folder "$R/config-ro-folder" 0 "${wrapper[@]}"
+cmp -s "$old" "$R/config-ro-folder/rivadado.ini" \
+    || e2e_fail "the settings file in a read-only folder was not written in full in place"
 same_folder "$R/config-ro-folder" rivadado.ini
 
 # The settings folder is on a read-only file system (root too is refused).

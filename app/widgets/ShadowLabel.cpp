@@ -4,12 +4,9 @@
 
 namespace horavox {
 
-ShadowLabel::ShadowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
-void ShadowLabel::setShadowSize(int size)
+ShadowLabel::ShadowLabel(const QString& text, QWidget* parent, int shadowSize)
+    : QLabel(text, parent), shadowSize_(std::max(0, shadowSize))
 {
-    shadowSize_ = std::max(0, size);
-    update();
 }
 
 void ShadowLabel::setShadowColor(const QColor& color)
