@@ -17,7 +17,7 @@ struct MainLayout {
     int intHeight = 0;
     int l60Top = 0, l30Top = 0, l15Top = 0, l10Top = 0;
     QRect but[3];
-    QPoint box[3];       // check boxes keep their design sizes
+    QPoint box[3]; // check boxes keep their design sizes
 };
 
 MainLayout computeLayout(int outerWidth, int outerHeight);

@@ -47,10 +47,8 @@ MainWindow::MainWindow(AudioOutput& output, Now now, QWidget* parent)
                  .monotonicMs = [this] { return monotonic_.elapsed(); },
                  .speak = [this] { speakOnSchedule(); },
                  .busy = [this] { return playback_.busy(); },
-                 .planned =
-                     [this](int interval, QTime next) {
-                         statusBar_->showMessage(statusText(interval, next, QLocale()));
-                     }})
+                 .planned = [this](int interval,
+                                   QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); }})
 {
     monotonic_.start();
     setObjectName(QStringLiteral("Prozor"));
@@ -110,8 +108,8 @@ void MainWindow::buildControls()
     intervalSlider_->setToolTip(QStringLiteral("Here we set how often should I talk"));
     connectGuarded(intervalSlider_, &IntervalSlider::valueChanged, this, [this] { onIntervalChanged(); });
 
-    speakButton_ = new PictureButton(QIcon(QStringLiteral(":/assets/speaker.svg")),
-                                     QStringLiteral("&what's the time?"), this);
+    speakButton_ =
+        new PictureButton(QIcon(QStringLiteral(":/assets/speaker.svg")), QStringLiteral("&what's the time?"), this);
     speakButton_->setObjectName(QStringLiteral("Dugme"));
     speakButton_->setToolTip(QStringLiteral("Click here and I'll tell you something :)"));
     connectGuarded(speakButton_, &QPushButton::clicked, this, [this] { speakNow(); });

@@ -13,7 +13,6 @@ namespace horavox {
 
 namespace {
 
-
 EdgeRect edges(const QRect& r)
 {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -207,14 +206,10 @@ bool WindowSettings::toggle(Toggle which) const
     switch (which) {
     case Toggle::cb1Checked:
     case Toggle::cb2Checked:
-    case Toggle::cb3Checked:
-        return c_.voices->state().takesPart[static_cast<int>(which)];
-    case Toggle::AnalogniChecked:
-        return c_.analogue->isChecked();
-    case Toggle::AutoChecked:
-        return c_.automatic->isChecked();
-    case Toggle::FontSataEnabled:
-        return c_.clockFont->isEnabled();
+    case Toggle::cb3Checked: return c_.voices->state().takesPart[static_cast<int>(which)];
+    case Toggle::AnalogniChecked: return c_.analogue->isChecked();
+    case Toggle::AutoChecked: return c_.automatic->isChecked();
+    case Toggle::FontSataEnabled: return c_.clockFont->isEnabled();
     }
     return false;
 }
@@ -224,18 +219,10 @@ void WindowSettings::setToggle(Toggle which, bool on)
     switch (which) {
     case Toggle::cb1Checked:
     case Toggle::cb2Checked:
-    case Toggle::cb3Checked:
-        c_.voices->setTakesPart(static_cast<int>(which) + 1, on);
-        break;
-    case Toggle::AnalogniChecked:
-        c_.analogue->setChecked(on);
-        break;
-    case Toggle::AutoChecked:
-        c_.automatic->setChecked(on);
-        break;
-    case Toggle::FontSataEnabled:
-        c_.clockFont->setEnabled(on);
-        break;
+    case Toggle::cb3Checked: c_.voices->setTakesPart(static_cast<int>(which) + 1, on); break;
+    case Toggle::AnalogniChecked: c_.analogue->setChecked(on); break;
+    case Toggle::AutoChecked: c_.automatic->setChecked(on); break;
+    case Toggle::FontSataEnabled: c_.clockFont->setEnabled(on); break;
     }
 }
 

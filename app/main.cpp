@@ -1,7 +1,7 @@
 #include "AboutBox.h"
 #include "Application.h"
-#include "PulseAudioOutput.h"
 #include "MainWindow.h"
+#include "PulseAudioOutput.h"
 #include "Termination.h"
 
 #include <csignal>

@@ -23,9 +23,12 @@
 
 static int log_fd = -1;
 static int draws_logged;
-enum { kMaxDraws = 40 };  // the first paints are what matters; keep the log short at rest
+enum { kMaxDraws = 40 }; // the first paints are what matters; keep the log short at rest
 
-static int64_t ns(const struct timespec* t) { return (int64_t)t->tv_sec * 1000000000 + t->tv_nsec; }
+static int64_t ns(const struct timespec* t)
+{
+    return (int64_t)t->tv_sec * 1000000000 + t->tv_nsec;
+}
 
 static void log_event(const char* event, const char* fmt, ...)
 {
@@ -70,8 +73,8 @@ __attribute__((constructor)) static void shim_init(void)
 // ---- libpulse-simple ---------------------------------------------------------
 // Declared here so the shim builds without the library's headers.
 typedef struct pa_simple pa_simple;
-typedef void* (*pa_simple_new_fn)(const char*, const char*, int, const char*, const char*, const void*,
-                                  const void*, const void*, int*);
+typedef void* (*pa_simple_new_fn)(const char*, const char*, int, const char*, const char*, const void*, const void*,
+                                  const void*, int*);
 typedef int (*pa_simple_write_fn)(pa_simple*, const void*, size_t, int*);
 typedef int (*pa_simple_drain_fn)(pa_simple*, int*);
 typedef void (*pa_simple_free_fn)(pa_simple*);
@@ -93,7 +96,10 @@ static void* sym_in(const char* name, const char* lib)
     return p;
 }
 
-static void* sym(const char* name) { return sym_in(name, NULL); }
+static void* sym(const char* name)
+{
+    return sym_in(name, NULL);
+}
 #define XCB "libxcb.so.1"
 
 pa_simple* pa_simple_new(const char* server, const char* name, int dir, const char* dev, const char* stream_name,
@@ -152,21 +158,23 @@ SNDFILE* sf_open_fd(int fd, int mode, void* info, int close_desc)
 
 // ---- xcb: pixels reaching a drawable -------------------------------------------
 // Only the ids matter here; the cookies are plain structs of one unsigned int.
-typedef struct { unsigned int sequence; } cookie_t;
+typedef struct {
+    unsigned int sequence;
+} cookie_t;
 typedef struct xcb_connection_t xcb_connection_t;
-typedef cookie_t (*copy_area_fn)(xcb_connection_t*, uint32_t, uint32_t, uint32_t, int16_t, int16_t, int16_t,
-                                 int16_t, uint16_t, uint16_t);
-typedef cookie_t (*shm_put_image_fn)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t,
-                                     uint16_t, uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t,
-                                     uint32_t, uint32_t);
-typedef cookie_t (*put_image_fn)(xcb_connection_t*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t,
-                                 int16_t, uint8_t, uint8_t, uint32_t, const uint8_t*);
+typedef cookie_t (*copy_area_fn)(xcb_connection_t*, uint32_t, uint32_t, uint32_t, int16_t, int16_t, int16_t, int16_t,
+                                 uint16_t, uint16_t);
+typedef cookie_t (*shm_put_image_fn)(xcb_connection_t*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t,
+                                     uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t,
+                                     uint32_t);
+typedef cookie_t (*put_image_fn)(xcb_connection_t*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t,
+                                 uint8_t, uint8_t, uint32_t, const uint8_t*);
 typedef int (*flush_fn)(xcb_connection_t*);
 
 static int flush_pending;
 
-cookie_t xcb_copy_area(xcb_connection_t* c, uint32_t src, uint32_t dst, uint32_t gc, int16_t sx, int16_t sy,
-                       int16_t dx, int16_t dy, uint16_t w, uint16_t h)
+cookie_t xcb_copy_area(xcb_connection_t* c, uint32_t src, uint32_t dst, uint32_t gc, int16_t sx, int16_t sy, int16_t dx,
+                       int16_t dy, uint16_t w, uint16_t h)
 {
     static copy_area_fn real;
     if (!real)
@@ -179,9 +187,9 @@ cookie_t xcb_copy_area(xcb_connection_t* c, uint32_t src, uint32_t dst, uint32_t
     return real(c, src, dst, gc, sx, sy, dx, dy, w, h);
 }
 
-cookie_t xcb_shm_put_image(xcb_connection_t* c, uint32_t drawable, uint32_t gc, uint16_t tw, uint16_t th,
-                           uint16_t sx, uint16_t sy, uint16_t sw, uint16_t sh, int16_t dx, int16_t dy,
-                           uint8_t depth, uint8_t format, uint8_t send_event, uint32_t shmseg, uint32_t offset)
+cookie_t xcb_shm_put_image(xcb_connection_t* c, uint32_t drawable, uint32_t gc, uint16_t tw, uint16_t th, uint16_t sx,
+                           uint16_t sy, uint16_t sw, uint16_t sh, int16_t dx, int16_t dy, uint8_t depth, uint8_t format,
+                           uint8_t send_event, uint32_t shmseg, uint32_t offset)
 {
     static shm_put_image_fn real;
     if (!real)
@@ -194,9 +202,8 @@ cookie_t xcb_shm_put_image(xcb_connection_t* c, uint32_t drawable, uint32_t gc, 
     return real(c, drawable, gc, tw, th, sx, sy, sw, sh, dx, dy, depth, format, send_event, shmseg, offset);
 }
 
-cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t w,
-                       uint16_t h, int16_t dx, int16_t dy, uint8_t pad, uint8_t depth, uint32_t len,
-                       const uint8_t* data)
+cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable, uint32_t gc, uint16_t w, uint16_t h,
+                       int16_t dx, int16_t dy, uint8_t pad, uint8_t depth, uint32_t len, const uint8_t* data)
 {
     static put_image_fn real;
     if (!real)
@@ -238,7 +245,10 @@ int xcb_flush(xcb_connection_t* c)
 // ---- xcb: key presses as the program reads them from the server ------------------
 // The first two bytes of every event: its type (top bit: sent by a client) and,
 // for a key press, the key code.
-typedef struct { uint8_t response_type; uint8_t detail; } event_head_t;
+typedef struct {
+    uint8_t response_type;
+    uint8_t detail;
+} event_head_t;
 typedef event_head_t* (*event_fn)(xcb_connection_t*);
 
 static event_head_t* note_key(event_head_t* e)

@@ -56,8 +56,8 @@ AlarmCheck Alarm::check(const QDateTime& now, qint64 monotonicMs)
 {
     const QTime t = now.time();
     const qint64 wall = localWallMs(now);
-    const bool jumped = ticked_
-        && std::llabs((wall - lastWallMs_) - (monotonicMs - lastMonotonicMs_)) > JumpToleranceMs;
+    const bool jumped =
+        ticked_ && std::llabs((wall - lastWallMs_) - (monotonicMs - lastMonotonicMs_)) > JumpToleranceMs;
 
     // Did the end of the alarm minute come between the previous tick and this
     // one while armed? Then no tick fell inside the minute.
@@ -75,8 +75,7 @@ AlarmCheck Alarm::check(const QDateTime& now, qint64 monotonicMs)
     lastWallMs_ = wall;
     lastMonotonicMs_ = monotonicMs;
 
-    const bool inAlarmMinute = t.hour() == time_.hour() && t.minute() == time_.minute()
-        && t.second() >= time_.second();
+    const bool inAlarmMinute = t.hour() == time_.hour() && t.minute() == time_.minute() && t.second() >= time_.second();
     // A jump that lands inside the armed minute (a resume or a clock step to
     // 10:15:02, the spring change onto 03:00) is not late: go off as usual.
     if (enabled_ && inAlarmMinute && (armed_ || !jumped)) {

@@ -41,7 +41,7 @@ struct Piece {
     bool isZone() const
     {
         return kind == Letters && !text.isEmpty()
-            && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u't'; });
+               && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u't'; });
     }
 };
 
@@ -125,9 +125,8 @@ QString longTimeFormatWithoutZone(const QLocale& locale)
 
 QString statusText(int intervalMinutes, QTime t, const QLocale& locale)
 {
-    return QStringLiteral("    Every ") + QString::number(intervalMinutes)
-        + QStringLiteral(" min, next time at  ")
-        + locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed();
+    return QStringLiteral("    Every ") + QString::number(intervalMinutes) + QStringLiteral(" min, next time at  ")
+           + locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed();
 }
 
 } // namespace horavox

@@ -24,9 +24,10 @@ bool shownOnWallClock(QDate day, QTime t, const QDateTime& like)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     const QDateTime d(day, t, like.timeRepresentation());
 #else
-    const QDateTime d = like.timeSpec() == Qt::TimeZone
-        ? QDateTime(day, t, like.timeZone())
-        : QDateTime(day, t, like.timeSpec(), like.timeSpec() == Qt::OffsetFromUTC ? like.offsetFromUtc() : 0);
+    const QDateTime d =
+        like.timeSpec() == Qt::TimeZone
+            ? QDateTime(day, t, like.timeZone())
+            : QDateTime(day, t, like.timeSpec(), like.timeSpec() == Qt::OffsetFromUTC ? like.offsetFromUtc() : 0);
 #endif
     return d.isValid() && d.date() == day && d.time() == t;
 }

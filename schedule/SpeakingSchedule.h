@@ -43,10 +43,10 @@ int msUntilNextTick(QTime now);
 class SpeakingSchedule {
 public:
     struct Callbacks {
-        std::function<QDateTime()> wallClock; // local wall time
-        std::function<qint64()> monotonicMs;  // never jumps; need not run during suspend
-        std::function<void()> speak;          // speaks the time; returns once it has been heard
-        std::function<bool()> busy;           // a sentence is playing (optional)
+        std::function<QDateTime()> wallClock;                         // local wall time
+        std::function<qint64()> monotonicMs;                          // never jumps; need not run during suspend
+        std::function<void()> speak;                                  // speaks the time; returns once it has been heard
+        std::function<bool()> busy;                                   // a sentence is playing (optional)
         std::function<void(int intervalMinutes, QTime next)> planned; // for the status line (optional)
     };
 
@@ -79,8 +79,8 @@ public:
 
 private:
     struct Spoken {
-        qint64 minute;      // local wall minute, zone ignored
-        qint64 wallMs;      // local wall time, zone ignored
+        qint64 minute; // local wall minute, zone ignored
+        qint64 wallMs; // local wall time, zone ignored
         qint64 monotonicMs;
     };
 

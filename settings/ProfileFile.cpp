@@ -128,10 +128,9 @@ bool resolveLinks(const std::string& path, std::string& target, std::string* err
 
 std::string tempName(const std::string& folder, const std::string& target)
 {
-    static std::mt19937_64 random(std::random_device{}()
-                                  ^ static_cast<std::uint64_t>(::getpid())
-                                  ^ static_cast<std::uint64_t>(
-                                      std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 random(
+        std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())
+        ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const std::size_t slash = target.rfind('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -157,15 +156,14 @@ bool writeAll(int fd, std::string_view data)
 
 // Reads a list or value of the *xattr calls, which report the size needed
 // when given no buffer; the size can change between the two calls.
-template <typename Get>
-std::optional<std::string> readSized(Get get)
+template <typename Get> std::optional<std::string> readSized(Get get)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const ssize_t size = get(nullptr, 0);
         if (size < 0)
             return std::nullopt;
         if (size == 0)
-            return std::string();  // a zero-sized buffer would only ask for the size again
+            return std::string(); // a zero-sized buffer would only ask for the size again
         std::string buffer(static_cast<std::size_t>(size), '\0');
         const ssize_t n = get(buffer.data(), buffer.size());
         if (n >= 0) {
@@ -205,20 +203,22 @@ bool copyAttributes(const std::string& from, int fd, std::string* why)
     const auto oldList = readSized([&](char* b, std::size_t n) { return ::listxattr(from.c_str(), b, n); });
     if (!oldList) {
         if (errno == ENOTSUP)
-            return true;  // the file system keeps none
+            return true; // the file system keeps none
         *why = errnoText("list extended attributes");
         return false;
     }
     const std::vector<std::string> oldNames = splitNames(*oldList);
     const auto newList = readSized([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); });
     for (const std::string& name : newList ? splitNames(*newList) : std::vector<std::string>{}) {
-        if (std::find(oldNames.begin(), oldNames.end(), name) == oldNames.end() && ::fremovexattr(fd, name.c_str()) != 0) {
+        if (std::find(oldNames.begin(), oldNames.end(), name) == oldNames.end()
+            && ::fremovexattr(fd, name.c_str()) != 0) {
             *why = attributeError("remove", name);
             return false;
         }
     }
     for (const std::string& name : oldNames) {
-        const auto value = readSized([&](char* b, std::size_t n) { return ::getxattr(from.c_str(), name.c_str(), b, n); });
+        const auto value =
+            readSized([&](char* b, std::size_t n) { return ::getxattr(from.c_str(), name.c_str(), b, n); });
         if (!value) {
             *why = attributeError("read", name);
             return false;
@@ -252,8 +252,8 @@ bool copyMetadata(const std::string& from, const struct stat& old, int fd, std::
 
 enum class Replacement {
     Done,
-    Failed,  // the data could not be written; writing in place would not mend that
-    NotHere  // this way is closed here; nothing was changed
+    Failed, // the data could not be written; writing in place would not mend that
+    NotHere // this way is closed here; nothing was changed
 };
 
 // The safe way: a new file in the same folder, flushed, then renamed over the
@@ -332,7 +332,7 @@ bool writeInPlace(const std::string& target, std::string_view content, std::stri
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return fail("not a regular file");
-    rlimit limit {};
+    rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && content.size() > limit.rlim_cur)
         return fail("the content is larger than the file size limit");
     // Reserved past the end without changing the size; file systems without
@@ -386,8 +386,7 @@ ProfileFile::LoadResult ProfileFile::load(const std::string& path, std::size_t m
 
     bool whole = false;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-        && static_cast<std::uint64_t>(st.st_size) <= maxSize) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= maxSize) {
         // One byte more than allowed, so that a file that grows meanwhile is noticed.
         std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
         std::size_t got = 0;
@@ -548,7 +547,7 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
         pos = line.end;
     }
     std::string inserted;
-    if (last.end == last.textEnd)  // the file's last line, without a line end
+    if (last.end == last.textEnd) // the file's last line, without a line end
         inserted += "\r\n";
     inserted += key;
     inserted += '=';
@@ -608,12 +607,9 @@ bool ProfileFile::save(const std::string& path, std::string* error) const
         return writeInPlace(target, content, &why) || fail("in place: " + why);
 
     switch (replaceAtomically(target, folder, content, exists ? &old : nullptr, &why)) {
-    case Replacement::Done:
-        return true;
-    case Replacement::Failed:
-        return fail(why);
-    case Replacement::NotHere:
-        break;
+    case Replacement::Done: return true;
+    case Replacement::Failed: return fail(why);
+    case Replacement::NotHere: break;
     }
     if (!exists)
         return fail(why);

@@ -21,9 +21,9 @@ namespace horavox {
 class ProfileFile {
 public:
     enum class LoadResult {
-        Loaded,     // read whole
-        Missing,    // no such file: empty, and a save creates it
-        Unreadable  // exists but could not be read whole: reads give defaults, saves refuse
+        Loaded,    // read whole
+        Missing,   // no such file: empty, and a save creates it
+        Unreadable // exists but could not be read whole: reads give defaults, saves refuse
     };
 
     static constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
@@ -72,9 +72,9 @@ public:
 
 private:
     struct LineRef {
-        std::size_t begin = 0;    // first byte of the line
-        std::size_t textEnd = 0;  // first byte of its line end ("\r\n", "\n" or none)
-        std::size_t end = 0;      // first byte of the next line
+        std::size_t begin = 0;   // first byte of the line
+        std::size_t textEnd = 0; // first byte of its line end ("\r\n", "\n" or none)
+        std::size_t end = 0;     // first byte of the next line
     };
 
     LineRef lineAt(std::size_t begin) const;
@@ -87,7 +87,7 @@ private:
     // that it hides no header, and put back by bytes().
     void assign(std::string content);
 
-    std::string data_;            // the content after any byte-order mark
+    std::string data_; // the content after any byte-order mark
     bool byteOrderMark_ = false;
     bool readable_ = true;
 };

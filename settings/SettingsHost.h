@@ -24,11 +24,11 @@ struct EdgeRect {
 
 // The window's placement in the terms of the settings file.
 struct WindowPlacement {
-    int32_t flags = 0;             // bit 0: minimized position set; bit 1: restore to maximized
-    int32_t showCmd = 0;           // 1 normal, 2 minimized, 3 maximized (0 while hidden)
-    QPoint minPosition{-1, -1};    // -1,-1: never set
+    int32_t flags = 0;          // bit 0: minimized position set; bit 1: restore to maximized
+    int32_t showCmd = 0;        // 1 normal, 2 minimized, 3 maximized (0 while hidden)
+    QPoint minPosition{-1, -1}; // -1,-1: never set
     QPoint maxPosition{-1, -1};
-    EdgeRect normalRect;           // outer rectangle when neither minimized nor maximized
+    EdgeRect normalRect; // outer rectangle when neither minimized nor maximized
 
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
@@ -45,16 +45,16 @@ enum FontStyle : unsigned {
     fsUnderline = 1u << 2,
     fsStrikeOut = 1u << 3,
 };
-using FontStyles = unsigned;  // a combination of FontStyle bits
+using FontStyles = unsigned; // a combination of FontStyle bits
 
 // The clock font as the settings file stores it.
 struct ClockFont {
-    int charset = 0;                 // 0..255; 0 is the ANSI character set
+    int charset = 0;                  // 0..255; 0 is the ANSI character set
     int32_t color = kWindowTextColor; // r + 256 g + 65536 b, or a system colour (bit 31 + index)
-    int height = -40;                // negative: character height in pixels
+    int height = -40;                 // negative: character height in pixels
     QString name = QStringLiteral("Comic Sans MS");
     FontPitch pitch = FontPitch::fpDefault;
-    int size = 30;                   // points: -height * 72 / pixels per inch, rounded
+    int size = 30; // points: -height * 72 / pixels per inch, rounded
     FontStyles style = 0;
 };
 
@@ -98,21 +98,21 @@ public:
     virtual void setCaption(Caption which, const std::string& text) = 0;
 
     virtual ClockFont clockFont() const = 0;
-    virtual void setFontCharset(int charset) = 0;      // keeps the low byte
+    virtual void setFontCharset(int charset) = 0; // keeps the low byte
     virtual void setFontColor(int32_t color) = 0;
     virtual void setFontHeight(int height) = 0;
     virtual void setFontName(const QString& name) = 0; // never empty, at most 31 characters
     virtual void setFontPitch(FontPitch pitch) = 0;
-    virtual void setFontSize(int points) = 0;          // sets the height from the pixels per inch
+    virtual void setFontSize(int points) = 0; // sets the height from the pixels per inch
     virtual void setFontStyle(FontStyles style) = 0;
 
-    virtual int sliderValue() const = 0;               // Int.Value
-    virtual void setSliderValue(int value) = 0;        // the slider limits it to 0..3
+    virtual int sliderValue() const = 0;        // Int.Value
+    virtual void setSliderValue(int value) = 0; // the slider limits it to 0..3
 
     virtual bool toggle(Toggle which) const = 0;
     virtual void setToggle(Toggle which, bool on) = 0;
 
-    virtual ShowMode showMode() const = 0;             // Sat.ShowMode
+    virtual ShowMode showMode() const = 0; // Sat.ShowMode
     virtual void setShowMode(ShowMode mode) = 0;
 };
 

@@ -25,19 +25,15 @@ struct StoredKey {
     void (*apply)(SettingsHost&, std::string_view);
 };
 
-template <Caption which>
-constexpr StoredKey captionKey(const char* name)
+template <Caption which> constexpr StoredKey captionKey(const char* name)
 {
-    return {name, true,
-            [](const SettingsHost& h) { return encodeText(h.caption(which)); },
+    return {name, true, [](const SettingsHost& h) { return encodeText(h.caption(which)); },
             [](SettingsHost& h, std::string_view v) { h.setCaption(which, decodeText(v)); }};
 }
 
-template <Toggle which>
-constexpr StoredKey toggleKey(const char* name)
+template <Toggle which> constexpr StoredKey toggleKey(const char* name)
 {
-    return {name, false,
-            [](const SettingsHost& h) { return encodeBool(h.toggle(which)); },
+    return {name, false, [](const SettingsHost& h) { return encodeBool(h.toggle(which)); },
             [](SettingsHost& h, std::string_view v) {
                 if (const auto on = decodeBool(v))
                     h.setToggle(which, *on);
@@ -49,38 +45,30 @@ const StoredKey kStoredKeys[] = {
     captionKey<Caption::Path1>("Path1_Caption"),
     captionKey<Caption::Path2>("Path2_Caption"),
     captionKey<Caption::Path3>("Path3_Caption"),
-    {"Sat_FontCharset", false,
-     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().charset); },
+    {"Sat_FontCharset", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().charset); },
      [](SettingsHost& h, std::string_view v) { h.setFontCharset(decodeWholeNumber(v)); }},
-    {"Sat_FontColor", false,
-     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().color); },
+    {"Sat_FontColor", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().color); },
      [](SettingsHost& h, std::string_view v) { h.setFontColor(decodeWholeNumber(v)); }},
-    {"Sat_FontHeight", false,
-     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().height); },
+    {"Sat_FontHeight", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().height); },
      [](SettingsHost& h, std::string_view v) { h.setFontHeight(decodeWholeNumber(v)); }},
-    {"Sat_FontName", true,
-     [](const SettingsHost& h) { return encodeText(h.clockFont().name.toStdString()); },
+    {"Sat_FontName", true, [](const SettingsHost& h) { return encodeText(h.clockFont().name.toStdString()); },
      [](SettingsHost& h, std::string_view v) {
          // A font needs a face name; the font system keeps at most 31 characters of it.
          const std::string name = decodeText(v);
          if (!name.empty())
              h.setFontName(fromBytes(utf8Prefix(name, 31)));
      }},
-    {"Sat_FontPitch", false,
-     [](const SettingsHost& h) { return encodeFontPitch(h.clockFont().pitch); },
+    {"Sat_FontPitch", false, [](const SettingsHost& h) { return encodeFontPitch(h.clockFont().pitch); },
      [](SettingsHost& h, std::string_view v) {
          if (const auto pitch = decodeFontPitch(v))
              h.setFontPitch(*pitch);
      }},
-    {"Sat_FontSize", false,
-     [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().size); },
+    {"Sat_FontSize", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().size); },
      [](SettingsHost& h, std::string_view v) { h.setFontSize(decodeWholeNumber(v)); }},
-    {"Sat_FontStyle", false,
-     [](const SettingsHost& h) { return encodeFontStyles(h.clockFont().style); },
+    {"Sat_FontStyle", false, [](const SettingsHost& h) { return encodeFontStyles(h.clockFont().style); },
      [](SettingsHost& h, std::string_view v) { h.setFontStyle(decodeFontStyles(v)); }},
     captionKey<Caption::Next>("Next_Caption"),
-    {"Int_Value", false,
-     [](const SettingsHost& h) { return encodeWholeNumber(h.sliderValue()); },
+    {"Int_Value", false, [](const SettingsHost& h) { return encodeWholeNumber(h.sliderValue()); },
      [](SettingsHost& h, std::string_view v) { h.setSliderValue(decodeWholeNumber(v)); }},
     toggleKey<Toggle::cb1Checked>("cb1_Checked"),
     toggleKey<Toggle::cb2Checked>("cb2_Checked"),
@@ -88,8 +76,7 @@ const StoredKey kStoredKeys[] = {
     toggleKey<Toggle::AnalogniChecked>("Analogni_Checked"),
     toggleKey<Toggle::AutoChecked>("Auto_Checked"),
     toggleKey<Toggle::FontSataEnabled>("FontSata_Enabled"),
-    {"Sat_ShowMode", false,
-     [](const SettingsHost& h) { return encodeShowMode(h.showMode()); },
+    {"Sat_ShowMode", false, [](const SettingsHost& h) { return encodeShowMode(h.showMode()); },
      [](SettingsHost& h, std::string_view v) {
          if (const auto mode = decodeShowMode(v))
              h.setShowMode(*mode);
@@ -106,21 +93,15 @@ WindowState stateForShowCmd(int32_t showCmd)
     switch (showCmd) {
     case 2:
     case 6:
-    case 7:
-        return WindowState::Minimized;
-    case 3:
-        return WindowState::Maximized;
-    default:
-        return WindowState::Normal;
+    case 7: return WindowState::Minimized;
+    case 3: return WindowState::Maximized;
+    default: return WindowState::Normal;
     }
 }
 
 } // namespace
 
-SettingsStore::SettingsStore(SettingsHost& host, QString filePath)
-    : host_(host), filePath_(std::move(filePath))
-{
-}
+SettingsStore::SettingsStore(SettingsHost& host, QString filePath) : host_(host), filePath_(std::move(filePath)) {}
 
 void SettingsStore::RestoreSettings()
 {
@@ -194,8 +175,8 @@ void SettingsStore::SaveSettings(bool destroying)
         placement.showCmd = 2;
     const QSize screen = host_.screenSize();
     const EdgeRect& r = placement.normalRect;
-    const std::string minMax = encodeFourNumbers({placement.minPosition.x(), placement.minPosition.y(),
-                                                  placement.maxPosition.x(), placement.maxPosition.y()});
+    const std::string minMax = encodeFourNumbers(
+        {placement.minPosition.x(), placement.minPosition.y(), placement.maxPosition.x(), placement.maxPosition.y()});
     const std::string norm = encodeFourNumbers({r.left, r.top, r.right, r.bottom});
 
     // Read again now, so that lines edited meanwhile that the program does not write survive.

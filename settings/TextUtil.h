@@ -36,8 +36,7 @@ constexpr bool isBlankOrControl(char c)
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
-template <typename Drop>
-constexpr std::string_view trimIf(std::string_view s, Drop drop)
+template <typename Drop> constexpr std::string_view trimIf(std::string_view s, Drop drop)
 {
     while (!s.empty() && drop(s.front()))
         s.remove_prefix(1);

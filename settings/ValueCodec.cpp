@@ -25,8 +25,7 @@ std::vector<std::string_view> splitWords(std::string_view text, std::string_view
     return words;
 }
 
-template <typename Enum, std::size_t N>
-std::optional<Enum> byName(std::string_view text, const char* const (&names)[N])
+template <typename Enum, std::size_t N> std::optional<Enum> byName(std::string_view text, const char* const (&names)[N])
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (textutil::equalsNoCase(text, names[i]))

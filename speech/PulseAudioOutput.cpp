@@ -162,8 +162,8 @@ std::unique_ptr<PulseAudioOutput::Connection> PulseAudioOutput::Connection::open
     c->loop_ = pa_threaded_mainloop_new();
     if (!c->loop_)
         return nullptr;
-    c->context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(c->loop_), "Horavox",
-                                               clientProperties().get());
+    c->context_ =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(c->loop_), "Horavox", clientProperties().get());
     if (!c->context_)
         return nullptr;
     pa_context_set_state_callback(c->context_, onContextState, c.get());
@@ -217,7 +217,7 @@ bool PulseAudioOutput::Connection::healthy()
 bool PulseAudioOutput::Connection::broken() const
 {
     return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))
-        || (stream_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)));
+           || (stream_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)));
 }
 
 // Waits on the event thread until ready() holds, the connection fails, or the
@@ -234,7 +234,7 @@ template <typename Ready> Outcome PulseAudioOutput::Connection::waitUntil(Ready 
             stallTimer_ = pa_context_rttime_new(context_, lastProgress_ + kStallUsec, onStallCheck, this);
         stallArmed_ = stallTimer_ != nullptr;
     }
-    if (!stallArmed_) {   // no wait without its time-out
+    if (!stallArmed_) { // no wait without its time-out
         waiting_ = false;
         return Outcome::Failed;
     }
@@ -360,7 +360,7 @@ Outcome PulseAudioOutput::Connection::waitUntilNearlyPlayed(pa_usec_t fileUsec)
         pa_usec_t latency = 0;
         int negative = 0;
         if (pa_stream_get_latency(stream_, &latency, &negative) < 0) {
-            wakeAt(deadline);   // no timing yet; its first update wakes us too
+            wakeAt(deadline); // no timing yet; its first update wakes us too
             return false;
         }
         if (negative || latency <= kReturnAheadUsec)
@@ -435,7 +435,7 @@ void PulseAudioOutput::Connection::onStallCheck(pa_mainloop_api*, pa_time_event*
                                                 void* self)
 {
     auto* c = static_cast<Connection*>(self);
-    c->stallArmed_ = false;   // fired: the next wait arms it afresh
+    c->stallArmed_ = false; // fired: the next wait arms it afresh
     if (!c->waiting_)
         return;
     if (pa_rtclock_now() - c->lastProgress_ >= kStallUsec) {
@@ -524,9 +524,9 @@ void PulseAudioOutput::finish()
 bool PulseAudioOutput::ensureStream(unsigned rate, unsigned channels)
 {
     if (connection_ && Clock::now() - lastUse_ > kIdleClose)
-        connection_.reset();   // long played out; the server may even have restarted since
+        connection_.reset(); // long played out; the server may even have restarted since
     if (connection_ && !connection_->healthy())
-        connection_.reset();   // the server went away: try afresh
+        connection_.reset(); // the server went away: try afresh
     if (connection_ && connection_->hasStream() && !connection_->plays(rate, channels)) {
         const Outcome outcome = connection_->drain();
         if (outcome != Outcome::Done) {

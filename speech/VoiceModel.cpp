@@ -41,14 +41,9 @@ void VoiceModel::nextVoice()
         else if (on[2])
             selectQuietly(3);
         break;
-    case 2:
-        selectQuietly(on[2] ? 3 : 1);
-        break;
-    case 3:
-        selectQuietly(1);
-        break;
-    default:
-        break;
+    case 2: selectQuietly(on[2] ? 3 : 1); break;
+    case 3: selectQuietly(1); break;
+    default: break;
     }
     highlightCurrent();
     emit changed();

@@ -16,10 +16,10 @@ struct VoiceState {
     std::string nextCaption = "3";
     // Raw bytes: a folder name need not be valid UTF-8.
     std::array<std::string, 3> folders{"Path1", "Path2", "Path3"};
-    std::array<bool, 3> takesPart{false, false, false};  // the boxes
+    std::array<bool, 3> takesPart{false, false, false};   // the boxes
     std::array<bool, 3> selectable{true, true, true};     // the buttons' enabled state
     std::array<bool, 3> highlighted{false, false, false}; // button and box shown as current
-    bool automatic = true; // move on to the next voice after each sentence
+    bool automatic = true;                                // move on to the next voice after each sentence
 
     friend bool operator==(const VoiceState&, const VoiceState&) = default;
 };

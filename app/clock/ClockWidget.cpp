@@ -9,10 +9,7 @@
 
 namespace horavox {
 
-ClockWidget::ClockWidget(QWidget* parent)
-    : QWidget(parent),
-      now_(&QDateTime::currentDateTime),
-      timer_(new QTimer(this))
+ClockWidget::ClockWidget(QWidget* parent) : QWidget(parent), now_(&QDateTime::currentDateTime), timer_(new QTimer(this))
 {
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPixelSize(40);

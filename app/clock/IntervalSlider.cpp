@@ -23,13 +23,13 @@ QPixmap drawHand(int side)
     // Index finger along y = 8, the thumb's centre line.
     QPainterPath hand;
     hand.moveTo(1.5, 7.5);
-    hand.lineTo(5, 4.2);              // back of the hand up to the thumb
+    hand.lineTo(5, 4.2); // back of the hand up to the thumb
     hand.quadTo(6.8, 3.8, 6.5, 5.5);
     hand.lineTo(6.3, 6.5);
-    hand.lineTo(14, 6.5);             // index finger
+    hand.lineTo(14, 6.5); // index finger
     hand.quadTo(15.6, 8, 14, 9.5);
     hand.lineTo(10, 9.5);
-    hand.quadTo(11, 10.5, 10, 11.5);  // folded fingers
+    hand.quadTo(11, 10.5, 10, 11.5); // folded fingers
     hand.quadTo(11, 12.8, 9.5, 13.5);
     hand.lineTo(4, 13.5);
     hand.quadTo(1.5, 13.5, 1.5, 11);
@@ -189,22 +189,13 @@ void IntervalSlider::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Right:
-    case Qt::Key_PageUp:
-        setValue(value_ + 1);
-        break;
+    case Qt::Key_PageUp: setValue(value_ + 1); break;
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_PageDown:
-        setValue(value_ - 1);
-        break;
-    case Qt::Key_Home:
-        setValue(MinValue);
-        break;
-    case Qt::Key_End:
-        setValue(MaxValue);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_PageDown: setValue(value_ - 1); break;
+    case Qt::Key_Home: setValue(MinValue); break;
+    case Qt::Key_End: setValue(MaxValue); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

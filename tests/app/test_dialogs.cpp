@@ -233,19 +233,26 @@ private slots:
         // DejaVu Sans Mono, the clock's font before: 345000 / 4816.375 = 71.63 -> 72.
         // DejaVu Sans or Serif, bold: 345000 / 5566.375 = 61.98 -> 62.
         // DejaVu Serif, regular: 345000 / 5089.75 = 67.78 -> 68.
-        QTest::newRow("cancel without apply") << "DejaVu Sans" << true << "Red" << 20 << false << "" << "cancel" << ""
-                                              << false << "" << 4816.375 << 72;
-        QTest::newRow("esc without apply") << "DejaVu Sans" << true << "Red" << 0 << false << "" << "esc" << ""
-                                           << false << "" << 4816.375 << 72;
-        QTest::newRow("apply then cancel") << "DejaVu Sans" << true << "Red" << 0 << true << "" << "cancel"
+        QTest::newRow("cancel without apply") << "DejaVu Sans" << true << "Red" << 20 << false << ""
+                                              << "cancel"
+                                              << "" << false << "" << 4816.375 << 72;
+        QTest::newRow("esc without apply") << "DejaVu Sans" << true << "Red" << 0 << false << ""
+                                           << "esc"
+                                           << "" << false << "" << 4816.375 << 72;
+        QTest::newRow("apply then cancel") << "DejaVu Sans" << true << "Red" << 0 << true << ""
+                                           << "cancel"
                                            << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
         QTest::newRow("apply, change, cancel") << "DejaVu Sans" << true << "Red" << 0 << true << "DejaVu Serif"
-                                               << "cancel" << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
+                                               << "cancel"
+                                               << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
         QTest::newRow("apply, change, ok") << "DejaVu Sans" << true << "Navy" << 0 << true << "DejaVu Serif"
-                                           << "ok" << "DejaVu Serif" << true << "Navy" << 5566.375 << 62;
-        QTest::newRow("ok 24 pt bold") << "DejaVu Sans" << true << "Red" << 24 << false << "" << "ok"
+                                           << "ok"
+                                           << "DejaVu Serif" << true << "Navy" << 5566.375 << 62;
+        QTest::newRow("ok 24 pt bold") << "DejaVu Sans" << true << "Red" << 24 << false << ""
+                                       << "ok"
                                        << "DejaVu Sans" << true << "Red" << 5566.375 << 62;
-        QTest::newRow("ok, colour untouched") << "DejaVu Serif" << false << "" << 12 << false << "" << "ok"
+        QTest::newRow("ok, colour untouched") << "DejaVu Serif" << false << "" << 12 << false << ""
+                                              << "ok"
                                               << "DejaVu Serif" << false << "" << 5089.75 << 68;
     }
 
@@ -445,10 +452,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checkable");
-        QTest::newRow("Analogni") << 0 << "Analogni" << "&Analogue" << "Ctrl+A" << true;
-        QTest::newRow("Auto") << 1 << "Auto" << "Automatic" << "Ctrl+P" << true;
-        QTest::newRow("FontSata") << 2 << "FontSata" << "&Font" << "Ctrl+F" << false;
-        QTest::newRow("About1") << 3 << "About1" << "Ab&out..." << "F1" << false;
+        QTest::newRow("Analogni") << 0 << "Analogni"
+                                  << "&Analogue"
+                                  << "Ctrl+A" << true;
+        QTest::newRow("Auto") << 1 << "Auto"
+                              << "Automatic"
+                              << "Ctrl+P" << true;
+        QTest::newRow("FontSata") << 2 << "FontSata"
+                                  << "&Font"
+                                  << "Ctrl+F" << false;
+        QTest::newRow("About1") << 3 << "About1"
+                                << "Ab&out..."
+                                << "F1" << false;
     }
 
     void menuItems()

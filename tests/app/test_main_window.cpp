@@ -7,15 +7,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QSemaphore>
 #include <QTest>
-#include <QFile>
 #include <memory>
 
 using namespace horavox;
@@ -92,9 +92,12 @@ private slots:
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QRect>("satGeometry");
         QTest::addColumn<QRect>("but2");
-        QTest::newRow("100x100") << QSize(100, 100) << QSize(220, 150) << QRect(24, 0, 195, 75) << QRect(65, 76, 21, 25);
-        QTest::newRow("100x300") << QSize(100, 300) << QSize(220, 300) << QRect(24, 0, 195, 225) << QRect(65, 226, 21, 25);
-        QTest::newRow("400x300") << QSize(400, 300) << QSize(400, 300) << QRect(24, 0, 375, 225) << QRect(125, 226, 81, 25);
+        QTest::newRow("100x100") << QSize(100, 100) << QSize(220, 150) << QRect(24, 0, 195, 75)
+                                 << QRect(65, 76, 21, 25);
+        QTest::newRow("100x300") << QSize(100, 300) << QSize(220, 300) << QRect(24, 0, 195, 225)
+                                 << QRect(65, 226, 21, 25);
+        QTest::newRow("400x300") << QSize(400, 300) << QSize(400, 300) << QRect(24, 0, 375, 225)
+                                 << QRect(125, 226, 81, 25);
     }
 
     void springsBackAndLaysOut()
@@ -185,7 +188,8 @@ private slots:
         out->duringPlay = [&] {
             if (errorsDuring >= 0)
                 return;
-            QMetaObject::invokeMethod(w.get(), [&] { w->setOuterSize(300, 200); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                w.get(), [&] { w->setOuterSize(300, 200); }, Qt::QueuedConnection);
             QMetaObject::invokeMethod(
                 w.get(),
                 [&] {

@@ -110,17 +110,10 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-            ++inputs;
-            break;
-        case QEvent::Paint:
-            paints += watched == painted_;
-            break;
-        case QEvent::Close:
-            closes += watched == closed_;
-            break;
-        default:
-            break;
+        case QEvent::Shortcut: ++inputs; break;
+        case QEvent::Paint: paints += watched == painted_; break;
+        case QEvent::Close: closes += watched == closed_; break;
+        default: break;
         }
         return false;
     }
@@ -158,10 +151,10 @@ class TestUiPlayback : public QObject, public MainWindowControls {
         const QPoint local = target->mapTo(window_.get(), target->rect().center());
         const QPoint global = window_->mapToGlobal(local);
         using Async = QWindowSystemInterface::AsynchronousDelivery;
-        QWindowSystemInterface::handleMouseEvent<Async>(platformWindow(), local, global, Qt::LeftButton,
-                                                        Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Async>(platformWindow(), local, global, Qt::NoButton,
-                                                        Qt::LeftButton, QEvent::MouseButtonRelease);
+        QWindowSystemInterface::handleMouseEvent<Async>(platformWindow(), local, global, Qt::LeftButton, Qt::LeftButton,
+                                                        QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Async>(platformWindow(), local, global, Qt::NoButton, Qt::LeftButton,
+                                                        QEvent::MouseButtonRelease);
     }
 
     void queueKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

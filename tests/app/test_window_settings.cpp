@@ -39,18 +39,12 @@ class TestWindowSettings : public QObject, public MainWindowControls {
     bool shown(Toggle which) const
     {
         switch (which) {
-        case Toggle::cb1Checked:
-            return cb(0)->isChecked();
-        case Toggle::cb2Checked:
-            return cb(1)->isChecked();
-        case Toggle::cb3Checked:
-            return cb(2)->isChecked();
-        case Toggle::AnalogniChecked:
-            return analogni()->isChecked();
-        case Toggle::AutoChecked:
-            return autoAction()->isChecked();
-        case Toggle::FontSataEnabled:
-            return fontSata()->isEnabled();
+        case Toggle::cb1Checked: return cb(0)->isChecked();
+        case Toggle::cb2Checked: return cb(1)->isChecked();
+        case Toggle::cb3Checked: return cb(2)->isChecked();
+        case Toggle::AnalogniChecked: return analogni()->isChecked();
+        case Toggle::AutoChecked: return autoAction()->isChecked();
+        case Toggle::FontSataEnabled: return fontSata()->isEnabled();
         }
         return false;
     }
@@ -110,8 +104,8 @@ private slots:
             << QList<int>{kWindowBackgroundColor} << kWindowBackgroundColor << QColor();
         QTest::newRow("colour after a system colour")
             << QList<int>{kWindowBackgroundColor, 255} << 255 << QColor(255, 0, 0);
-        QTest::newRow("window text after a colour") << QList<int>{65280, kWindowTextColor} << kWindowTextColor
-                                                    << QColor();
+        QTest::newRow("window text after a colour")
+            << QList<int>{65280, kWindowTextColor} << kWindowTextColor << QColor();
         QTest::newRow("system colour after a colour")
             << QList<int>{65280, kWindowBackgroundColor} << kWindowBackgroundColor << QColor();
     }
@@ -140,13 +134,13 @@ private slots:
         QTest::addColumn<int>("storedHeight");
         QTest::addColumn<int>("storedSize");
         const QVariant none;
-        QTest::newRow("nothing set") << none << none << 30 << -30 << 18;          // 30 * 0.6
-        QTest::newRow("height -40") << QVariant(-40) << none << 40 << -40 << 24;  // 40 * 0.6
-        QTest::newRow("height 33") << QVariant(33) << none << 33 << -33 << 20;    // 19.8
+        QTest::newRow("nothing set") << none << none << 30 << -30 << 18;         // 30 * 0.6
+        QTest::newRow("height -40") << QVariant(-40) << none << 40 << -40 << 24; // 40 * 0.6
+        QTest::newRow("height 33") << QVariant(33) << none << 33 << -33 << 20;   // 19.8
         QTest::newRow("height 0 sets nothing") << QVariant(0) << none << 30 << -30 << 18;
-        QTest::newRow("size 12") << none << QVariant(12) << 20 << -20 << 12;      // 12 * 5 / 3
-        QTest::newRow("size 10") << none << QVariant(10) << 17 << -17 << 10;      // 16.67; 10.2
-        QTest::newRow("size 11") << none << QVariant(11) << 18 << -18 << 11;      // 18.33; 10.8
+        QTest::newRow("size 12") << none << QVariant(12) << 20 << -20 << 12; // 12 * 5 / 3
+        QTest::newRow("size 10") << none << QVariant(10) << 17 << -17 << 10; // 16.67; 10.2
+        QTest::newRow("size 11") << none << QVariant(11) << 18 << -18 << 11; // 18.33; 10.8
         QTest::newRow("size 9") << none << QVariant(9) << 15 << -15 << 9;
         QTest::newRow("size 0 sets nothing") << none << QVariant(0) << 30 << -30 << 18;
         QTest::newRow("height and size: size wins") << QVariant(-40) << QVariant(12) << 20 << -20 << 12;
@@ -329,12 +323,11 @@ int main(int argc, char** argv)
 {
     QTemporaryDir platformDir;
     const QString configPath = platformDir.filePath(QStringLiteral("offscreen.json"));
-    const QJsonObject screen{{"name", ""},        {"x", 0},           {"y", 0},
-                             {"width", 800},      {"height", 800},    {"logicalDpi", 120},
-                             {"logicalBaseDpi", 120}, {"dpr", 1.0}};
-    const QJsonObject config{{"synchronousWindowSystemEvents", false},
-                             {"windowFrameMargins", true},
-                             {"screens", QJsonArray{screen}}};
+    const QJsonObject screen{
+        {"name", ""}, {"x", 0}, {"y", 0}, {"width", 800}, {"height", 800}, {"logicalDpi", 120}, {"logicalBaseDpi", 120},
+        {"dpr", 1.0}};
+    const QJsonObject config{
+        {"synchronousWindowSystemEvents", false}, {"windowFrameMargins", true}, {"screens", QJsonArray{screen}}};
     QFile file(configPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0)
         qFatal("cannot write %s", qPrintable(configPath));

@@ -118,8 +118,14 @@ int clientIndex()
     return -1;
 }
 
-std::vector<std::string> sinkInputs() { return lines(run("pactl list short sink-inputs")); }
-std::vector<std::string> sourceOutputs() { return lines(run("pactl list short source-outputs")); }
+std::vector<std::string> sinkInputs()
+{
+    return lines(run("pactl list short sink-inputs"));
+}
+std::vector<std::string> sourceOutputs()
+{
+    return lines(run("pactl list short source-outputs"));
+}
 
 // Streams of an earlier test go away asynchronously once their client is freed.
 void waitUntilNoStreams()
@@ -157,8 +163,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
-                                         stdoutFile ? stdoutFile->c_str() : "/dev/null",
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile ? stdoutFile->c_str() : "/dev/null",
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         if (posix_spawnp(&pid_, "setpriv", &actions, nullptr, argv.data(), envp.data()) != 0)
@@ -169,10 +174,7 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    bool running()
-    {
-        return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0;
-    }
+    bool running() { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
     void stop(int signal)
     {
         if (pid_ <= 0)
@@ -217,8 +219,7 @@ private:
 // Everything written to stderr while it lives.
 class StderrCapture {
 public:
-    explicit StderrCapture(const fs::path& file)
-        : file_(file)
+    explicit StderrCapture(const fs::path& file) : file_(file)
     {
         std::fflush(stderr);
         saved_ = ::dup(STDERR_FILENO);
@@ -247,11 +248,14 @@ struct Playable {
     int format;
     int rate;
     int channels;
-    std::optional<long> cutTo;   // bytes kept of the written file
-    const char* streamFormat;            // the stream the server must be playing
+    std::optional<long> cutTo; // bytes kept of the written file
+    const char* streamFormat;  // the stream the server must be playing
 };
 
-void PrintTo(const Playable& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Playable& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 class PlayableRecording : public ::testing::TestWithParam<Playable> {
 protected:
@@ -278,17 +282,16 @@ TEST_P(PlayableRecording, IsPlayedOnAStreamOfItsOwnFormat)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, PlayableRecording,
-    ::testing::Values(
-        Playable{"Pcm16Stereo44k", SF_FORMAT_PCM_16, 44100, 2, {}, "float32le 2ch 44100Hz"},
-        Playable{"Pcm16Mono8k", SF_FORMAT_PCM_16, 8000, 1, {}, "float32le 1ch 8000Hz"},
-        Playable{"FloatMono44k", SF_FORMAT_FLOAT, 44100, 1, {}, "float32le 1ch 44100Hz"},
-        Playable{"FloatStereo8k", SF_FORMAT_FLOAT, 8000, 2, {}, "float32le 2ch 8000Hz"},
-        Playable{"Unsigned8Mono8k", SF_FORMAT_PCM_U8, 8000, 1, {}, "float32le 1ch 8000Hz"},
-        Playable{"Unsigned8Stereo44k", SF_FORMAT_PCM_U8, 44100, 2, {}, "float32le 2ch 44100Hz"},
-        Playable{"Pcm24Mono22k", SF_FORMAT_PCM_24, 22050, 1, {}, "float32le 1ch 22050Hz"},
-        // A recording cut short in its samples plays what it holds.
-        Playable{"CutInSamples", SF_FORMAT_PCM_16, 8000, 1, 1000, "float32le 1ch 8000Hz"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Playable{"Pcm16Stereo44k", SF_FORMAT_PCM_16, 44100, 2, {}, "float32le 2ch 44100Hz"},
+                      Playable{"Pcm16Mono8k", SF_FORMAT_PCM_16, 8000, 1, {}, "float32le 1ch 8000Hz"},
+                      Playable{"FloatMono44k", SF_FORMAT_FLOAT, 44100, 1, {}, "float32le 1ch 44100Hz"},
+                      Playable{"FloatStereo8k", SF_FORMAT_FLOAT, 8000, 2, {}, "float32le 2ch 8000Hz"},
+                      Playable{"Unsigned8Mono8k", SF_FORMAT_PCM_U8, 8000, 1, {}, "float32le 1ch 8000Hz"},
+                      Playable{"Unsigned8Stereo44k", SF_FORMAT_PCM_U8, 44100, 2, {}, "float32le 2ch 44100Hz"},
+                      Playable{"Pcm24Mono22k", SF_FORMAT_PCM_24, 22050, 1, {}, "float32le 1ch 22050Hz"},
+                      // A recording cut short in its samples plays what it holds.
+                      Playable{"CutInSamples", SF_FORMAT_PCM_16, 8000, 1, 1000, "float32le 1ch 8000Hz"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PulseAudioOutputSentence, FormatsChangeBetweenRecordings)
 {
@@ -319,11 +322,14 @@ TEST(PulseAudioOutputSentence, FormatsChangeBetweenRecordings)
 
 struct Bad {
     const char* name;
-    std::function<void(const fs::path&)> make;   // creates the entry at the given path
+    std::function<void(const fs::path&)> make; // creates the entry at the given path
     bool needsUnprivileged = false;
 };
 
-void PrintTo(const Bad& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Bad& b, std::ostream* os)
+{
+    *os << b.name;
+}
 
 void writeText(const fs::path& path, const std::string& text)
 {
@@ -364,42 +370,41 @@ TEST_P(BadRecording, IsRefusedSilentlyWithoutContactingTheServer)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadRecording,
-    ::testing::Values(
-        Bad{"NotAudio", [](const fs::path& p) { writeText(p, "ispred 10 sati\n"); }},
-        Bad{"ZeroLength", [](const fs::path& p) { writeText(p, ""); }},
-        Bad{"HeaderOnly", [](const fs::path& p) { writeCutWav(p, 44); }},
-        Bad{"CutInHeader", [](const fs::path& p) { writeCutWav(p, 20); }},
-        Bad{"NoFrames",
-            [](const fs::path& p) {
-                SF_INFO info{};
-                info.samplerate = 8000;
-                info.channels = 1;
-                info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-                sf_close(sf_open(p.c_str(), SFM_WRITE, &info));
-            }},
-        Bad{"NoPermission",
-            [](const fs::path& p) {
-                writeTone(p, SF_FORMAT_PCM_16, 8000, 1, 0.2, 440);
-                fs::permissions(p, fs::perms::none);
-            },
-            true},
-        Bad{"Missing", [](const fs::path&) {}},
-        Bad{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
-        // Opened the ordinary way these would wait for a writer or never end.
-        Bad{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-        Bad{"EndlessDevice", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        Bad{"Socket",
-            [](const fs::path& p) {
-                sockaddr_un addr{};
-                addr.sun_family = AF_UNIX;
-                ASSERT_LT(p.string().size(), sizeof addr.sun_path);
-                std::strcpy(addr.sun_path, p.c_str());
-                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
-                ::listen(fd, 1);
-                ::close(fd);   // the socket file stays behind
-            }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Bad{"NotAudio", [](const fs::path& p) { writeText(p, "ispred 10 sati\n"); }},
+                      Bad{"ZeroLength", [](const fs::path& p) { writeText(p, ""); }},
+                      Bad{"HeaderOnly", [](const fs::path& p) { writeCutWav(p, 44); }},
+                      Bad{"CutInHeader", [](const fs::path& p) { writeCutWav(p, 20); }},
+                      Bad{"NoFrames",
+                          [](const fs::path& p) {
+                              SF_INFO header{};
+                              header.samplerate = 8000;
+                              header.channels = 1;
+                              header.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+                              sf_close(sf_open(p.c_str(), SFM_WRITE, &header));
+                          }},
+                      Bad{"NoPermission",
+                          [](const fs::path& p) {
+                              writeTone(p, SF_FORMAT_PCM_16, 8000, 1, 0.2, 440);
+                              fs::permissions(p, fs::perms::none);
+                          },
+                          true},
+                      Bad{"Missing", [](const fs::path&) {}},
+                      Bad{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
+                      // Opened the ordinary way these would wait for a writer or never end.
+                      Bad{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+                      Bad{"EndlessDevice", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+                      Bad{"Socket",
+                          [](const fs::path& p) {
+                              sockaddr_un addr{};
+                              addr.sun_family = AF_UNIX;
+                              ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+                              std::strcpy(addr.sun_path, p.c_str());
+                              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                              ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+                              ::listen(fd, 1);
+                              ::close(fd); // the socket file stays behind
+                          }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- Gapless sentences ----------------------------------------------------
 
@@ -417,7 +422,7 @@ std::vector<int16_t> readCapture(const fs::path& file)
 }
 
 struct Capture {
-    std::vector<int16_t> samples;   // interleaved stereo
+    std::vector<int16_t> samples; // interleaved stereo
     size_t frames() const { return samples.size() / 2; }
     bool silent(size_t frame) const
     {
@@ -462,7 +467,7 @@ struct Capture {
         std::vector<int> labels;
         for (size_t w = from; w + window <= to + 1; w += window) {
             int best = -1;
-            double bestPower = 1e3 * window * window;   // floor well above silence
+            double bestPower = 1e3 * window * window; // floor well above silence
             for (int k = 0; k < 3; ++k) {
                 const double coeff = 2 * std::cos(2 * M_PI * kToneHz[k] / kRate);
                 double s1 = 0, s2 = 0;
@@ -498,8 +503,7 @@ class SinkRecording {
 public:
     explicit SinkRecording(const fs::path& file)
         : file_(file),
-          silence_({"pacat", "--raw", "--rate=44100", "--channels=2", "--format=s16le", "--device=out",
-                    "/dev/zero"}),
+          silence_({"pacat", "--raw", "--rate=44100", "--channels=2", "--format=s16le", "--device=out", "/dev/zero"}),
           recorder_({"parec", "--raw", "--rate=44100", "--channels=2", "--format=s16le", "--latency-msec=20",
                      "--device=out.monitor"},
                     file)
@@ -541,11 +545,14 @@ private:
 
 struct GapCase {
     const char* name;
-    bool finishBetween;   // end the sentence after every recording
+    bool finishBetween; // end the sentence after every recording
     bool expectHole;
 };
 
-void PrintTo(const GapCase& g, std::ostream* os) { *os << g.name; }
+void PrintTo(const GapCase& g, std::ostream* os)
+{
+    *os << g.name;
+}
 
 class Gapless : public ::testing::TestWithParam<GapCase> {
 protected:
@@ -582,28 +589,30 @@ TEST_P(Gapless, RecordingsOfASentenceJoinWithoutAHole)
     const size_t hole = capture.longestSilence(span.first, span.second);
     std::cout << "[ measured ] longest silence inside the sentence: " << hole << " frames ("
               << 1000.0 * static_cast<double>(hole) / kRate << " ms)\n";
-    const size_t holeFrames = kRate / 1000;   // 1 ms: a sine of these tones is never silent so long
+    const size_t holeFrames = kRate / 1000; // 1 ms: a sine of these tones is never silent so long
     if (gc.expectHole)
         EXPECT_GE(hole, holeFrames) << "the detector should see the hole a drained stream leaves";
     else
         EXPECT_LT(hole, holeFrames) << "silence between two recordings of a sentence";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sentences, Gapless,
-    ::testing::Values(GapCase{"OneSentence", false, false},
-                      // Control: draining after every file leaves holes, and the check sees them.
-                      GapCase{"SentenceEndedAfterEachRecording", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sentences, Gapless,
+                         ::testing::Values(GapCase{"OneSentence", false, false},
+                                           // Control: draining after every file leaves holes, and the check sees them.
+                                           GapCase{"SentenceEndedAfterEachRecording", true, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- The end of a sentence ------------------------------------------------
 
 struct EndCase {
     const char* name;
-    double lastSeconds;   // length of the sentence's last recording
+    double lastSeconds; // length of the sentence's last recording
 };
 
-void PrintTo(const EndCase& e, std::ostream* os) { *os << e.name; }
+void PrintTo(const EndCase& e, std::ostream* os)
+{
+    *os << e.name;
+}
 
 class LastRecording : public ::testing::TestWithParam<EndCase> {
 protected:
@@ -640,13 +649,11 @@ TEST_P(LastRecording, IsHeardToItsLastSample)
     EXPECT_EQ(heard, lastFrames) << "the last recording was not heard to its end";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, LastRecording,
-    // Lengths of whole periods of the 1200 Hz tone (4 periods = 147 frames).
-    ::testing::Values(EndCase{"ShorterThanWhatPlayLeavesToBeHeard", 0.06},
-                      EndCase{"Short", 0.3},
-                      EndCase{"LongerThanTheServerBuffer", 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, LastRecording,
+                         // Lengths of whole periods of the 1200 Hz tone (4 periods = 147 frames).
+                         ::testing::Values(EndCase{"ShorterThanWhatPlayLeavesToBeHeard", 0.06}, EndCase{"Short", 0.3},
+                                           EndCase{"LongerThanTheServerBuffer", 1.0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- What mixers show -----------------------------------------------------
 
@@ -677,11 +684,8 @@ TEST(StreamIdentity, MixersListTheStreamAsTheClock)
     ASSERT_EQ(sinkInputs().size(), 1u);
     const auto props = sinkInputProperties();
     const std::pair<std::string, std::string> expected[] = {
-        {"application.name", "Horavox"},
-        {"application.id", "horavox"},
-        {"application.icon_name", "horavox"},
-        {"media.role", "event"},
-        {"media.name", "Spoken time"},
+        {"application.name", "Horavox"}, {"application.id", "horavox"}, {"application.icon_name", "horavox"},
+        {"media.role", "event"},         {"media.name", "Spoken time"},
     };
     for (const auto& [key, value] : expected) {
         const auto found = props.find(key);
@@ -709,17 +713,18 @@ TEST_P(NoServer, PlayFailsAndLaterCallsFailToo)
     out.finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, NoServer,
-                         ::testing::Values("unix:/nonexistent/pulse/native", "tcp:127.0.0.1:1"),
-                         [](const auto& info) { return std::string(info.index == 0 ? "MissingSocket" : "RefusedPort"); });
+INSTANTIATE_TEST_SUITE_P(Servers, NoServer, ::testing::Values("unix:/nonexistent/pulse/native", "tcp:127.0.0.1:1"),
+                         [](const auto& test) {
+                             return std::string(test.index == 0 ? "MissingSocket" : "RefusedPort");
+                         });
 
 // A daemon of the test's own in a runtime folder that outlives it.
 class Daemon {
 public:
     explicit Daemon(const fs::path& runtime)
         : runtime_(runtime),
-          child_({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
-                  "--load=module-null-sink sink_name=out", "--load=module-native-protocol-unix"},
+          child_({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--load=module-null-sink sink_name=out",
+                  "--load=module-native-protocol-unix"},
                  std::nullopt,
                  {"XDG_RUNTIME_DIR=" + runtime.string(), "XDG_CONFIG_HOME=" + (runtime / "config").string()})
     {
@@ -747,7 +752,7 @@ private:
 
 TEST(ServerGone, PlayFailsWhileItIsGoneAndRecoversWithANewServer)
 {
-    TempDir runtime;   // mode 0700, as a runtime folder must be
+    TempDir runtime; // mode 0700, as a runtime folder must be
     const fs::path file = runtime.path() / "5.WAV";
     writeTone(file, SF_FORMAT_PCM_16, 44100, 2, 0.2, 440);
 
@@ -757,7 +762,7 @@ TEST(ServerGone, PlayFailsWhileItIsGoneAndRecoversWithANewServer)
 
     PulseAudioOutput out;
     ASSERT_TRUE(out.play(file));
-    first->kill();   // mid-sentence: the stream is still open
+    first->kill(); // mid-sentence: the stream is still open
     EXPECT_FALSE(out.play(file)) << "played into a dead server";
     EXPECT_FALSE(out.play(file)) << "no server to connect to";
     first.reset();
@@ -808,10 +813,13 @@ enum class AfterFreeze { NextRecording, EndOfSentence, Close, NextSentence };
 struct FreezeCase {
     const char* name;
     AfterFreeze after;
-    int connectionsWhileStopped;   // attempts the player may make meanwhile
+    int connectionsWhileStopped; // attempts the player may make meanwhile
 };
 
-void PrintTo(const FreezeCase& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const FreezeCase& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class FrozenServer : public ::testing::TestWithParam<FreezeCase> {};
 
@@ -846,12 +854,8 @@ TEST_P(FrozenServer, SentenceGivesUpAndTheNextPlaysOnceItAnswers)
             EXPECT_FALSE(out->play(file)) << "the sentence went on after the server stopped answering";
             out->finish();
             break;
-        case AfterFreeze::EndOfSentence:
-            out->finish();
-            break;
-        case AfterFreeze::Close:
-            out.reset();
-            break;
+        case AfterFreeze::EndOfSentence: out->finish(); break;
+        case AfterFreeze::Close: out.reset(); break;
         case AfterFreeze::NextSentence:
             EXPECT_FALSE(out->play(file)) << "connected to a stopped server";
             EXPECT_FALSE(out->play(file)) << "the sentence went on after the server did not answer";
@@ -874,12 +878,11 @@ TEST_P(FrozenServer, SentenceGivesUpAndTheNextPlaysOnceItAnswers)
     out->finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frozen, FrozenServer,
-    ::testing::Values(FreezeCase{"NextRecording", AfterFreeze::NextRecording, 0},
-                      FreezeCase{"EndOfSentence", AfterFreeze::EndOfSentence, 0},
-                      FreezeCase{"Close", AfterFreeze::Close, 0},
-                      FreezeCase{"NextSentence", AfterFreeze::NextSentence, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frozen, FrozenServer,
+                         ::testing::Values(FreezeCase{"NextRecording", AfterFreeze::NextRecording, 0},
+                                           FreezeCase{"EndOfSentence", AfterFreeze::EndOfSentence, 0},
+                                           FreezeCase{"Close", AfterFreeze::Close, 0},
+                                           FreezeCase{"NextSentence", AfterFreeze::NextSentence, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

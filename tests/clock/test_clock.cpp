@@ -1,6 +1,6 @@
+#include "Schedule.h"
 #include "clock/ClockMath.h"
 #include "clock/ClockWidget.h"
-#include "Schedule.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -127,11 +127,16 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("morning") << QTime(10, 8, 37) << "de_DE" << "10:08:37";
-        QTest::newRow("leading zeros") << QTime(9, 5, 3) << "hr_HR" << "09:05:03";
-        QTest::newRow("dots") << QTime(9, 5, 3) << "fi_FI" << "09.05.03";
-        QTest::newRow("24-hour in a 12-hour locale") << QTime(23, 59, 59) << "en_US" << "23:59:59";
-        QTest::newRow("midnight") << QTime(0, 0, 0) << "en_US" << "00:00:00";
+        QTest::newRow("morning") << QTime(10, 8, 37) << "de_DE"
+                                 << "10:08:37";
+        QTest::newRow("leading zeros") << QTime(9, 5, 3) << "hr_HR"
+                                       << "09:05:03";
+        QTest::newRow("dots") << QTime(9, 5, 3) << "fi_FI"
+                              << "09.05.03";
+        QTest::newRow("24-hour in a 12-hour locale") << QTime(23, 59, 59) << "en_US"
+                                                     << "23:59:59";
+        QTest::newRow("midnight") << QTime(0, 0, 0) << "en_US"
+                                  << "00:00:00";
     }
     void digitalText()
     {
@@ -159,12 +164,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("height");
         // min(round(0.8 (h - 4)), round(1000 (w - 30) / 5089.75)), at least 1.
-        QTest::newRow("smallest window") << QSize(195, 75) << 32;   // min(57, 32.42 -> 32)
-        QTest::newRow("design window") << QSize(375, 225) << 68;    // min(177, 67.78 -> 68)
-        QTest::newRow("wide and low") << QSize(1000, 60) << 45;     // min(44.8 -> 45, 191)
-        QTest::newRow("narrow and tall") << QSize(90, 300) << 12;   // min(237, 11.79 -> 12)
-        QTest::newRow("width 31") << QSize(31, 100) << 1;           // min(77, 0.20 -> 0), raised to 1
-        QTest::newRow("height 5") << QSize(300, 5) << 1;            // min(0.8 -> 1, 53)
+        QTest::newRow("smallest window") << QSize(195, 75) << 32; // min(57, 32.42 -> 32)
+        QTest::newRow("design window") << QSize(375, 225) << 68;  // min(177, 67.78 -> 68)
+        QTest::newRow("wide and low") << QSize(1000, 60) << 45;   // min(44.8 -> 45, 191)
+        QTest::newRow("narrow and tall") << QSize(90, 300) << 12; // min(237, 11.79 -> 12)
+        QTest::newRow("width 31") << QSize(31, 100) << 1;         // min(77, 0.20 -> 0), raised to 1
+        QTest::newRow("height 5") << QSize(300, 5) << 1;          // min(0.8 -> 1, 53)
         // Too small to fit anything: the height stays as it was.
         QTest::newRow("width 30") << QSize(30, 100) << 43;
         QTest::newRow("height 4") << QSize(300, 4) << 43;

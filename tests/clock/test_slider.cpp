@@ -142,10 +142,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("position");
-        QTest::newRow("l60") << "l60" << "60" << 3;
-        QTest::newRow("l30") << "l30" << "30" << 2;
-        QTest::newRow("l15") << "l15" << "15" << 1;
-        QTest::newRow("l10") << "l10" << "10" << 0;
+        QTest::newRow("l60") << "l60"
+                             << "60" << 3;
+        QTest::newRow("l30") << "l30"
+                             << "30" << 2;
+        QTest::newRow("l15") << "l15"
+                             << "15" << 1;
+        QTest::newRow("l10") << "l10"
+                             << "10" << 0;
     }
     void labels()
     {

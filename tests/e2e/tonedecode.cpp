@@ -34,8 +34,8 @@
 
 namespace {
 
-using tonevoice::kWindow;
 using tonevoice::kSampleRate;
+using tonevoice::kWindow;
 
 constexpr int kSilent = -1;
 constexpr int kUnknown = -2;
@@ -64,7 +64,10 @@ std::vector<double> readMono(const std::string& path)
     return mono;
 }
 
-double msOf(double samples) { return samples * 1000.0 / kSampleRate; }
+double msOf(double samples)
+{
+    return samples * 1000.0 / kSampleRate;
+}
 
 // Share of the window's energy at `frequency`: 1 for a pure sine on a whole
 // number of periods, 0 for a sine of another such frequency.
@@ -213,8 +216,8 @@ try {
     for (size_t a = 0; a < tones.size(); ++a)
         for (size_t b = a + 1; b < tones.size(); ++b)
             if (tones[a].frequency == tones[b].frequency) {
-                std::cerr << "tonedecode: " << tones[a].label << " and " << tones[b].label
-                          << " share the frequency " << tones[a].frequency << "\n";
+                std::cerr << "tonedecode: " << tones[a].label << " and " << tones[b].label << " share the frequency "
+                          << tones[a].frequency << "\n";
                 return 2;
             }
 
@@ -257,7 +260,8 @@ try {
         size_t next = i + 1;
         while (known && next < sounds.size() && sounds[next].label == first.label
                && total + sounds[next].lengthMs <= 1.25 * unitMs) {
-            std::printf("# dropout %.1f ms inside %s at %.1f\n", sounds[next].gapMs, label.c_str(), sounds[next].startMs);
+            std::printf("# dropout %.1f ms inside %s at %.1f\n", sounds[next].gapMs, label.c_str(),
+                        sounds[next].startMs);
             total += sounds[next].lengthMs;
             ++next;
         }

@@ -19,8 +19,14 @@ bool allOf(std::string_view s, int (*pred)(int))
     return std::all_of(s.begin(), s.end(), [pred](char c) { return pred(static_cast<unsigned char>(c)) != 0; });
 }
 
-int isDecimal(int c) { return c >= '0' && c <= '9'; }
-int isHex(int c) { return isDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int isDecimal(int c)
+{
+    return c >= '0' && c <= '9';
+}
+int isHex(int c)
+{
+    return isDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 std::optional<int32_t> reference(std::string_view text)
 {

@@ -162,9 +162,7 @@ void Simulation::apply(const Disturbance& e)
 {
     switch (e.kind) {
     case Disturbance::Sleep: // the monotonic clock stands still while suspended
-    case Disturbance::SetClock:
-        stepWall(e.amountMs);
-        break;
+    case Disturbance::SetClock: stepWall(e.amountMs); break;
     case Disturbance::Busy:
         // Ticks that fall due meanwhile wait; the first runs when the thread is free.
         advance(e.amountMs);

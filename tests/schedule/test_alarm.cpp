@@ -72,13 +72,11 @@ TEST_P(Arming, AfterEachSet)
     EXPECT_EQ(alarm.isArmed(), c.armed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, Arming, testing::Values(
-    ArmCase{QTime(10, 7, 30), QTime(10, 15), true},
-    ArmCase{QTime(10, 15, 0, 1), QTime(10, 15), false},
-    ArmCase{QTime(10, 15, 0), QTime(10, 15), false},
-    ArmCase{QTime(11, 0), QTime(10, 15), false},
-    ArmCase{QTime(23, 50), QTime(0, 0), true},
-    ArmCase{QTime(0, 0, 30), QTime(0, 0), true}));
+INSTANTIATE_TEST_SUITE_P(
+    Rule, Arming,
+    testing::Values(ArmCase{QTime(10, 7, 30), QTime(10, 15), true}, ArmCase{QTime(10, 15, 0, 1), QTime(10, 15), false},
+                    ArmCase{QTime(10, 15, 0), QTime(10, 15), false}, ArmCase{QTime(11, 0), QTime(10, 15), false},
+                    ArmCase{QTime(23, 50), QTime(0, 0), true}, ArmCase{QTime(0, 0, 30), QTime(0, 0), true}));
 
 TEST_F(AlarmFixture, GoesOffOnceAtTheFirstTickOfItsMinute)
 {
@@ -191,23 +189,25 @@ TEST_P(Disturbances, ReportedOnTheNextTick)
     EXPECT_EQ(alarm.check(wall, mono), d.expected) << d.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Disturbances, testing::Values(
-    Disturbance{"busy across the planned minute", QTime(10, 14, 50), 75'000, 75'000, AlarmCheck::Replan},
-    Disturbance{"busy into the planned minute", QTime(10, 14, 50), 30'000, 30'000, AlarmCheck::Fire},
-    Disturbance{"busy, planned minute still ahead", QTime(10, 7, 30), 60'000, 60'000, AlarmCheck::None},
-    Disturbance{"busy across midnight", QTime(23, 59, 50), 75'000, 75'000, AlarmCheck::Replan},
-    Disturbance{"asleep past the planned minute", QTime(10, 7, 30), 40 * 60'000, 450, AlarmCheck::Replan},
-    Disturbance{"asleep, woken inside the planned minute", QTime(10, 14, 30), 40'000, 450, AlarmCheck::Fire},
-    Disturbance{"asleep, woken as the planned minute began", QTime(10, 14, 30), 30'300, 450, AlarmCheck::Fire},
-    Disturbance{"clock set into the planned minute", QTime(10, 7, 30), 7 * 60'000 + 32'000, 450, AlarmCheck::Fire},
-    Disturbance{"asleep, woken as the planned minute ended", QTime(10, 14, 30), 90'000, 450, AlarmCheck::Replan},
-    Disturbance{"clock set back a day, into the planned minute", QTime(10, 14, 50), -86'390'000, 450,
-                AlarmCheck::Fire},
-    Disturbance{"asleep, planned minute still ahead", QTime(10, 0, 30), 6 * 60'000, 450, AlarmCheck::Replan},
-    Disturbance{"clock set back an hour", QTime(10, 7, 30), -3'600'000, 450, AlarmCheck::Replan},
-    Disturbance{"clock set forward an hour", QTime(10, 7, 30), 3'600'000, 450, AlarmCheck::Replan},
-    Disturbance{"clock corrected by two seconds", QTime(10, 7, 30), 2'450, 450, AlarmCheck::None},
-    Disturbance{"tick late by three seconds", QTime(10, 7, 30), 3'450, 3'450, AlarmCheck::None}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Disturbances,
+    testing::Values(
+        Disturbance{"busy across the planned minute", QTime(10, 14, 50), 75'000, 75'000, AlarmCheck::Replan},
+        Disturbance{"busy into the planned minute", QTime(10, 14, 50), 30'000, 30'000, AlarmCheck::Fire},
+        Disturbance{"busy, planned minute still ahead", QTime(10, 7, 30), 60'000, 60'000, AlarmCheck::None},
+        Disturbance{"busy across midnight", QTime(23, 59, 50), 75'000, 75'000, AlarmCheck::Replan},
+        Disturbance{"asleep past the planned minute", QTime(10, 7, 30), 40 * 60'000, 450, AlarmCheck::Replan},
+        Disturbance{"asleep, woken inside the planned minute", QTime(10, 14, 30), 40'000, 450, AlarmCheck::Fire},
+        Disturbance{"asleep, woken as the planned minute began", QTime(10, 14, 30), 30'300, 450, AlarmCheck::Fire},
+        Disturbance{"clock set into the planned minute", QTime(10, 7, 30), 7 * 60'000 + 32'000, 450, AlarmCheck::Fire},
+        Disturbance{"asleep, woken as the planned minute ended", QTime(10, 14, 30), 90'000, 450, AlarmCheck::Replan},
+        Disturbance{"clock set back a day, into the planned minute", QTime(10, 14, 50), -86'390'000, 450,
+                    AlarmCheck::Fire},
+        Disturbance{"asleep, planned minute still ahead", QTime(10, 0, 30), 6 * 60'000, 450, AlarmCheck::Replan},
+        Disturbance{"clock set back an hour", QTime(10, 7, 30), -3'600'000, 450, AlarmCheck::Replan},
+        Disturbance{"clock set forward an hour", QTime(10, 7, 30), 3'600'000, 450, AlarmCheck::Replan},
+        Disturbance{"clock corrected by two seconds", QTime(10, 7, 30), 2'450, 450, AlarmCheck::None},
+        Disturbance{"tick late by three seconds", QTime(10, 7, 30), 3'450, 3'450, AlarmCheck::None}));
 
 // A jump into a minute that has already gone off asks for a plan; it does not
 // go off again.

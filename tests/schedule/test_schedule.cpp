@@ -22,27 +22,19 @@ TEST_P(NextSpeakingTime, WorkedExample)
         << c.now.toString("HH:mm:ss").toStdString() << " every " << c.interval;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NextSpeakingTime, testing::Values(
-    NextCase{QTime(10, 7, 30), 15, QTime(10, 15)},
-    NextCase{QTime(10, 44, 59), 15, QTime(10, 45)},
-    NextCase{QTime(10, 45, 0), 15, QTime(11, 0)},
-    NextCase{QTime(18, 15, 0), 15, QTime(18, 30)},
-    NextCase{QTime(23, 59, 59), 15, QTime(0, 0)},
-    NextCase{QTime(14, 0, 0), 10, QTime(14, 10)},
-    NextCase{QTime(14, 49, 59), 10, QTime(14, 50)},
-    NextCase{QTime(14, 50, 0), 10, QTime(15, 0)},
-    NextCase{QTime(0, 0, 5), 10, QTime(0, 10)},
-    NextCase{QTime(23, 50, 0), 10, QTime(0, 0)},
-    NextCase{QTime(12, 29, 59), 30, QTime(12, 30)},
-    NextCase{QTime(12, 30, 0), 30, QTime(13, 0)},
-    NextCase{QTime(7, 59, 0), 30, QTime(8, 0)},
-    NextCase{QTime(9, 0, 0), 60, QTime(10, 0)},
-    NextCase{QTime(23, 5, 0), 60, QTime(0, 0)},
-    // Milliseconds are dropped along with the seconds.
-    NextCase{QTime(10, 14, 59, 999), 15, QTime(10, 15)},
-    NextCase{QTime(23, 0, 0), 60, QTime(0, 0)},
-    NextCase{QTime(23, 45, 0), 15, QTime(0, 0)},
-    NextCase{QTime(23, 30, 0), 30, QTime(0, 0)}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NextSpeakingTime,
+    testing::Values(NextCase{QTime(10, 7, 30), 15, QTime(10, 15)}, NextCase{QTime(10, 44, 59), 15, QTime(10, 45)},
+                    NextCase{QTime(10, 45, 0), 15, QTime(11, 0)}, NextCase{QTime(18, 15, 0), 15, QTime(18, 30)},
+                    NextCase{QTime(23, 59, 59), 15, QTime(0, 0)}, NextCase{QTime(14, 0, 0), 10, QTime(14, 10)},
+                    NextCase{QTime(14, 49, 59), 10, QTime(14, 50)}, NextCase{QTime(14, 50, 0), 10, QTime(15, 0)},
+                    NextCase{QTime(0, 0, 5), 10, QTime(0, 10)}, NextCase{QTime(23, 50, 0), 10, QTime(0, 0)},
+                    NextCase{QTime(12, 29, 59), 30, QTime(12, 30)}, NextCase{QTime(12, 30, 0), 30, QTime(13, 0)},
+                    NextCase{QTime(7, 59, 0), 30, QTime(8, 0)}, NextCase{QTime(9, 0, 0), 60, QTime(10, 0)},
+                    NextCase{QTime(23, 5, 0), 60, QTime(0, 0)},
+                    // Milliseconds are dropped along with the seconds.
+                    NextCase{QTime(10, 14, 59, 999), 15, QTime(10, 15)}, NextCase{QTime(23, 0, 0), 60, QTime(0, 0)},
+                    NextCase{QTime(23, 45, 0), 15, QTime(0, 0)}, NextCase{QTime(23, 30, 0), 30, QTime(0, 0)}));
 
 TEST(NextSpeakingTimeRule, AlwaysTheFirstGridPointAfterTheCurrentMinute)
 {
@@ -81,17 +73,17 @@ TEST_P(Positions, IntervalAndStatusLine)
     EXPECT_EQ(statusText(interval, next, QLocale(QString::fromLatin1(c.locale))).toStdString(), c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwentyFourHour, Positions, testing::Values(
-    PositionCase{0, 10, "de_DE", "    Every 10 min, next time at  10:10:00"},
-    PositionCase{1, 15, "de_DE", "    Every 15 min, next time at  10:15:00"},
-    PositionCase{2, 30, "hr_HR", "    Every 30 min, next time at  10:30:00"},
-    PositionCase{3, 60, "hr_HR", "    Every 60 min, next time at  11:00:00"}));
+INSTANTIATE_TEST_SUITE_P(TwentyFourHour, Positions,
+                         testing::Values(PositionCase{0, 10, "de_DE", "    Every 10 min, next time at  10:10:00"},
+                                         PositionCase{1, 15, "de_DE", "    Every 15 min, next time at  10:15:00"},
+                                         PositionCase{2, 30, "hr_HR", "    Every 30 min, next time at  10:30:00"},
+                                         PositionCase{3, 60, "hr_HR", "    Every 60 min, next time at  11:00:00"}));
 
-INSTANTIATE_TEST_SUITE_P(TwelveHour, Positions, testing::Values(
-    PositionCase{0, 10, "en_US", "    Every 10 min, next time at  10:10:00 AM"},
-    PositionCase{1, 15, "en_US", "    Every 15 min, next time at  10:15:00 AM"},
-    PositionCase{2, 30, "en_US", "    Every 30 min, next time at  10:30:00 AM"},
-    PositionCase{3, 60, "en_US", "    Every 60 min, next time at  11:00:00 AM"}));
+INSTANTIATE_TEST_SUITE_P(TwelveHour, Positions,
+                         testing::Values(PositionCase{0, 10, "en_US", "    Every 10 min, next time at  10:10:00 AM"},
+                                         PositionCase{1, 15, "en_US", "    Every 15 min, next time at  10:15:00 AM"},
+                                         PositionCase{2, 30, "en_US", "    Every 30 min, next time at  10:30:00 AM"},
+                                         PositionCase{3, 60, "en_US", "    Every 60 min, next time at  11:00:00 AM"}));
 
 TEST(Positions, OutsideTheSliderAreRefused)
 {
@@ -120,13 +112,10 @@ TEST_P(ZoneStripping, LeavesOnlyTheTime)
 }
 
 // Qt's own formats put the zone after, before, in brackets and after a comma.
-INSTANTIATE_TEST_SUITE_P(Shapes, ZoneStripping, testing::Values(
-    ZoneCase{"de_DE", "HH:mm:ss"},
-    ZoneCase{"hr_HR", "HH:mm:ss"},
-    ZoneCase{"zh_CN", "HH:mm:ss"},
-    ZoneCase{"sq_AL", "h:mm:ss AP"},
-    ZoneCase{"bg_BG", "H:mm:ss 'ч'."},
-    ZoneCase{"en_US", "h:mm:ss AP"}));
+INSTANTIATE_TEST_SUITE_P(Shapes, ZoneStripping,
+                         testing::Values(ZoneCase{"de_DE", "HH:mm:ss"}, ZoneCase{"hr_HR", "HH:mm:ss"},
+                                         ZoneCase{"zh_CN", "HH:mm:ss"}, ZoneCase{"sq_AL", "h:mm:ss AP"},
+                                         ZoneCase{"bg_BG", "H:mm:ss 'ч'."}, ZoneCase{"en_US", "h:mm:ss AP"}));
 
 TEST(ZoneStripping, NoLocaleKeepsAZoneOrItsFrame)
 {

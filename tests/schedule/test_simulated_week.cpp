@@ -7,8 +7,8 @@
 // own account of what must be said must find no fault.
 #include "ScheduleSimulation.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace horavox;
@@ -38,13 +38,13 @@ Scenario makeWeek(const char* name, QDate thursday, QDateTime dstPress)
                 {D::SetClock, at(d(1), 14, 44, 50), -kHourMs},
                 {D::SetClock, at(d(1), 16, 30, 0, 200), -kHourMs}, // into a grid minute, during its sentence
                 {D::SetClock, at(d(1), 17, 10, 0), 49 * kMinuteMs + 59 * kSecondMs + 700}, // just before 18:00
-                {D::Sleep, at(d(1), 21, 59, 59, 800), 2000},                                 // too short to notice
-                {D::SetClock, at(d(2), 10, 0, 20), -30 * kSecondMs},  // a time server, over 10:00 just spoken
-                {D::SetClock, at(d(2), 11, 0, 1), -30 * kSecondMs},   // the same during the sentence
+                {D::Sleep, at(d(1), 21, 59, 59, 800), 2000},                               // too short to notice
+                {D::SetClock, at(d(2), 10, 0, 20), -30 * kSecondMs}, // a time server, over 10:00 just spoken
+                {D::SetClock, at(d(2), 11, 0, 1), -30 * kSecondMs},  // the same during the sentence
                 {D::SetClock, at(d(2), 12, 0, 59), -60 * kSecondMs},
-                {D::Sleep, at(d(2), 13, 51, 0), 9 * kMinuteMs + 300},       // wakes at 14:00:00.3
-                {D::SetClock, at(d(2), 14, 51, 0), 9 * kMinuteMs + 2000},   // set to 15:00:02
-                {D::Press, at(d(2), 23, 59, 59, 999), 2500},                // over midnight
+                {D::Sleep, at(d(2), 13, 51, 0), 9 * kMinuteMs + 300},     // wakes at 14:00:00.3
+                {D::SetClock, at(d(2), 14, 51, 0), 9 * kMinuteMs + 2000}, // set to 15:00:02
+                {D::Press, at(d(2), 23, 59, 59, 999), 2500},              // over midnight
                 {D::Press, dstPress, 3000},
                 {D::Busy, at(d(3), 23, 59, 50), 75 * kSecondMs}, // over midnight
                 {D::Busy, at(d(4), 10, 29, 50), 40 * kSecondMs}, // into a grid minute
@@ -52,7 +52,7 @@ Scenario makeWeek(const char* name, QDate thursday, QDateTime dstPress)
                 {D::Sleep, at(d(5), 9, 3, 20), 40 * kMinuteMs},
                 {D::Sleep, at(d(5), 13, 7, 0), 52 * kMinuteMs + 59 * kSecondMs + 900}, // wakes just before 14:00
                 {D::SetClock, at(d(5), 18, 0, 30), -2 * kDayMs},
-                {D::SetClock, at(d(3), 20, 0, 0), 2 * kDayMs}, // lands on 20:00, the planned time of day
+                {D::SetClock, at(d(3), 20, 0, 0), 2 * kDayMs},         // lands on 20:00, the planned time of day
                 {D::Sleep, at(d(6), 23, 59, 59, 800), 10 * kSecondMs}, // wakes inside 00:00
                 {D::Sleep, at(d(7), 1, 0, 0), 7 * kHourMs + 30 * kMinuteMs},
             }};

@@ -48,9 +48,18 @@ struct Step {
     qint64 ms = 0;
 };
 
-Step run(qint64 ms) { return {Step::Run, ms}; }
-Step sleep(qint64 ms) { return {Step::Sleep, ms}; }
-Step setClock(qint64 ms) { return {Step::SetClock, ms}; }
+Step run(qint64 ms)
+{
+    return {Step::Run, ms};
+}
+Step sleep(qint64 ms)
+{
+    return {Step::Sleep, ms};
+}
+Step setClock(qint64 ms)
+{
+    return {Step::SetClock, ms};
+}
 
 // A wall clock, a monotonic clock, a sentence that takes time and a log.
 class Rig {
@@ -123,8 +132,7 @@ public:
         .planned =
             [this](int interval, QTime next) {
                 log.push_back("plan " + next.toString("HH:mm").toStdString() + " at "
-                              + wall().toString("HH:mm:ss.zzz").toStdString() + " every "
-                              + std::to_string(interval));
+                              + wall().toString("HH:mm:ss.zzz").toStdString() + " every " + std::to_string(interval));
             },
     }};
 };
@@ -159,109 +167,125 @@ std::string name(const testing::TestParamInfo<FlowCase>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ticks, Flow, testing::Values(
-    FlowCase{"SpeaksAtTheFirstTickOfTheMinuteThenPlans", at(2026, 6, 10, 10, 14, 59), 15, {run(4000)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:00.005",
-              "plan 10:30 at 10:15:02.005 every 15"}},
-    FlowCase{"EveryGridPointOnceWithAPlanAfterEach", at(2026, 6, 10, 10, 7, 30), 10, {run(35 * kMinuteMs)},
-             {"plan 10:10 at 10:07:30.000 every 10",
-              "speak 10:10:00.005", "plan 10:20 at 10:10:02.005 every 10",
-              "speak 10:20:00.005", "plan 10:30 at 10:20:02.005 every 10",
-              "speak 10:30:00.005", "plan 10:40 at 10:30:02.005 every 10",
-              "speak 10:40:00.005", "plan 10:50 at 10:40:02.005 every 10"}},
-    FlowCase{"HeldWhileASentencePlaysThenSpeaksAtTheNextTick", at(2026, 6, 10, 10, 14, 59), 15,
-             {run(600), {Step::BusyOn}, run(2400), {Step::BusyOff}, run(1000)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:02.005",
-              "plan 10:30 at 10:15:04.005 every 15"}},
-    FlowCase{"HeldPastTheEndOfTheMinuteThenPlansInsteadOfSpeakingLate", at(2026, 6, 10, 10, 14, 59), 15,
-             {run(600), {Step::BusyOn}, run(61'400), {Step::BusyOff}, run(1000)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "plan 10:30 at 10:16:01.005 every 15"}},
-    FlowCase{"PlansAfreshAfterASleep", at(2026, 6, 10, 10, 7, 30), 15, {run(1000), sleep(kHourMs), run(1000)},
-             {"plan 10:15 at 10:07:30.000 every 15",
-              "plan 11:15 at 11:07:31.005 every 15"}},
-    FlowCase{"PlansAfreshAfterTheClockIsSetBack", at(2026, 6, 10, 10, 7, 30), 15,
-             {run(1000), setClock(-kHourMs), run(1000)},
-             {"plan 10:15 at 10:07:30.000 every 15",
-              "plan 09:15 at 09:07:31.005 every 15"}},
-    FlowCase{"SmallCorrectionGoesUnnoticed", at(2026, 6, 10, 10, 7, 30), 15,
-             {run(1000), setClock(2000), run(1000)},
-             {"plan 10:15 at 10:07:30.000 every 15"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, Flow,
+    testing::Values(
+        FlowCase{"SpeaksAtTheFirstTickOfTheMinuteThenPlans",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(4000)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15"}},
+        FlowCase{"EveryGridPointOnceWithAPlanAfterEach",
+                 at(2026, 6, 10, 10, 7, 30),
+                 10,
+                 {run(35 * kMinuteMs)},
+                 {"plan 10:10 at 10:07:30.000 every 10", "speak 10:10:00.005", "plan 10:20 at 10:10:02.005 every 10",
+                  "speak 10:20:00.005", "plan 10:30 at 10:20:02.005 every 10", "speak 10:30:00.005",
+                  "plan 10:40 at 10:30:02.005 every 10", "speak 10:40:00.005", "plan 10:50 at 10:40:02.005 every 10"}},
+        FlowCase{"HeldWhileASentencePlaysThenSpeaksAtTheNextTick",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(600), {Step::BusyOn}, run(2400), {Step::BusyOff}, run(1000)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:02.005", "plan 10:30 at 10:15:04.005 every 15"}},
+        FlowCase{"HeldPastTheEndOfTheMinuteThenPlansInsteadOfSpeakingLate",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(600), {Step::BusyOn}, run(61'400), {Step::BusyOff}, run(1000)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "plan 10:30 at 10:16:01.005 every 15"}},
+        FlowCase{"PlansAfreshAfterASleep",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), sleep(kHourMs), run(1000)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "plan 11:15 at 11:07:31.005 every 15"}},
+        FlowCase{"PlansAfreshAfterTheClockIsSetBack",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), setClock(-kHourMs), run(1000)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "plan 09:15 at 09:07:31.005 every 15"}},
+        FlowCase{"SmallCorrectionGoesUnnoticed",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), setClock(2000), run(1000)},
+                 {"plan 10:15 at 10:07:30.000 every 15"}}),
     name);
 
 // The repeated minute after a step back, and the minute a jump lands in.
-INSTANTIATE_TEST_SUITE_P(Faults, Flow, testing::Values(
-    FlowCase{"TimeServerStepsBack30sAfterTheMinuteWasSpoken", at(2026, 6, 10, 10, 14, 59), 15,
-             {run(21'000), setClock(-30'000), run(kMinuteMs)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:00.005",
-              "plan 10:30 at 10:15:02.005 every 15",
-              "plan 10:30 at 10:14:50.005 every 15"}},
-    FlowCase{"TimeServerStepsBack30sDuringTheSentence", at(2026, 6, 10, 10, 14, 59), 15,
-             {{Step::SetInSentence, -30'000}, run(kMinuteMs)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:00.005",
-              "plan 10:30 at 10:14:32.005 every 15",
-              "plan 10:30 at 10:14:32.005 every 15"}},
-    FlowCase{"StepBack6s", at(2026, 6, 10, 10, 14, 59), 15,
-             {run(4000), setClock(-6000), run(10'000)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:00.005",
-              "plan 10:30 at 10:15:02.005 every 15",
-              "plan 10:30 at 10:14:57.005 every 15"}},
-    FlowCase{"StepBack60sAtTheEndOfTheMinute", at(2026, 6, 10, 10, 14, 59), 15,
-             {run(60'000), setClock(-60'000), run(10'000)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:00.005",
-              "plan 10:30 at 10:15:02.005 every 15",
-              "plan 10:30 at 10:14:59.005 every 15"}},
-    FlowCase{"ClockSetBackAnHourSpeaksTheMinuteAgainAnHourLater", at(2026, 6, 10, 10, 14, 59), 15,
-             {run(6000), setClock(-kHourMs), run(kHourMs)},
-             {"plan 10:15 at 10:14:59.000 every 15",
-              "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15",
-              "plan 09:30 at 09:15:05.005 every 15",
-              "speak 09:30:00.005", "plan 09:45 at 09:30:02.005 every 15",
-              "speak 09:45:00.005", "plan 10:00 at 09:45:02.005 every 15",
-              "speak 10:00:00.005", "plan 10:15 at 10:00:02.005 every 15",
-              "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15"}},
-    // 03:00 CEST becomes 02:00 CET: the hour from 02:00 is spoken twice.
-    FlowCase{"RepeatedAutumnHourIsSpokenAgain", atUtc(2026, 10, 25, 0, 44, 59), 15, {run(80 * kMinuteMs)},
-             {"plan 02:45 at 02:44:59.000 every 15",
-              "speak 02:45:00.005", "plan 03:00 at 02:45:02.005 every 15",
-              "plan 02:15 at 02:00:00.005 every 15",
-              "speak 02:15:00.005", "plan 02:30 at 02:15:02.005 every 15",
-              "speak 02:30:00.005", "plan 02:45 at 02:30:02.005 every 15",
-              "speak 02:45:00.005", "plan 03:00 at 02:45:02.005 every 15",
-              "speak 03:00:00.005", "plan 03:15 at 03:00:02.005 every 15"}},
-    FlowCase{"WokenInsideThePlannedMinute", at(2026, 6, 10, 10, 7, 30), 15,
-             {run(1000), sleep(7 * kMinuteMs + 29'300), run(3000)},
-             {"plan 10:15 at 10:07:30.000 every 15",
-              "speak 10:15:00.305",
-              "plan 10:30 at 10:15:02.305 every 15"}},
-    FlowCase{"ClockSetIntoThePlannedMinute", at(2026, 6, 10, 10, 7, 30), 15,
-             {run(1000), setClock(7 * kMinuteMs + 31'000), run(3000)},
-             {"plan 10:15 at 10:07:30.000 every 15",
-              "speak 10:15:02.005",
-              "plan 10:30 at 10:15:04.005 every 15"}},
-    FlowCase{"WokenAfterThePlannedMinuteEnded", at(2026, 6, 10, 10, 7, 30), 15,
-             {run(1000), sleep(8 * kMinuteMs + 29'300), run(3000)},
-             {"plan 10:15 at 10:07:30.000 every 15",
-              "plan 10:30 at 10:16:00.305 every 15"}},
-    FlowCase{"WokenInAGridMinuteThatWasNotPlanned", at(2026, 6, 10, 10, 7, 30), 15,
-             {run(1000), sleep(22 * kMinuteMs + 29'300), run(3000)},
-             {"plan 10:15 at 10:07:30.000 every 15",
-              "plan 10:45 at 10:30:00.305 every 15"}},
-    // 02:00 CET becomes 03:00 CEST.
-    FlowCase{"SpringForwardSpeaksTheFirstGridTimeAfterTheGap", at(2026, 3, 29, 1, 44, 59), 15,
-             {run(20 * kMinuteMs)},
-             {"plan 01:45 at 01:44:59.000 every 15",
-              "speak 01:45:00.005", "plan 03:00 at 01:45:02.005 every 15",
-              "speak 03:00:00.005", "plan 03:15 at 03:00:02.005 every 15"}},
-    FlowCase{"SpringForwardPlannedFromInsideTheHourBefore", at(2026, 3, 29, 1, 30, 10), 60, {run(kHourMs)},
-             {"plan 03:00 at 01:30:10.000 every 60",
-              "speak 03:00:00.005", "plan 04:00 at 03:00:02.005 every 60"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Flow,
+    testing::Values(
+        FlowCase{"TimeServerStepsBack30sAfterTheMinuteWasSpoken",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(21'000), setClock(-30'000), run(kMinuteMs)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15",
+                  "plan 10:30 at 10:14:50.005 every 15"}},
+        FlowCase{"TimeServerStepsBack30sDuringTheSentence",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {{Step::SetInSentence, -30'000}, run(kMinuteMs)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005", "plan 10:30 at 10:14:32.005 every 15",
+                  "plan 10:30 at 10:14:32.005 every 15"}},
+        FlowCase{"StepBack6s",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(4000), setClock(-6000), run(10'000)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15",
+                  "plan 10:30 at 10:14:57.005 every 15"}},
+        FlowCase{"StepBack60sAtTheEndOfTheMinute",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(60'000), setClock(-60'000), run(10'000)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15",
+                  "plan 10:30 at 10:14:59.005 every 15"}},
+        FlowCase{"ClockSetBackAnHourSpeaksTheMinuteAgainAnHourLater",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {run(6000), setClock(-kHourMs), run(kHourMs)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15",
+                  "plan 09:30 at 09:15:05.005 every 15", "speak 09:30:00.005", "plan 09:45 at 09:30:02.005 every 15",
+                  "speak 09:45:00.005", "plan 10:00 at 09:45:02.005 every 15", "speak 10:00:00.005",
+                  "plan 10:15 at 10:00:02.005 every 15", "speak 10:15:00.005", "plan 10:30 at 10:15:02.005 every 15"}},
+        // 03:00 CEST becomes 02:00 CET: the hour from 02:00 is spoken twice.
+        FlowCase{"RepeatedAutumnHourIsSpokenAgain",
+                 atUtc(2026, 10, 25, 0, 44, 59),
+                 15,
+                 {run(80 * kMinuteMs)},
+                 {"plan 02:45 at 02:44:59.000 every 15", "speak 02:45:00.005", "plan 03:00 at 02:45:02.005 every 15",
+                  "plan 02:15 at 02:00:00.005 every 15", "speak 02:15:00.005", "plan 02:30 at 02:15:02.005 every 15",
+                  "speak 02:30:00.005", "plan 02:45 at 02:30:02.005 every 15", "speak 02:45:00.005",
+                  "plan 03:00 at 02:45:02.005 every 15", "speak 03:00:00.005", "plan 03:15 at 03:00:02.005 every 15"}},
+        FlowCase{"WokenInsideThePlannedMinute",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), sleep(7 * kMinuteMs + 29'300), run(3000)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "speak 10:15:00.305", "plan 10:30 at 10:15:02.305 every 15"}},
+        FlowCase{"ClockSetIntoThePlannedMinute",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), setClock(7 * kMinuteMs + 31'000), run(3000)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "speak 10:15:02.005", "plan 10:30 at 10:15:04.005 every 15"}},
+        FlowCase{"WokenAfterThePlannedMinuteEnded",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), sleep(8 * kMinuteMs + 29'300), run(3000)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "plan 10:30 at 10:16:00.305 every 15"}},
+        FlowCase{"WokenInAGridMinuteThatWasNotPlanned",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), sleep(22 * kMinuteMs + 29'300), run(3000)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "plan 10:45 at 10:30:00.305 every 15"}},
+        // 02:00 CET becomes 03:00 CEST.
+        FlowCase{"SpringForwardSpeaksTheFirstGridTimeAfterTheGap",
+                 at(2026, 3, 29, 1, 44, 59),
+                 15,
+                 {run(20 * kMinuteMs)},
+                 {"plan 01:45 at 01:44:59.000 every 15", "speak 01:45:00.005", "plan 03:00 at 01:45:02.005 every 15",
+                  "speak 03:00:00.005", "plan 03:15 at 03:00:02.005 every 15"}},
+        FlowCase{"SpringForwardPlannedFromInsideTheHourBefore",
+                 at(2026, 3, 29, 1, 30, 10),
+                 60,
+                 {run(kHourMs)},
+                 {"plan 03:00 at 01:30:10.000 every 60", "speak 03:00:00.005", "plan 04:00 at 03:00:02.005 every 60"}}),
     name);
 
 TEST(TickTiming, FiveMillisecondsAfterTheNextHalfSecond)
@@ -307,10 +331,9 @@ TEST(SpeakingScheduleSetup, ChangingTheIntervalPlansAgainFromNow)
     EXPECT_EQ(rig.schedule.alarm().alarmTime(), QTime(11, 0));
     EXPECT_TRUE(rig.schedule.alarm().isArmed());
     rig.runFor(kHourMs);
-    EXPECT_EQ(rig.log, (std::vector<std::string>{"plan 10:15 at 10:07:30.000 every 15",
-                                                 "plan 11:00 at 10:08:30.000 every 60",
-                                                 "speak 11:00:00.005",
-                                                 "plan 12:00 at 11:00:02.005 every 60"}));
+    EXPECT_EQ(rig.log,
+              (std::vector<std::string>{"plan 10:15 at 10:07:30.000 every 15", "plan 11:00 at 10:08:30.000 every 60",
+                                        "speak 11:00:00.005", "plan 12:00 at 11:00:02.005 every 60"}));
 }
 
 // speak() runs a local event loop in the window: ticks arrive while it plays,
@@ -333,8 +356,7 @@ TEST(SpeakingScheduleFlow, TicksDuringItsOwnHandlingAreHeld)
     };
     rig.runFor(4000);
     EXPECT_EQ(nested, 3);
-    EXPECT_EQ(rig.log, (std::vector<std::string>{"plan 10:15 at 10:14:59.000 every 15",
-                                                 "speak 10:15:00.005",
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"plan 10:15 at 10:14:59.000 every 15", "speak 10:15:00.005",
                                                  "plan 10:30 at 10:15:03.505 every 15"}));
 }
 

@@ -38,7 +38,7 @@ public:
     std::vector<int> sliderValuesPassed;
     int sliderChangeEvents = 0;
     std::array<int, 3> checkBoxClicks{};
-    std::string throwOnSetter;  // name of a setter that fails, for failure tests
+    std::string throwOnSetter; // name of a setter that fails, for failure tests
 
     WindowPlacement placement() const override
     {
@@ -124,7 +124,7 @@ public:
         if (i < 3) {
             ++checkBoxClicks[i];
             if (which == Toggle::cb1Checked && !on)
-                setToggle(Toggle::cb1Checked, true);  // voice 1 always takes part
+                setToggle(Toggle::cb1Checked, true); // voice 1 always takes part
         }
     }
 

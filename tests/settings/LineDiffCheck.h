@@ -28,7 +28,8 @@ inline std::vector<RawLine> splitRawLines(std::string_view bytes)
         std::size_t textEnd = nl;
         if (textEnd > pos && bytes[textEnd - 1] == '\r')
             --textEnd;
-        lines.push_back({std::string(bytes.substr(pos, textEnd - pos)), std::string(bytes.substr(textEnd, nl + 1 - textEnd))});
+        lines.push_back(
+            {std::string(bytes.substr(pos, textEnd - pos)), std::string(bytes.substr(textEnd, nl + 1 - textEnd))});
         pos = nl + 1;
     }
     return lines;

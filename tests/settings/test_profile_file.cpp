@@ -7,9 +7,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,7 +31,10 @@ struct ReadCase {
     std::optional<std::string> expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProfileReading : public testing::TestWithParam<ReadCase> {};
 
@@ -45,11 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ProfileReading,
     testing::Values(
         ReadCase{"plain", "[Riva, dado]\r\nNext_Caption=2\r\n", "Next_Caption", "2"},
-        ReadCase{"lf_only", "[Riva, dado]\nPath1_Caption=C:\\Voices\\One\nNext_Caption=2\n", "Path1_Caption", "C:\\Voices\\One"},
+        ReadCase{"lf_only", "[Riva, dado]\nPath1_Caption=C:\\Voices\\One\nNext_Caption=2\n", "Path1_Caption",
+                 "C:\\Voices\\One"},
         ReadCase{"no_final_line_end", "[Riva, dado]\r\nNext_Caption=2", "Next_Caption", "2"},
         ReadCase{"case_of_names", "[RIVA, DADO]\r\nnext_caption=2\r\n", "Next_Caption", "2"},
         ReadCase{"blanks_trimmed", "  [ Riva, dado ]  \r\n  Next_Caption \t=  x y \t\r\n", "Next_Caption", "x y"},
-        ReadCase{"double_quotes", "[Riva, dado]\r\nPath1_Caption=\"C:\\Voices\\One\"\r\n", "Path1_Caption", "C:\\Voices\\One"},
+        ReadCase{"double_quotes", "[Riva, dado]\r\nPath1_Caption=\"C:\\Voices\\One\"\r\n", "Path1_Caption",
+                 "C:\\Voices\\One"},
         ReadCase{"apostrophes", "[Riva, dado]\r\nPath1_Caption='x'\r\n", "Path1_Caption", "x"},
         ReadCase{"quote_pair_kept_inside", "[Riva, dado]\r\nPath1_Caption=\"'x'\"\r\n", "Path1_Caption", "'x'"},
         ReadCase{"mixed_quotes_kept", "[Riva, dado]\r\nPath1_Caption=\"x'\r\n", "Path1_Caption", "\"x'"},
@@ -57,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"empty_value", "[Riva, dado]\r\nPath1_Caption=\r\n", "Path1_Caption", ""},
         ReadCase{"first_equals_splits", "[Riva, dado]\r\nPath1_Caption=a=b\r\n", "Path1_Caption", "a=b"},
         ReadCase{"first_line_of_key", "[Riva, dado]\r\nInt_Value=1\r\nInt_Value=2\r\n", "Int_Value", "1"},
-        ReadCase{"first_section_only", "[Riva, dado]\r\nA=1\r\n[Riva, dado]\r\nInt_Value=2\r\n", "Int_Value", std::nullopt},
+        ReadCase{"first_section_only", "[Riva, dado]\r\nA=1\r\n[Riva, dado]\r\nInt_Value=2\r\n", "Int_Value",
+                 std::nullopt},
         ReadCase{"other_section", "[Other]\r\nInt_Value=2\r\n[Riva, dado]\r\nA=1\r\n", "Int_Value", std::nullopt},
         ReadCase{"before_any_section", "Int_Value=2\r\n[Riva, dado]\r\n", "Int_Value", std::nullopt},
         ReadCase{"line_without_equals", "[Riva, dado]\r\nInt_Value\r\n", "Int_Value", std::nullopt},
         ReadCase{"unclosed_header_is_no_section", "[Riva, dado\r\nInt_Value=2\r\n", "Int_Value", std::nullopt},
         ReadCase{"no_section", "", "Int_Value", std::nullopt},
-        ReadCase{"nul_bytes", "[Riva, dado]\r\n\0\0=\0\r\nInt_Value=a\0b\r\n"s, "Int_Value",
-                 "a\0b"s},
+        ReadCase{"nul_bytes", "[Riva, dado]\r\n\0\0=\0\r\nInt_Value=a\0b\r\n"s, "Int_Value", "a\0b"s},
         ReadCase{"value_cut_to_1023", "[Riva, dado]\r\nPath1_Caption=" + std::string(2000, 'v') + "\r\n",
                  "Path1_Caption", std::string(1023, 'v')},
         ReadCase{"cut_keeps_whole_characters", "[Riva, dado]\r\nPath1_Caption=" + std::string(1022, 'v') + "Ž\r\n",
@@ -73,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Path1_Caption", std::string(1023, 'q')},
         ReadCase{"latin1_bytes_as_they_are", "[Riva, dado]\r\nPath1_Caption=/srv/glasovi/mu\xE8ki\r\n", "Path1_Caption",
                  "/srv/glasovi/mu\xE8ki"},
-        ReadCase{"byte_order_mark_before_header", "\xEF\xBB\xBF[Riva, dado]\r\nNext_Caption=2\r\n", "Next_Caption", "2"},
+        ReadCase{"byte_order_mark_before_header", "\xEF\xBB\xBF[Riva, dado]\r\nNext_Caption=2\r\n", "Next_Caption",
+                 "2"},
         ReadCase{"byte_order_mark_before_lf_header", "\xEF\xBB\xBF[riva, dado]\nNext_Caption=2", "Next_Caption", "2"},
         ReadCase{"byte_order_mark_only_at_the_start", "[Riva, dado]\r\n\xEF\xBB\xBFNext_Caption=2\r\n", "Next_Caption",
                  std::nullopt}));
@@ -86,7 +92,10 @@ struct WriteCase {
     std::string after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProfileWriting : public testing::TestWithParam<WriteCase> {};
 
@@ -100,38 +109,41 @@ TEST_P(ProfileWriting, ChangesOnlyTheKeysLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProfileWriting,
-    testing::Values(
-        WriteCase{"new_file", "", "Flags", "0", "[Riva, dado]\r\nFlags=0\r\n"},
-        WriteCase{"replace_in_place", "[Riva, dado]\r\nA=1\r\nB=2\r\nC=3\r\n", "B", "x",
-                  "[Riva, dado]\r\nA=1\r\nB=x\r\nC=3\r\n"},
-        WriteCase{"replace_keeps_spelling_of_name", "[riva, DADO]\r\n  path1_caption = old\r\n", "Path1_Caption", "new",
-                  "[riva, DADO]\r\npath1_caption=new\r\n"},
-        WriteCase{"lf_file_only_replaced_line_gets_crlf", "[Riva, dado]\nA=1\nB=2\nC=3\n", "B", "x",
-                  "[Riva, dado]\nA=1\nB=x\r\nC=3\n"},
-        WriteCase{"append_after_last_key_before_blank_lines", "[Riva, dado]\r\nA=1\r\n\r\n\r\n[Other]\r\nB=2\r\n", "N", "v",
-                  "[Riva, dado]\r\nA=1\r\nN=v\r\n\r\n\r\n[Other]\r\nB=2\r\n"},
-        WriteCase{"append_right_after_empty_header", "[Riva, dado]\r\n\r\n[Other]\r\n", "N", "v",
-                  "[Riva, dado]\r\nN=v\r\n\r\n[Other]\r\n"},
-        WriteCase{"append_to_last_line_without_line_end", "[Riva, dado]\nA=1", "N", "v", "[Riva, dado]\nA=1\r\nN=v\r\n"},
-        WriteCase{"missing_section_at_end", "[Other]\r\nB=2\r\n", "N", "v", "[Other]\r\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
-        WriteCase{"missing_section_after_line_without_end", "[Other]\nB=2", "N", "v",
-                  "[Other]\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
-        WriteCase{"key_in_other_section_untouched", "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\n", "N", "2",
-                  "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\nN=2\r\n"},
-        WriteCase{"only_first_of_two_lines", "[Riva, dado]\r\nN=1\r\nN=2\r\n", "N", "3", "[Riva, dado]\r\nN=3\r\nN=2\r\n"},
-        WriteCase{"apostrophes_get_double_quotes", "", "P", "'x'", "[Riva, dado]\r\nP=\"'x'\"\r\n"},
-        WriteCase{"double_quotes_get_double_quotes", "", "P", "\"x\"", "[Riva, dado]\r\nP=\"\"x\"\"\r\n"},
-        WriteCase{"one_quote_mark", "", "P", "'", "[Riva, dado]\r\nP=\"'\"\r\n"},
-        WriteCase{"unequal_quotes_unchanged", "", "P", "'x\"", "[Riva, dado]\r\nP='x\"\r\n"},
-        WriteCase{"empty_value", "[Riva, dado]\r\nP=x\r\n", "P", "", "[Riva, dado]\r\nP=\r\n"},
-        WriteCase{"byte_order_mark_kept_key_replaced", "\xEF\xBB\xBF[Riva, dado]\r\nN=1\r\n", "N", "2",
-                  "\xEF\xBB\xBF[Riva, dado]\r\nN=2\r\n"},
-        WriteCase{"byte_order_mark_kept_key_added", "\xEF\xBB\xBF[Riva, dado]\nA=1\n", "N", "v",
-                  "\xEF\xBB\xBF[Riva, dado]\nA=1\nN=v\r\n"},
-        WriteCase{"byte_order_mark_only", "\xEF\xBB\xBF", "N", "v", "\xEF\xBB\xBF[Riva, dado]\r\nN=v\r\n"},
-        WriteCase{"carriage_return_inside_value", "", "P", "a\rb", "[Riva, dado]\r\nP=a\rb\r\n"},
-        WriteCase{"binary_lines_kept", "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0"s, "N", "v",
-                  "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0\r\nN=v\r\n"s}));
+    testing::Values(WriteCase{"new_file", "", "Flags", "0", "[Riva, dado]\r\nFlags=0\r\n"},
+                    WriteCase{"replace_in_place", "[Riva, dado]\r\nA=1\r\nB=2\r\nC=3\r\n", "B", "x",
+                              "[Riva, dado]\r\nA=1\r\nB=x\r\nC=3\r\n"},
+                    WriteCase{"replace_keeps_spelling_of_name", "[riva, DADO]\r\n  path1_caption = old\r\n",
+                              "Path1_Caption", "new", "[riva, DADO]\r\npath1_caption=new\r\n"},
+                    WriteCase{"lf_file_only_replaced_line_gets_crlf", "[Riva, dado]\nA=1\nB=2\nC=3\n", "B", "x",
+                              "[Riva, dado]\nA=1\nB=x\r\nC=3\n"},
+                    WriteCase{"append_after_last_key_before_blank_lines",
+                              "[Riva, dado]\r\nA=1\r\n\r\n\r\n[Other]\r\nB=2\r\n", "N", "v",
+                              "[Riva, dado]\r\nA=1\r\nN=v\r\n\r\n\r\n[Other]\r\nB=2\r\n"},
+                    WriteCase{"append_right_after_empty_header", "[Riva, dado]\r\n\r\n[Other]\r\n", "N", "v",
+                              "[Riva, dado]\r\nN=v\r\n\r\n[Other]\r\n"},
+                    WriteCase{"append_to_last_line_without_line_end", "[Riva, dado]\nA=1", "N", "v",
+                              "[Riva, dado]\nA=1\r\nN=v\r\n"},
+                    WriteCase{"missing_section_at_end", "[Other]\r\nB=2\r\n", "N", "v",
+                              "[Other]\r\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
+                    WriteCase{"missing_section_after_line_without_end", "[Other]\nB=2", "N", "v",
+                              "[Other]\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
+                    WriteCase{"key_in_other_section_untouched", "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\n", "N", "2",
+                              "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\nN=2\r\n"},
+                    WriteCase{"only_first_of_two_lines", "[Riva, dado]\r\nN=1\r\nN=2\r\n", "N", "3",
+                              "[Riva, dado]\r\nN=3\r\nN=2\r\n"},
+                    WriteCase{"apostrophes_get_double_quotes", "", "P", "'x'", "[Riva, dado]\r\nP=\"'x'\"\r\n"},
+                    WriteCase{"double_quotes_get_double_quotes", "", "P", "\"x\"", "[Riva, dado]\r\nP=\"\"x\"\"\r\n"},
+                    WriteCase{"one_quote_mark", "", "P", "'", "[Riva, dado]\r\nP=\"'\"\r\n"},
+                    WriteCase{"unequal_quotes_unchanged", "", "P", "'x\"", "[Riva, dado]\r\nP='x\"\r\n"},
+                    WriteCase{"empty_value", "[Riva, dado]\r\nP=x\r\n", "P", "", "[Riva, dado]\r\nP=\r\n"},
+                    WriteCase{"byte_order_mark_kept_key_replaced", "\xEF\xBB\xBF[Riva, dado]\r\nN=1\r\n", "N", "2",
+                              "\xEF\xBB\xBF[Riva, dado]\r\nN=2\r\n"},
+                    WriteCase{"byte_order_mark_kept_key_added", "\xEF\xBB\xBF[Riva, dado]\nA=1\n", "N", "v",
+                              "\xEF\xBB\xBF[Riva, dado]\nA=1\nN=v\r\n"},
+                    WriteCase{"byte_order_mark_only", "\xEF\xBB\xBF", "N", "v", "\xEF\xBB\xBF[Riva, dado]\r\nN=v\r\n"},
+                    WriteCase{"carriage_return_inside_value", "", "P", "a\rb", "[Riva, dado]\r\nP=a\rb\r\n"},
+                    WriteCase{"binary_lines_kept", "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0"s, "N", "v",
+                              "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0\r\nN=v\r\n"s}));
 
 TEST(ProfileWritingValues, QuotedValuesReadBackUnchanged)
 {
@@ -248,10 +260,13 @@ struct InPlaceCase {
     // Puts the file at path into the situation. Returns what undoes it, kept
     // for the test's duration; an empty *skip means the situation is set.
     std::shared_ptr<void> (*prepare)(const TempFolder&, const std::string& path, std::string* skip);
-    const char* alsoSeenAs;  // another name of the same file, or nullptr
+    const char* alsoSeenAs; // another name of the same file, or nullptr
 };
 
-void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InPlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProfileSavingInPlace : public testing::TestWithParam<InPlaceCase> {};
 
@@ -361,7 +376,7 @@ TEST(ProfileSavingInPlaceFailure, FileSizeLimitLeavesTheFileAsItWas)
     ASSERT_EQ(file.load(path), ProfileFile::LoadResult::Loaded);
     ASSERT_TRUE(file.setValue(kSection, "Path1_Caption", std::string(200, 'n')));
     ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 100;
@@ -385,7 +400,7 @@ TEST(ProfileSavingInPlaceFailure, FullDiskLeavesTheFileAsItWas)
     const std::shared_ptr<void> unmount(nullptr, [&disk](void*) { ::umount2(disk.c_str(), MNT_DETACH); });
     const std::string path = disk + "/rivadado.ini";
     writeBytes(path, kBeforeInPlace);
-    ASSERT_EQ(::link(path.c_str(), (disk + "/backup.ini").c_str()), 0);  // so that the save goes in place
+    ASSERT_EQ(::link(path.c_str(), (disk + "/backup.ini").c_str()), 0); // so that the save goes in place
     const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(filler, 0);
     const std::string block(4096, 'f');
@@ -409,18 +424,28 @@ struct AttributeCase {
     std::string value;
 };
 
-void PrintTo(const AttributeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AttributeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // An access ACL in the kernel's form: version 2, then tag, permissions and id
 // per entry: owner rw-, user 1234 r--, group r--, mask r--, others r--.
 std::string accessAcl()
 {
     std::string blob;
-    auto u16 = [&](unsigned v) { blob += static_cast<char>(v & 0xFF); blob += static_cast<char>(v >> 8); };
-    auto u32 = [&](unsigned v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u16 = [&](unsigned v) {
+        blob += static_cast<char>(v & 0xFF);
+        blob += static_cast<char>(v >> 8);
+    };
+    auto u32 = [&](unsigned v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     u32(2);
     const unsigned kNoId = 0xFFFFFFFF;
-    const unsigned entries[][3] = {{0x01, 6, kNoId}, {0x02, 4, 1234}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 4, kNoId}};
+    const unsigned entries[][3] = {
+        {0x01, 6, kNoId}, {0x02, 4, 1234}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 4, kNoId}};
     for (const auto& e : entries) {
         u16(e[0]);
         u16(e[1]);
@@ -475,7 +500,10 @@ struct FailureCase {
     bool limitFileSize;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const std::string kOld = "; hand-written\r\n[Riva, dado]\r\nPath1_Caption=C:\\Voices\\One\r\n";
 
@@ -495,7 +523,7 @@ TEST_P(ProfileSaveFailure, LeavesTheOldFileAsItWas)
     ASSERT_TRUE(file.setValue(kSection, "Path1_Caption", std::string(200, 'n')));
     ASSERT_TRUE(file.setValue(kSection, "Flags", "0"));
 
-    rlimit saved {};
+    rlimit saved{};
     if (GetParam().limitFileSize) {
         // The write itself fails half way, which no permission can prevent.
         ::signal(SIGXFSZ, SIG_IGN);
@@ -518,34 +546,32 @@ TEST_P(ProfileSaveFailure, LeavesTheOldFileAsItWas)
     EXPECT_TRUE(after == before) << "files changed or a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ProfileSaveFailure,
-    testing::Values(
-        FailureCase{"folder_is_a_file",
-                    [](const TempFolder& d) {
-                        writeBytes(d.file("config"), kOld);
-                        return d.file("config/rivadado.ini");
-                    },
-                    false},
-        FailureCase{"read_only_file",
-                    [](const TempFolder& d) {
-                        writeBytes(d.file("rivadado.ini"), kOld);
-                        ::chmod(d.file("rivadado.ini").c_str(), 0444);
-                        return d.file("rivadado.ini");
-                    },
-                    false},
-        FailureCase{"file_is_a_folder",
-                    [](const TempFolder& d) {
-                        std::filesystem::create_directory(d.path() / "rivadado.ini");
-                        writeBytes(d.file("rivadado.ini/inside"), kOld);
-                        return d.file("rivadado.ini");
-                    },
-                    false},
-        FailureCase{"disk_refuses_the_data",
-                    [](const TempFolder& d) {
-                        writeBytes(d.file("rivadado.ini"), kOld);
-                        return d.file("rivadado.ini");
-                    },
-                    true}));
+INSTANTIATE_TEST_SUITE_P(Table, ProfileSaveFailure,
+                         testing::Values(FailureCase{"folder_is_a_file",
+                                                     [](const TempFolder& d) {
+                                                         writeBytes(d.file("config"), kOld);
+                                                         return d.file("config/rivadado.ini");
+                                                     },
+                                                     false},
+                                         FailureCase{"read_only_file",
+                                                     [](const TempFolder& d) {
+                                                         writeBytes(d.file("rivadado.ini"), kOld);
+                                                         ::chmod(d.file("rivadado.ini").c_str(), 0444);
+                                                         return d.file("rivadado.ini");
+                                                     },
+                                                     false},
+                                         FailureCase{"file_is_a_folder",
+                                                     [](const TempFolder& d) {
+                                                         std::filesystem::create_directory(d.path() / "rivadado.ini");
+                                                         writeBytes(d.file("rivadado.ini/inside"), kOld);
+                                                         return d.file("rivadado.ini");
+                                                     },
+                                                     false},
+                                         FailureCase{"disk_refuses_the_data",
+                                                     [](const TempFolder& d) {
+                                                         writeBytes(d.file("rivadado.ini"), kOld);
+                                                         return d.file("rivadado.ini");
+                                                     },
+                                                     true}));
 
 } // namespace

@@ -9,7 +9,8 @@ using namespace horavox::test;
 
 namespace {
 
-const char* const kKeys[] = {"Flags", "NormPos", "NormPos(1024x768)", "Path1_Caption", "Sat_FontStyle", "Int_Value", "ActiveControl"};
+const char* const kKeys[] = {"Flags",         "NormPos",   "NormPos(1024x768)", "Path1_Caption",
+                             "Sat_FontStyle", "Int_Value", "ActiveControl"};
 
 std::string randomLine(std::mt19937& random)
 {
@@ -29,7 +30,8 @@ std::string randomLine(std::mt19937& random)
     };
     switch (random() % 9) {
     case 0:
-        return pick({"[Riva, dado]", "[riva, DADO]", "  [ Riva, dado ] ; x", "[Riva, dado", "[Other]", "[]", "[Riva, dado]]"});
+        return pick(
+            {"[Riva, dado]", "[riva, DADO]", "  [ Riva, dado ] ; x", "[Riva, dado", "[Other]", "[]", "[Riva, dado]]"});
     case 1:
     case 2: {
         std::string key = kKeys[random() % std::size(kKeys)];
@@ -38,14 +40,10 @@ std::string randomLine(std::mt19937& random)
                 c = static_cast<char>(random() % 2 ? std::toupper(c) : std::tolower(c));
         return pick({"", " ", "\t"}) + key + pick({"", " "}) + "=" + pick({"", " "}) + junk(12);
     }
-    case 3:
-        return "";
-    case 4:
-        return pick({" ", "\t\t", "\r", "\x0b"});
-    case 5:
-        return pick({"; comment", "# other", "no equals here", "=value without key", "Visible=0"});
-    default:
-        return junk(20);
+    case 3: return "";
+    case 4: return pick({" ", "\t\t", "\r", "\x0b"});
+    case 5: return pick({"; comment", "# other", "no equals here", "=value without key", "Visible=0"});
+    default: return junk(20);
     }
 }
 
@@ -58,7 +56,7 @@ std::string randomFile(std::mt19937& random)
         const bool last = i == lines - 1;
         const int end = static_cast<int>(random() % 5);
         if (last && end == 0)
-            break;  // last line without a line end
+            break; // last line without a line end
         file += end <= 2 ? "\r\n" : "\n";
     }
     return file;
@@ -66,8 +64,19 @@ std::string randomFile(std::mt19937& random)
 
 std::string randomValue(std::mt19937& random)
 {
-    static const char* const values[] = {"0", "", "381,201,601,351", "'x'", "\"x\"", "'", "\"", "C:\\Voices\\One",
-                                         "a=b", "[fsBold,fsItalic]", "Ženski glas", "x\x01y", "a\rb"};
+    static const char* const values[] = {"0",
+                                         "",
+                                         "381,201,601,351",
+                                         "'x'",
+                                         "\"x\"",
+                                         "'",
+                                         "\"",
+                                         "C:\\Voices\\One",
+                                         "a=b",
+                                         "[fsBold,fsItalic]",
+                                         "Ženski glas",
+                                         "x\x01y",
+                                         "a\rb"};
     return values[random() % std::size(values)];
 }
 
@@ -78,7 +87,7 @@ TEST(ProfileProperty, WritingAKeyKeepsEveryOtherLineByteForByte)
         const std::string original = randomFile(random);
         ProfileFile file = ProfileFile::fromBytes(original);
         for (const char* key : kKeys)
-            (void)file.value("Riva, dado", key);  // reading must not change anything
+            (void)file.value("Riva, dado", key); // reading must not change anything
         ASSERT_EQ(file.bytes(), original);
 
         const int writes = 1 + static_cast<int>(random() % 4);

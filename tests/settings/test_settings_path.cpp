@@ -10,12 +10,15 @@ namespace {
 
 struct PathCase {
     const char* name;
-    std::optional<const char*> xdg;  // nullopt: unset
+    std::optional<const char*> xdg; // nullopt: unset
     const char* home;
     const char* expected;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SettingsFilePath : public testing::TestWithParam<PathCase> {
 protected:

@@ -228,12 +228,15 @@ TEST_F(StoreTest, HandWrittenKeysOfANewSectionAreReplacedWhereTheyStand)
 
 struct RestoreCase {
     const char* name;
-    std::string lines;  // the section's content
+    std::string lines; // the section's content
     std::function<void(FakeHost&)> before;
     std::function<void(const FakeHost&)> check;
 };
 
-void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RestoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RestoredValue : public testing::TestWithParam<RestoreCase> {};
 
@@ -250,60 +253,85 @@ TEST_P(RestoredValue, ReachesTheControl)
     GetParam().check(host);
 }
 
-bool on(const FakeHost& h, Toggle t) { return h.toggle(t); }
+bool on(const FakeHost& h, Toggle t)
+{
+    return h.toggle(t);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoredValue,
     testing::Values(
-        RestoreCase{"cb2_one_leaves_it_unchecked", crlf({"cb2_Checked=1"}), {},
+        RestoreCase{"cb2_one_leaves_it_unchecked",
+                    crlf({"cb2_Checked=1"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_FALSE(on(h, Toggle::cb2Checked));
                         EXPECT_EQ(h.checkBoxClicks[1], 0);
                     }},
-        RestoreCase{"cb2_true_checks_it", crlf({"cb2_Checked=true"}), {},
+        RestoreCase{"cb2_true_checks_it",
+                    crlf({"cb2_Checked=true"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_TRUE(on(h, Toggle::cb2Checked));
                         EXPECT_EQ(h.checkBoxClicks[1], 1);
                     }},
-        RestoreCase{"int_7_gives_3", crlf({"Int_Value=7"}), {},
+        RestoreCase{"int_7_gives_3",
+                    crlf({"Int_Value=7"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.sliderValuesPassed, std::vector<int>{7});
                         EXPECT_EQ(h.slider, 3);
                         EXPECT_EQ(h.sliderChangeEvents, 1);
                     }},
-        RestoreCase{"int_abc_gives_0", crlf({"Int_Value=abc"}), {},
+        RestoreCase{"int_abc_gives_0",
+                    crlf({"Int_Value=abc"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.sliderValuesPassed, std::vector<int>{0});
                         EXPECT_EQ(h.slider, 0);
                         EXPECT_EQ(h.sliderChangeEvents, 1);
                     }},
-        RestoreCase{"int_empty_gives_0", crlf({"Int_Value="}), {},
+        RestoreCase{"int_empty_gives_0",
+                    crlf({"Int_Value="}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.slider, 0);
                         EXPECT_EQ(h.sliderChangeEvents, 1);
                     }},
-        RestoreCase{"int_1_changes_nothing", crlf({"Int_Value=1"}), {},
+        RestoreCase{"int_1_changes_nothing",
+                    crlf({"Int_Value=1"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.sliderValuesPassed, std::vector<int>{1});
                         EXPECT_EQ(h.slider, 1);
                         EXPECT_EQ(h.sliderChangeEvents, 0);
                     }},
-        RestoreCase{"cb1_false_ends_checked", crlf({"cb1_Checked=False"}), {},
+        RestoreCase{"cb1_false_ends_checked",
+                    crlf({"cb1_Checked=False"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_TRUE(on(h, Toggle::cb1Checked));
                         EXPECT_EQ(h.checkBoxClicks[0], 2);
                     }},
-        RestoreCase{"menu_marks_by_name_only", crlf({"Analogni_Checked=0", "Auto_Checked=FALSE", "FontSata_Enabled=no"}), {},
+        RestoreCase{"menu_marks_by_name_only",
+                    crlf({"Analogni_Checked=0", "Auto_Checked=FALSE", "FontSata_Enabled=no"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_TRUE(on(h, Toggle::AnalogniChecked));
                         EXPECT_FALSE(on(h, Toggle::AutoChecked));
                         EXPECT_TRUE(on(h, Toggle::FontSataEnabled));
                     }},
-        RestoreCase{"show_mode_any_case", crlf({"Sat_ShowMode=SCDIGITAL"}), {},
+        RestoreCase{"show_mode_any_case",
+                    crlf({"Sat_ShowMode=SCDIGITAL"}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::scDigital); }},
-        RestoreCase{"show_mode_number_ignored", crlf({"Sat_ShowMode=0"}), {},
+        RestoreCase{"show_mode_number_ignored",
+                    crlf({"Sat_ShowMode=0"}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::scAnalog); }},
-        RestoreCase{"font_size_wins_over_height", crlf({"Sat_FontHeight=-20", "Sat_FontSize=30"}), {},
+        RestoreCase{"font_size_wins_over_height",
+                    crlf({"Sat_FontHeight=-20", "Sat_FontSize=30"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.font.height, -40);
                         EXPECT_EQ(h.font.size, 30);
@@ -314,35 +342,57 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"font_style_unknown_word_gives_plain", crlf({"Sat_FontStyle=[fsHeavy]"}),
                     [](FakeHost& h) { h.font.style = fsUnderline; },
                     [](const FakeHost& h) { EXPECT_EQ(h.font.style, 0u); }},
-        RestoreCase{"font_numbers", crlf({"Sat_FontCharset=238", "Sat_FontColor=$FF", "Sat_FontPitch=fpfixed"}), {},
+        RestoreCase{"font_numbers",
+                    crlf({"Sat_FontCharset=238", "Sat_FontColor=$FF", "Sat_FontPitch=fpfixed"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.font.charset, 238);
                         EXPECT_EQ(h.font.color, 255);
                         EXPECT_EQ(h.font.pitch, FontPitch::fpFixed);
                     }},
-        RestoreCase{"empty_font_name_keeps_typeface", crlf({"Sat_FontName="}), {},
+        RestoreCase{"empty_font_name_keeps_typeface",
+                    crlf({"Sat_FontName="}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.font.name, "Comic Sans MS"); }},
-        RestoreCase{"font_name_at_most_31_characters", crlf({"Sat_FontName=" + std::string(40, 'F')}), {},
+        RestoreCase{"font_name_at_most_31_characters",
+                    crlf({"Sat_FontName=" + std::string(40, 'F')}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.font.name, QString(31, 'F')); }},
-        RestoreCase{"long_value_read_as_1023", crlf({"Path3_Caption=" + std::string(2000, 'p')}), {},
+        RestoreCase{"long_value_read_as_1023",
+                    crlf({"Path3_Caption=" + std::string(2000, 'p')}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path3), std::string(1023, 'p')); }},
-        RestoreCase{"quoted_folder_without_quotes", crlf({"Path1_Caption=\"C:\\Voices\\One\""}), {},
+        RestoreCase{"quoted_folder_without_quotes",
+                    crlf({"Path1_Caption=\"C:\\Voices\\One\""}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path1), "C:\\Voices\\One"); }},
-        RestoreCase{"utf8_folder", crlf({"Path2_Caption=/home/ana/Glasovi/Ženski "}), {},
+        RestoreCase{"utf8_folder",
+                    crlf({"Path2_Caption=/home/ana/Glasovi/Ženski "}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path2), "/home/ana/Glasovi/Ženski"); }},
-        RestoreCase{"next_taken_unchanged", crlf({"Next_Caption=7"}), {},
+        RestoreCase{"next_taken_unchanged",
+                    crlf({"Next_Caption=7"}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Next), "7"); }},
-        RestoreCase{"active_control_any_case", crlf({"ActiveControl=dugme"}), {},
+        RestoreCase{"active_control_any_case",
+                    crlf({"ActiveControl=dugme"}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.focused, "Dugme"); }},
-        RestoreCase{"active_control_not_focusable", crlf({"ActiveControl=Status"}), {},
+        RestoreCase{"active_control_not_focusable",
+                    crlf({"ActiveControl=Status"}),
+                    {},
                     [](const FakeHost& h) { EXPECT_EQ(h.focused, ""); }},
-        RestoreCase{"lf_only_file", "Int_Value=3\nNext_Caption=1\ncb3_Checked=True\n", {},
+        RestoreCase{"lf_only_file",
+                    "Int_Value=3\nNext_Caption=1\ncb3_Checked=True\n",
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.slider, 3);
                         EXPECT_EQ(h.caption(Caption::Next), "1");
                         EXPECT_TRUE(on(h, Toggle::cb3Checked));
                     }},
-        RestoreCase{"names_in_other_case", crlf({"INT_VALUE=2", "path1_CAPTION=X"}), {},
+        RestoreCase{"names_in_other_case",
+                    crlf({"INT_VALUE=2", "path1_CAPTION=X"}),
+                    {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.slider, 2);
                         EXPECT_EQ(h.caption(Caption::Path1), "X");
@@ -354,8 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(h.slider, 0);
                         EXPECT_EQ(h.focused, "");
                     }},
-        RestoreCase{"maximized_position_from_frame", "",
-                    [](FakeHost& h) { h.frame = QSize(8, 6); },
+        RestoreCase{"maximized_position_from_frame", "", [](FakeHost& h) { h.frame = QSize(8, 6); },
                     [](const FakeHost& h) { EXPECT_EQ(h.windowPlacement.maxPosition, QPoint(-8, -6)); }}));
 
 // --- placement ---
@@ -364,10 +413,13 @@ struct PlacementCase {
     const char* name;
     std::string lines;
     bool applied;
-    EdgeRect rect;  // the window's rectangle after the restore
+    EdgeRect rect; // the window's rectangle after the restore
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RestoredPlacement : public testing::TestWithParam<PlacementCase> {};
 
@@ -390,14 +442,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PlacementCase{"none", "", false, kDesign},
         PlacementCase{"plain", crlf({"NormPos=10,20,310,220"}), true, {10, 20, 310, 220}},
-        PlacementCase{"sized_before_plain", crlf({"NormPos=10,20,310,220", "NormPos(1024x768)=1,2,301,202"}), true,
+        PlacementCase{"sized_before_plain",
+                      crlf({"NormPos=10,20,310,220", "NormPos(1024x768)=1,2,301,202"}),
+                      true,
                       {1, 2, 301, 202}},
-        PlacementCase{"other_size_ignored", crlf({"NormPos(800x600)=1,2,301,202", "NormPos=10,20,310,220"}), true,
+        PlacementCase{"other_size_ignored",
+                      crlf({"NormPos(800x600)=1,2,301,202", "NormPos=10,20,310,220"}),
+                      true,
                       {10, 20, 310, 220}},
         PlacementCase{"missing_words_from_window", crlf({"NormPos=10,x"}), true, {10, 201, 601, 351}},
         PlacementCase{"right_not_beyond_left", crlf({"NormPos=300,20,300,220"}), false, kDesign},
-        PlacementCase{"same_pixels_per_inch", crlf({"PixelsPerInch=0x60", "NormPos=10,20,310,220"}), true,
-                      {10, 20, 310, 220}},
+        PlacementCase{
+            "same_pixels_per_inch", crlf({"PixelsPerInch=0x60", "NormPos=10,20,310,220"}), true, {10, 20, 310, 220}},
         PlacementCase{"other_pixels_per_inch", crlf({"PixelsPerInch=120", "NormPos=10,20,310,220"}), false, kDesign},
         PlacementCase{"min_max_only", crlf({"MinMaxPos=-1,-1,-4,-4"}), true, kDesign}));
 
@@ -408,12 +464,13 @@ TEST_F(StoreTest, FlagsAndPositionsReachTheWindow)
     store.RestoreSettings();
     EXPECT_EQ(host.windowPlacement.flags, 2);
     EXPECT_EQ(host.windowPlacement.minPosition, QPoint(5, 6));
-    EXPECT_EQ(host.windowPlacement.maxPosition, QPoint(-3, -3));  // set after the placement
+    EXPECT_EQ(host.windowPlacement.maxPosition, QPoint(-3, -3)); // set after the placement
 }
 
 TEST_F(StoreTest, MinMaxPosOfTheScreenSizeComesBeforeThePlainOne)
 {
-    writeBytes(path, crlf({"[Riva, dado]", "MinMaxPos=5,6,0,0", "MinMaxPos(1024x768)=7,8,0,0", "MinMaxPos(800x600)=9,9,0,0"}));
+    writeBytes(
+        path, crlf({"[Riva, dado]", "MinMaxPos=5,6,0,0", "MinMaxPos(1024x768)=7,8,0,0", "MinMaxPos(800x600)=9,9,0,0"}));
     store.RestoreSettings();
     EXPECT_EQ(host.windowPlacement.minPosition, QPoint(7, 8));
 }
@@ -439,13 +496,14 @@ TEST_P(RestoredState, FollowsShowCmdEvenWithOtherPixelsPerInch)
     EXPECT_EQ(host.placementsApplied, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RestoredState,
-                         testing::Values(ShowCmdCase{"1", WindowState::Normal}, ShowCmdCase{"2", WindowState::Minimized},
-                                         ShowCmdCase{"3", WindowState::Maximized}, ShowCmdCase{"5", WindowState::Normal},
-                                         ShowCmdCase{"6", WindowState::Minimized}, ShowCmdCase{"7", WindowState::Minimized},
-                                         ShowCmdCase{"9", WindowState::Normal}, ShowCmdCase{"0", WindowState::Normal},
-                                         ShowCmdCase{"4", WindowState::Normal}, ShowCmdCase{"0x3", WindowState::Maximized},
-                                         ShowCmdCase{"$2", WindowState::Minimized}, ShowCmdCase{"max", WindowState::Normal}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoredState,
+    testing::Values(ShowCmdCase{"1", WindowState::Normal}, ShowCmdCase{"2", WindowState::Minimized},
+                    ShowCmdCase{"3", WindowState::Maximized}, ShowCmdCase{"5", WindowState::Normal},
+                    ShowCmdCase{"6", WindowState::Minimized}, ShowCmdCase{"7", WindowState::Minimized},
+                    ShowCmdCase{"9", WindowState::Normal}, ShowCmdCase{"0", WindowState::Normal},
+                    ShowCmdCase{"4", WindowState::Normal}, ShowCmdCase{"0x3", WindowState::Maximized},
+                    ShowCmdCase{"$2", WindowState::Minimized}, ShowCmdCase{"max", WindowState::Normal}));
 
 TEST_F(StoreTest, ClosedMinimizedOrMaximizedStartsThatWay)
 {
@@ -618,7 +676,7 @@ TEST_F(WriteFailure, FailedWriteLeavesTheOldFileByteForByte)
     host.setCaption(Caption::Path3, std::string(3000, 'z'));
 
     ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 1024;
@@ -648,8 +706,8 @@ TEST_F(StoreTest, BinaryFileGivesDefaultsAndKeepsItsBytes)
 
 TEST_F(WriteFailure, HugeFileGivesDefaultsAndIsNotOverwritten)
 {
-    const std::string huge = crlf({"[Riva, dado]", "Int_Value=3", "Path1_Caption=C:\\Voices\\One"})
-                             + std::string(5 * 1024 * 1024, 'h');
+    const std::string huge =
+        crlf({"[Riva, dado]", "Int_Value=3", "Path1_Caption=C:\\Voices\\One"}) + std::string(5 * 1024 * 1024, 'h');
     writeBytes(path, huge);
     store.RestoreSettings();
     EXPECT_EQ(host.slider, 1);

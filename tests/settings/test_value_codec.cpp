@@ -123,8 +123,9 @@ TEST_P(FontStyleDecoding, MemberWordsAddTheirStyleOthersAreIgnored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FontStyleDecoding,
-                         testing::Values(StyleCase{"[]", 0}, StyleCase{"", 0}, StyleCase{"[fsBold, fsitalic]", fsBold | fsItalic},
-                                         StyleCase{"[fsHeavy]", 0}, StyleCase{"fsUnderline", fsUnderline},
+                         testing::Values(StyleCase{"[]", 0}, StyleCase{"", 0},
+                                         StyleCase{"[fsBold, fsitalic]", fsBold | fsItalic}, StyleCase{"[fsHeavy]", 0},
+                                         StyleCase{"fsUnderline", fsUnderline},
                                          StyleCase{"[FSSTRIKEOUT,fsBold,,fsBold]", fsStrikeOut | fsBold},
                                          StyleCase{"[fsBold][fsItalic]", fsBold | fsItalic},
                                          StyleCase{"[fsBoldfsItalic]", 0}));
@@ -133,7 +134,8 @@ TEST(FontStyleEncoding, DeclarationOrderWithoutBlanks)
 {
     EXPECT_EQ(encodeFontStyles(0), "[]");
     EXPECT_EQ(encodeFontStyles(fsItalic | fsBold), "[fsBold,fsItalic]");
-    EXPECT_EQ(encodeFontStyles(fsStrikeOut | fsUnderline | fsItalic | fsBold), "[fsBold,fsItalic,fsUnderline,fsStrikeOut]");
+    EXPECT_EQ(encodeFontStyles(fsStrikeOut | fsUnderline | fsItalic | fsBold),
+              "[fsBold,fsItalic,fsUnderline,fsStrikeOut]");
     EXPECT_EQ(encodeFontStyles(fsStrikeOut | fsItalic), "[fsItalic,fsStrikeOut]");
 }
 
@@ -153,7 +155,10 @@ TEST(Utf8Prefix, CountsCharactersNotBytes)
     EXPECT_EQ(utf8Prefix("Comic Sans MS", 31), "Comic Sans MS");
     EXPECT_EQ(utf8Prefix("abcdef", 3), "abc");
     EXPECT_EQ(utf8Prefix("ŽŽŽŽ", 2), "ŽŽ");
-    EXPECT_EQ(utf8Prefix("a\xff" "bc", 2), "a\xff");
+    EXPECT_EQ(utf8Prefix("a\xff"
+                         "bc",
+                         2),
+              "a\xff");
 }
 
 } // namespace

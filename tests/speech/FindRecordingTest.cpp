@@ -16,7 +16,10 @@ using namespace speechtest;
 
 namespace {
 
-void touch(const fs::path& p) { std::ofstream(p).flush(); }
+void touch(const fs::path& p)
+{
+    std::ofstream(p).flush();
+}
 
 void makeSocket(const fs::path& p)
 {
@@ -35,22 +38,27 @@ enum class FolderText { Plain, TrailingSlash, Missing };
 
 struct LookupCase {
     const char* label;
-    std::function<void(const fs::path&)> setup;   // fills the voice folder
+    std::function<void(const fs::path&)> setup; // fills the voice folder
     FolderText folderText;
     const char* name;
-    const char* found;   // file name expected in the folder, or nullptr for none
+    const char* found; // file name expected in the folder, or nullptr for none
 };
 
-std::ostream& operator<<(std::ostream& os, const LookupCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const LookupCase& c)
+{
+    return os << c.label;
+}
 
 const LookupCase kLookups[] = {
     {"ExactName", [](const fs::path& d) { touch(d / "kuku.WAV"); }, FolderText::Plain, "kuku", "kuku.WAV"},
     {"LowerCase", [](const fs::path& d) { touch(d / "kuku.wav"); }, FolderText::Plain, "kuku", "kuku.wav"},
     {"UpperCase", [](const fs::path& d) { touch(d / "KUKU.WAV"); }, FolderText::Plain, "kuku", "KUKU.WAV"},
     {"MixedCase", [](const fs::path& d) { touch(d / "Kuku.Wav"); }, FolderText::Plain, "kuku", "Kuku.Wav"},
-    {"NameUpperFileLower", [](const fs::path& d) { touch(d / "ispred.wav"); }, FolderText::Plain, "ISPRED", "ispred.wav"},
+    {"NameUpperFileLower", [](const fs::path& d) { touch(d / "ispred.wav"); }, FolderText::Plain, "ISPRED",
+     "ispred.wav"},
     {"TrailingSlash", [](const fs::path& d) { touch(d / "kuku.WAV"); }, FolderText::TrailingSlash, "kuku", "kuku.WAV"},
-    {"TrailingSlashCaseBlind", [](const fs::path& d) { touch(d / "Kuku.wav"); }, FolderText::TrailingSlash, "kuku", "Kuku.wav"},
+    {"TrailingSlashCaseBlind", [](const fs::path& d) { touch(d / "Kuku.wav"); }, FolderText::TrailingSlash, "kuku",
+     "Kuku.wav"},
     {"OtherNamesOnly",
      [](const fs::path& d) {
          touch(d / "kuku2.WAV");
@@ -60,17 +68,21 @@ const LookupCase kLookups[] = {
          touch(d / "xkuku.WAV");
      },
      FolderText::Plain, "kuku", nullptr},
-    {"DirectoryNamedLikeRecording", [](const fs::path& d) { fs::create_directory(d / "5.WAV"); }, FolderText::Plain, "5", nullptr},
+    {"DirectoryNamedLikeRecording", [](const fs::path& d) { fs::create_directory(d / "5.WAV"); }, FolderText::Plain,
+     "5", nullptr},
     {"DirectoryExactFileOtherCase",
      [](const fs::path& d) {
          fs::create_directory(d / "5.WAV");
          touch(d / "5.wav");
      },
      FolderText::Plain, "5", "5.wav"},
-    {"Fifo", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "5.WAV").c_str(), 0600), 0); }, FolderText::Plain, "5", nullptr},
-    {"FifoOtherCase", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "5.wav").c_str(), 0600), 0); }, FolderText::Plain, "5", nullptr},
+    {"Fifo", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "5.WAV").c_str(), 0600), 0); }, FolderText::Plain, "5",
+     nullptr},
+    {"FifoOtherCase", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "5.wav").c_str(), 0600), 0); }, FolderText::Plain,
+     "5", nullptr},
     {"Socket", [](const fs::path& d) { makeSocket(d / "5.WAV"); }, FolderText::Plain, "5", nullptr},
-    {"DanglingSymlink", [](const fs::path& d) { fs::create_symlink(d / "gone.bin", d / "5.WAV"); }, FolderText::Plain, "5", nullptr},
+    {"DanglingSymlink", [](const fs::path& d) { fs::create_symlink(d / "gone.bin", d / "5.WAV"); }, FolderText::Plain,
+     "5", nullptr},
     {"SymlinkToFile",
      [](const fs::path& d) {
          touch(d / "take3.bin");
@@ -165,32 +177,69 @@ private:
 
 struct OrderCase {
     const char* label;
-    const char* listed;                  // the one folder that can be listed
-    std::vector<std::string> entries;    // its entries, in listing order
-    std::set<std::string> regular;       // paths that are regular files
-    const char* folder;                  // folder text given to the look-up
+    const char* listed;               // the one folder that can be listed
+    std::vector<std::string> entries; // its entries, in listing order
+    std::set<std::string> regular;    // paths that are regular files
+    const char* folder;               // folder text given to the look-up
     const char* name;
-    const char* found;                   // expected path, or nullptr for none
-    std::vector<std::string> stats;      // expected file tests, in order
-    std::vector<std::string> scans;      // expected folder listings, in order
+    const char* found;              // expected path, or nullptr for none
+    std::vector<std::string> stats; // expected file tests, in order
+    std::vector<std::string> scans; // expected folder listings, in order
 };
 
-std::ostream& operator<<(std::ostream& os, const OrderCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const OrderCase& c)
+{
+    return os << c.label;
+}
 
 const OrderCase kOrderCases[] = {
-    {"ExactNameNeedsNoListing", "v", {"5.wav", "5.WAV"}, {"v/5.wav", "v/5.WAV"}, "v", "5", "v/5.WAV",
-     {"v/5.WAV"}, {}},
-    {"FirstRegularMatchInListingOrder", "v", {"a.WAV", "5.Wav", "5.wav"}, {"v/5.Wav", "v/5.wav"}, "v", "5",
-     "v/5.Wav", {"v/5.WAV", "v/5.Wav"}, {"v"}},
-    {"NonRegularMatchesPassedOver", "v", {"5.wav", "5.WAV", "5.wAv", "5.waV"}, {"v/5.wAv", "v/5.waV"}, "v", "5",
-     "v/5.wAv", {"v/5.WAV", "v/5.wav", "v/5.WAV", "v/5.wAv"}, {"v"}},
+    {"ExactNameNeedsNoListing", "v", {"5.wav", "5.WAV"}, {"v/5.wav", "v/5.WAV"}, "v", "5", "v/5.WAV", {"v/5.WAV"}, {}},
+    {"FirstRegularMatchInListingOrder",
+     "v",
+     {"a.WAV", "5.Wav", "5.wav"},
+     {"v/5.Wav", "v/5.wav"},
+     "v",
+     "5",
+     "v/5.Wav",
+     {"v/5.WAV", "v/5.Wav"},
+     {"v"}},
+    {"NonRegularMatchesPassedOver",
+     "v",
+     {"5.wav", "5.WAV", "5.wAv", "5.waV"},
+     {"v/5.wAv", "v/5.waV"},
+     "v",
+     "5",
+     "v/5.wAv",
+     {"v/5.WAV", "v/5.wav", "v/5.WAV", "v/5.wAv"},
+     {"v"}},
     {"NoRegularMatch", "v", {"x.WAV", "5.wav"}, {"v/x.WAV"}, "v", "5", nullptr, {"v/5.WAV", "v/5.wav"}, {"v"}},
-    {"OnlyWholeNamesMatch", "v", {"15.wav", "5.wav.bak", "5.wave", "5", "5.wa"},
-     {"v/15.wav", "v/5.wav.bak", "v/5.wave", "v/5", "v/5.wa"}, "v", "5", nullptr, {"v/5.WAV"}, {"v"}},
-    {"NameCaseIgnoredToo", "v", {"kUKU.wav"}, {"v/kUKU.wav"}, "v", "Kuku", "v/kUKU.wav",
-     {"v/Kuku.WAV", "v/kUKU.wav"}, {"v"}},
+    {"OnlyWholeNamesMatch",
+     "v",
+     {"15.wav", "5.wav.bak", "5.wave", "5", "5.wa"},
+     {"v/15.wav", "v/5.wav.bak", "v/5.wave", "v/5", "v/5.wa"},
+     "v",
+     "5",
+     nullptr,
+     {"v/5.WAV"},
+     {"v"}},
+    {"NameCaseIgnoredToo",
+     "v",
+     {"kUKU.wav"},
+     {"v/kUKU.wav"},
+     "v",
+     "Kuku",
+     "v/kUKU.wav",
+     {"v/Kuku.WAV", "v/kUKU.wav"},
+     {"v"}},
     {"UnreadableFolder", "v", {"5.wav"}, {"gone/5.wav"}, "gone", "5", nullptr, {"gone/5.WAV"}, {"gone"}},
-    {"TrailingSlashKeptInPaths", "v/", {"5.wav"}, {"v//5.wav"}, "v/", "5", "v//5.wav", {"v//5.WAV", "v//5.wav"},
+    {"TrailingSlashKeptInPaths",
+     "v/",
+     {"5.wav"},
+     {"v//5.wav"},
+     "v/",
+     "5",
+     "v//5.wav",
+     {"v//5.WAV", "v//5.wav"},
      {"v/"}},
     {"EmptyFolderTextListsTheRoot", "/", {"5.wav"}, {"/5.wav"}, "", "5", "/5.wav", {"/5.WAV", "/5.wav"}, {"/"}},
 };

@@ -11,8 +11,8 @@
 namespace probespy {
 
 struct Probes {
-    std::vector<std::string> stats;   // paths tested for a regular file, in call order
-    std::vector<std::string> scans;   // folders listed, in call order
+    std::vector<std::string> stats; // paths tested for a regular file, in call order
+    std::vector<std::string> scans; // folders listed, in call order
 };
 
 class ProbeSpy : public horavox::FileProbe {

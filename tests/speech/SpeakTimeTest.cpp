@@ -57,7 +57,8 @@ std::unique_ptr<Sentence> speakAt(const std::string& folder, QTime time, bool au
     state.automatic = autoOn;
     VoiceModel voices(state);
     probespy::ProbeSpy spy;
-    Speech speech(voices, s->output, [time] { return time; }, spy);
+    Speech speech(
+        voices, s->output, [time] { return time; }, spy);
     speech.speakTime();
     s->probes = spy.take();
     return s;
@@ -95,14 +96,24 @@ const WorkedExample kWorkedExamples[] = {
     {1, 1, 'A', {"ispred", "1h", "1", "sat", "1m", "1", "minut", "iza"}, {"1", "sat", "1", "minut"}},
     {11, 11, 'A', {"ispred", "11h", "11", "sati", "11m", "11", "minut", "iza"}, {"11", "sati", "11", "minut"}},
     {12, 0, 'B', {"kuku", "ispred", "12h", "12", "sati", "iza"}, {"kuku", "ispred", "12", "sati", "iza"}},
-    {13, 21, 'A', {"ispred", "13h", "13", "sati", "21m", "21", "20", "1m", "1", "minut", "iza"},
+    {13,
+     21,
+     'A',
+     {"ispred", "13h", "13", "sati", "21m", "21", "20", "1m", "1", "minut", "iza"},
      {"13", "sati", "20", "1", "minut"}},
-    {21, 45, 'A',
+    {21,
+     45,
+     'A',
      {"ispred", "21h", "21", "20", "1h", "1", "sat", "45m", "45", "40", "5m", "5", "minuta", "iza"},
      {"20", "1", "sat", "40", "5", "minuta"}},
-    {22, 30, 'A', {"ispred", "22h", "22", "20", "2h", "2", "sata", "30m", "30", "minuta", "iza"},
+    {22,
+     30,
+     'A',
+     {"ispred", "22h", "22", "20", "2h", "2", "sata", "30m", "30", "minuta", "iza"},
      {"20", "2", "sata", "30", "minuta"}},
-    {23, 59, 'A',
+    {23,
+     59,
+     'A',
      {"ispred", "23h", "23", "20", "3h", "3", "sata", "59m", "59", "50", "9m", "9", "minuta", "iza"},
      {"20", "3", "sata", "50", "9", "minuta"}},
     {1, 30, 'C', {"ispred", "1h", "30m", "30", "minuta", "iza"}, {"1h", "30", "minuta"}},
@@ -149,16 +160,16 @@ TEST_P(SpeakTimeWorkedExamples, HearsAndTriesTheListedSounds)
     EXPECT_EQ(s->output.finishes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpeakTimeWorkedExamples,
-    ::testing::Combine(::testing::ValuesIn(kWorkedExamples), ::testing::Values(NameStyle::Exact, NameStyle::MixedCase)),
-    [](const auto& test) {
-        const WorkedExample& e = std::get<0>(test.param);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%c_%02d%02d_%s", e.folder, e.hour, e.minute,
-                      std::get<1>(test.param) == NameStyle::Exact ? "exact" : "mixedcase");
-        return std::string(buf);
-    });
+INSTANTIATE_TEST_SUITE_P(Table, SpeakTimeWorkedExamples,
+                         ::testing::Combine(::testing::ValuesIn(kWorkedExamples),
+                                            ::testing::Values(NameStyle::Exact, NameStyle::MixedCase)),
+                         [](const auto& test) {
+                             const WorkedExample& e = std::get<0>(test.param);
+                             char buf[32];
+                             std::snprintf(buf, sizeof buf, "%c_%02d%02d_%s", e.folder, e.hour, e.minute,
+                                           std::get<1>(test.param) == NameStyle::Exact ? "exact" : "mixedcase");
+                             return std::string(buf);
+                         });
 
 // ---------------------------------------------------------------------------
 
@@ -167,51 +178,92 @@ struct EdgeCase {
     std::set<std::string> folder;
     QTime time;
     Names heard;
-    std::optional<Names> tried;   // in order, without the "ponoc" existence test
+    std::optional<Names> tried; // in order, without the "ponoc" existence test
 };
 
-std::ostream& operator<<(std::ostream& os, const EdgeCase& e) { return os << e.label; }
+std::ostream& operator<<(std::ostream& os, const EdgeCase& e)
+{
+    return os << e.label;
+}
 
 const std::set<std::string> A = minimalVoice();
 
 const EdgeCase kEdgeCases[] = {
-    {"PonocPresentDropsHourAndWord", with(A, {"ponoc"}), QTime(0, 7), {"7", "minuta", "ponoc"},
+    {"PonocPresentDropsHourAndWord",
+     with(A, {"ponoc"}),
+     QTime(0, 7),
+     {"7", "minuta", "ponoc"},
      Names{"ispred", "7m", "7", "minuta", "ponoc", "iza"}},
-    {"PonocPresentAtMidnightNoNumberNoWord", with(A, {"ponoc"}), QTime(0, 0), {"ponoc"},
+    {"PonocPresentAtMidnightNoNumberNoWord",
+     with(A, {"ponoc"}),
+     QTime(0, 0),
+     {"ponoc"},
      Names{"kuku", "ispred", "ponoc", "iza"}},
-    {"PonocMissingZeroHourTaken", with(A, {"0h"}), QTime(0, 5), {"0h", "5", "minuta"},
+    {"PonocMissingZeroHourTaken",
+     with(A, {"0h"}),
+     QTime(0, 5),
+     {"0h", "5", "minuta"},
      Names{"ispred", "0h", "5m", "5", "minuta", "ponoc", "iza"}},
-    {"PonocAfterMinutesNotBefore", with(A, {"ponoc", "ispred", "iza"}), QTime(0, 59),
-     {"ispred", "50", "9", "minuta", "ponoc", "iza"}, std::nullopt},
-    {"FullHourNoMinutePart", with(A, {"kuku"}), QTime(5, 0), {"kuku", "5", "sati"},
+    {"PonocAfterMinutesNotBefore",
+     with(A, {"ponoc", "ispred", "iza"}),
+     QTime(0, 59),
+     {"ispred", "50", "9", "minuta", "ponoc", "iza"},
+     std::nullopt},
+    {"FullHourNoMinutePart",
+     with(A, {"kuku"}),
+     QTime(5, 0),
+     {"kuku", "5", "sati"},
      Names{"kuku", "ispred", "5h", "5", "sati", "iza"}},
-    {"TensPlayedTwiceWhenThirtyMissing", with(A, {}, {"30"}), QTime(1, 30), {"1", "sat", "0", "minuta"},
+    {"TensPlayedTwiceWhenThirtyMissing",
+     with(A, {}, {"30"}),
+     QTime(1, 30),
+     {"1", "sat", "0", "minuta"},
      Names{"ispred", "1h", "1", "sat", "30m", "30", "30", "0m", "0", "minuta", "iza"}},
-    {"TensTriedTwiceWhenFortyMissing", with(A, {}, {"40"}), QTime(5, 40), {"5", "sati", "0", "minuta"},
+    {"TensTriedTwiceWhenFortyMissing",
+     with(A, {}, {"40"}),
+     QTime(5, 40),
+     {"5", "sati", "0", "minuta"},
      Names{"ispred", "5h", "5", "sati", "40m", "40", "40", "0m", "0", "minuta", "iza"}},
     {"ZeroWithMinuteWordWhenFiftyMissing", with(A, {"0m"}, {"50"}), QTime(2, 50), {"2", "sata", "0m"}, std::nullopt},
-    {"OneHourAndNoTwentyOne", with(A, {"1h"}), QTime(21, 0), {"20", "1h"},
+    {"OneHourAndNoTwentyOne",
+     with(A, {"1h"}),
+     QTime(21, 0),
+     {"20", "1h"},
      Names{"kuku", "ispred", "21h", "21", "20", "1h", "iza"}},
-    {"HourWithBothRecordingsMissing", with(A, {}, {"7"}), QTime(7, 5), {"sati", "5", "minuta"},
+    {"HourWithBothRecordingsMissing",
+     with(A, {}, {"7"}),
+     QTime(7, 5),
+     {"sati", "5", "minuta"},
      Names{"ispred", "7h", "7", "sati", "5m", "5", "minuta", "iza"}},
     {"HourWithBothRecordingsMissingFullHour", with(A, {}, {"7"}), QTime(7, 0), {"sati"}, std::nullopt},
-    {"HourBelowTwentyOneNotSplit", with(A, {}, {"17"}), QTime(17, 10), {"sati", "10", "minuta"},
+    {"HourBelowTwentyOneNotSplit",
+     with(A, {}, {"17"}),
+     QTime(17, 10),
+     {"sati", "10", "minuta"},
      Names{"ispred", "17h", "17", "sati", "10m", "10", "minuta", "iza"}},
-    {"MinuteBelowTwentyOneNotSplit", with(A, {}, {"19"}), QTime(3, 19), {"3", "sata", "minuta"},
+    {"MinuteBelowTwentyOneNotSplit",
+     with(A, {}, {"19"}),
+     QTime(3, 19),
+     {"3", "sata", "minuta"},
      Names{"ispred", "3h", "3", "sata", "19m", "19", "minuta", "iza"}},
     {"HourWordElevenSatiMinuteElevenMinut", A, QTime(11, 21), {"11", "sati", "20", "1", "minut"}, std::nullopt},
     {"HourWordFourSata", A, QTime(4, 10), {"4", "sata", "10", "minuta"}, std::nullopt},
     {"HourWordFiveSati", A, QTime(5, 10), {"5", "sati", "10", "minuta"}, std::nullopt},
     {"HourWordTwentySati", A, QTime(20, 10), {"20", "sati", "10", "minuta"}, std::nullopt},
     {"HourWordTwentyTwoSata", with(A, {"22"}), QTime(22, 12), {"22", "sata", "12", "minuta"}, std::nullopt},
-    {"HourWithWordNoSeparateWord", with(A, {"13h"}), QTime(13, 0), {"13h"},
-     Names{"kuku", "ispred", "13h", "iza"}},
-    {"OnesWithMinuteWord", with(A, {"1m"}), QTime(5, 31), {"5", "sati", "30", "1m"},
+    {"HourWithWordNoSeparateWord", with(A, {"13h"}), QTime(13, 0), {"13h"}, Names{"kuku", "ispred", "13h", "iza"}},
+    {"OnesWithMinuteWord",
+     with(A, {"1m"}),
+     QTime(5, 31),
+     {"5", "sati", "30", "1m"},
      Names{"ispred", "5h", "5", "sati", "31m", "31", "30", "1m", "iza"}},
     {"ElevenMinuteWithWord", with(A, {"11m", "1m"}), QTime(6, 11), {"6", "sati", "11m"}, std::nullopt},
     {"OnesHourWithWord", with(A, {"2h"}), QTime(22, 10), {"20", "2h", "10", "minuta"}, std::nullopt},
     {"SecondsDropped", A, QTime(12, 59, 59, 999), {"12", "sati", "50", "9", "minuta"}, std::nullopt},
-    {"EmptyFolderSilent", {}, QTime(12, 34), {},
+    {"EmptyFolderSilent",
+     {},
+     QTime(12, 34),
+     {},
      Names{"ispred", "12h", "12", "sati", "34m", "34", "30", "4m", "4", "minuta", "iza"}},
 };
 
@@ -265,7 +317,8 @@ TEST_P(NoVoice, SpeaksNothingAndLooksNothingUp)
 
     for (QTime t : {QTime(0, 0), QTime(12, 0), QTime(21, 45)}) {
         probespy::ProbeSpy spy;
-        Speech speech(voices, output, [t] { return t; }, spy);
+        Speech speech(
+            voices, output, [t] { return t; }, spy);
         speech.speakTime();
         const auto probes = spy.take();
         EXPECT_TRUE(probes.stats.empty()) << probes.stats.front();
@@ -279,7 +332,8 @@ TEST_P(NoVoice, SpeaksNothingAndLooksNothingUp)
     EXPECT_EQ(voices.state().highlighted, (std::array<bool, 3>{false, false, false}));
 
     probespy::ProbeSpy spy;
-    Speech speech(voices, output, [] { return QTime(12, 0); }, spy);
+    Speech speech(
+        voices, output, [] { return QTime(12, 0); }, spy);
     EXPECT_FALSE(speech.playVoiceFile("kuku"));
     EXPECT_FALSE(speech.voiceFileExists("kuku"));
     EXPECT_TRUE(spy.take().stats.empty());
@@ -296,7 +350,10 @@ struct RotationCase {
     int16_t voiceAfter;
 };
 
-std::ostream& operator<<(std::ostream& os, const RotationCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const RotationCase& c)
+{
+    return os << c.label;
+}
 
 class RotationAfterSentence : public SpeechWithVoices, public ::testing::WithParamInterface<RotationCase> {};
 
@@ -350,10 +407,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RotationAfterSentence,
 struct CycleCase {
     const char* label;
     bool cb2, cb3;
-    std::vector<int> voices;   // the voice of each sentence, then the voice at the end
+    std::vector<int> voices; // the voice of each sentence, then the voice at the end
 };
 
-std::ostream& operator<<(std::ostream& os, const CycleCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const CycleCase& c)
+{
+    return os << c.label;
+}
 
 class RotationCycle : public ::testing::TestWithParam<CycleCase> {};
 
@@ -401,7 +461,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RotationCycle,
 TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
 {
     TempDir dir;
-    const VoiceFolder voice = makeVoiceFolder(dir.path() / "v", with(minimalVoice(), {"13h", "ponoc"}), NameStyle::Exact);
+    const VoiceFolder voice =
+        makeVoiceFolder(dir.path() / "v", with(minimalVoice(), {"13h", "ponoc"}), NameStyle::Exact);
     VoiceState state;
     state.current = 2;
     state.folders[1] = voice.folder;
@@ -466,7 +527,7 @@ TEST_F(SpeechWithVoices, RelativeFolderFromCurrentDirectory)
     makeVoiceFolder(dir.path() / "Path1", {"13"}, NameStyle::Exact);
     const fs::path before = fs::current_path();
     fs::current_path(dir.path());
-    VoiceState state;   // folders "Path1", "Path2", "Path3"
+    VoiceState state; // folders "Path1", "Path2", "Path3"
     state.current = 1;
     VoiceModel voices(state);
     RecordingOutput output;

@@ -33,11 +33,8 @@ std::string mixedCaseFileName(const std::string& name, size_t turn)
 {
     std::string stem = name;
     switch (turn % 3) {
-    case 0:
-        return stem + ".wav";
-    case 1:
-        stem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[0])));
-        return stem + ".Wav";
+    case 0: return stem + ".wav";
+    case 1: stem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[0]))); return stem + ".Wav";
     default:
         for (char& c : stem)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -27,8 +27,8 @@ private:
 };
 
 enum class NameStyle {
-    Exact,      // "13.WAV", "kuku.WAV": the name as composed
-    MixedCase,  // "kuku.wav", "Sata.Wav", "MINUTA.wav": never an upper-case ".WAV"
+    Exact,     // "13.WAV", "kuku.WAV": the name as composed
+    MixedCase, // "kuku.wav", "Sata.Wav", "MINUTA.wav": never an upper-case ".WAV"
 };
 
 inline void PrintTo(NameStyle style, std::ostream* os)
@@ -38,8 +38,8 @@ inline void PrintTo(NameStyle style, std::ostream* os)
 
 // A voice folder holding one empty file per sound name.
 struct VoiceFolder {
-    std::string folder;                          // folder text, no trailing "/"
-    std::map<std::string, std::string> fileOf;   // sound name -> file name on disk
+    std::string folder;                        // folder text, no trailing "/"
+    std::map<std::string, std::string> fileOf; // sound name -> file name on disk
 
     // The path a lookup of `name` returns for this folder.
     std::string pathOf(const std::string& name) const;
@@ -58,10 +58,10 @@ public:
     bool play(const std::string& path) override;
     void finish() override;
 
-    std::vector<std::string> asked;     // every play() request, in order
-    std::vector<std::string> heard;     // the requests that succeeded
-    std::vector<std::string> events;    // "play <path>" and "finish", in order
-    std::set<std::string> refused;      // file names (no folder) that fail to play
+    std::vector<std::string> asked;  // every play() request, in order
+    std::vector<std::string> heard;  // the requests that succeeded
+    std::vector<std::string> events; // "play <path>" and "finish", in order
+    std::set<std::string> refused;   // file names (no folder) that fail to play
     int finishes = 0;
     std::function<void()> onFinish;
 };
