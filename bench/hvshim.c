@@ -1,5 +1,5 @@
 // Preload shim for the benchmarks: logs when the program hands sound to
-// libpulse-simple and when it pushes pixels to the X server, with both clocks,
+// libpulse and when it pushes pixels to the X server, with both clocks,
 // so latencies are measured at the call, not through the sound monitor.
 //
 // Log file: $HVBENCH_LOG (nothing is logged without it). One line per event:
@@ -70,14 +70,14 @@ __attribute__((constructor)) static void shim_init(void)
     log_event("start", "%d", (int)getpid());
 }
 
-// ---- libpulse-simple ---------------------------------------------------------
-// Declared here so the shim builds without the library's headers.
-typedef struct pa_simple pa_simple;
-typedef void* (*pa_simple_new_fn)(const char*, const char*, int, const char*, const char*, const void*, const void*,
-                                  const void*, int*);
-typedef int (*pa_simple_write_fn)(pa_simple*, const void*, size_t, int*);
-typedef int (*pa_simple_drain_fn)(pa_simple*, int*);
-typedef void (*pa_simple_free_fn)(pa_simple*);
+// ---- libpulse (asynchronous API; libpulse-simple goes through it too) --------
+typedef struct pa_threaded_mainloop pa_threaded_mainloop;
+typedef struct pa_stream pa_stream;
+typedef pa_threaded_mainloop* (*ml_new_fn)(void);
+typedef void (*ml_free_fn)(pa_threaded_mainloop*);
+typedef int (*connect_playback_fn)(pa_stream*, const char*, const void*, int, const void*, pa_stream*);
+typedef int (*stream_write_fn)(pa_stream*, const void*, size_t, void (*)(void*), int64_t, int);
+typedef void* (*stream_drain_fn)(pa_stream*, void*, void*);
 
 // The real function: next in the global scope, or in LIB, which may have come
 // in privately with a plugin (Qt's xcb platform plugin brings libxcb-shm).
@@ -102,44 +102,51 @@ static void* sym(const char* name)
 }
 #define XCB "libxcb.so.1"
 
-pa_simple* pa_simple_new(const char* server, const char* name, int dir, const char* dev, const char* stream_name,
-                         const void* ss, const void* map, const void* attr, int* error)
+// A connection begins with its event loop; new_end marks the stream being
+// asked for, once the context is connected.
+pa_threaded_mainloop* pa_threaded_mainloop_new(void)
 {
-    static pa_simple_new_fn real;
+    static ml_new_fn real;
     if (!real)
-        real = (pa_simple_new_fn)sym("pa_simple_new");
+        real = (ml_new_fn)sym("pa_threaded_mainloop_new");
     log_event("new_begin", NULL);
-    pa_simple* s = real(server, name, dir, dev, stream_name, ss, map, attr, error);
-    log_event("new_end", "%p", (void*)s);
-    return s;
+    return real();
 }
 
-int pa_simple_write(pa_simple* s, const void* data, size_t bytes, int* error)
+int pa_stream_connect_playback(pa_stream* s, const char* dev, const void* attr, int flags, const void* volume,
+                               pa_stream* sync)
 {
-    static pa_simple_write_fn real;
+    static connect_playback_fn real;
     if (!real)
-        real = (pa_simple_write_fn)sym("pa_simple_write");
+        real = (connect_playback_fn)sym("pa_stream_connect_playback");
+    log_event("new_end", NULL);
+    return real(s, dev, attr, flags, volume, sync);
+}
+
+int pa_stream_write(pa_stream* s, const void* data, size_t bytes, void (*free_cb)(void*), int64_t offset, int seek)
+{
+    static stream_write_fn real;
+    if (!real)
+        real = (stream_write_fn)sym("pa_stream_write");
     log_event("write", "%zu", bytes);
-    return real(s, data, bytes, error);
+    return real(s, data, bytes, free_cb, offset, seek);
 }
 
-int pa_simple_drain(pa_simple* s, int* error)
+void* pa_stream_drain(pa_stream* s, void* cb, void* userdata)
 {
-    static pa_simple_drain_fn real;
+    static stream_drain_fn real;
     if (!real)
-        real = (pa_simple_drain_fn)sym("pa_simple_drain");
+        real = (stream_drain_fn)sym("pa_stream_drain");
     log_event("drain_begin", NULL);
-    int r = real(s, error);
-    log_event("drain_end", NULL);
-    return r;
+    return real(s, cb, userdata);
 }
 
-void pa_simple_free(pa_simple* s)
+void pa_threaded_mainloop_free(pa_threaded_mainloop* m)
 {
-    static pa_simple_free_fn real;
+    static ml_free_fn real;
     if (!real)
-        real = (pa_simple_free_fn)sym("pa_simple_free");
-    real(s);
+        real = (ml_free_fn)sym("pa_threaded_mainloop_free");
+    real(m);
     log_event("free", NULL);
 }
 
