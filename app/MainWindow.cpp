@@ -38,12 +38,12 @@ const QColor kCurrentVoiceColor(0, 0, 255);
 
 } // namespace
 
-MainWindow::MainWindow(AudioOutput& output, Now now, QWidget* parent)
+MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     : QWidget(parent),
       playback_(output),
       now_(std::move(now)),
-      speech_(voices_, playback_, [this] { return now_().time(); }),
-      schedule_({.wallClock = [this] { return now_(); },
+      speech_(voices_, playback_, now_),
+      schedule_({.wallClock = now_,
                  .monotonicMs = [this] { return monotonic_.elapsed(); },
                  .speak = [this] { speakOnSchedule(); },
                  .busy = [this] { return playback_.busy(); },
@@ -98,7 +98,7 @@ void MainWindow::buildControls()
     clock_->setObjectName(QStringLiteral("Sat"));
     clock_->move(MainLayout::SatLeft, 0);
     clock_->setToolTip(QStringLiteral("Click the right button..."));
-    clock_->setTimeSource(now_);
+    clock_->setWallClock(now_);
     clock_->installEventFilter(this);
     connectGuarded(clock_, &ClockWidget::ticked, this, [this] { schedule_.tick(); });
 
@@ -239,7 +239,7 @@ void MainWindow::initialise()
 void MainWindow::layOut()
 {
     const auto showFace = [this] {
-        clock_->setShowMode(analogueAction_->isChecked() ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        clock_->setShowMode(analogueAction_->isChecked() ? ShowMode::scAnalog : ShowMode::scDigital);
     };
     showFace();
     QSize outer = outerSize();
@@ -339,7 +339,7 @@ void MainWindow::toggleAnalogue()
 {
     fontAction_->setEnabled(analogueAction_->isChecked());
     analogueAction_->setChecked(!analogueAction_->isChecked());
-    clock_->setShowMode(analogueAction_->isChecked() ? ClockWidget::scAnalog : ClockWidget::scDigital);
+    clock_->setShowMode(analogueAction_->isChecked() ? ShowMode::scAnalog : ShowMode::scDigital);
 }
 
 void MainWindow::toggleAutomatic()

@@ -38,9 +38,7 @@ class WindowSettings;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    using Now = std::function<QDateTime()>;
-
-    explicit MainWindow(AudioOutput& output, Now now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
+    explicit MainWindow(AudioOutput& output, WallClock now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Outer size, frame and title bar included.
@@ -83,7 +81,7 @@ private:
 
     VoiceModel voices_;
     UiPlayback playback_;
-    Now now_;
+    WallClock now_;
     Speech speech_;
     QElapsedTimer monotonic_;
     SpeakingSchedule schedule_;

@@ -228,12 +228,12 @@ void WindowSettings::setToggle(Toggle which, bool on)
 
 ShowMode WindowSettings::showMode() const
 {
-    return c_.clock->showMode() == ClockWidget::scAnalog ? ShowMode::scAnalog : ShowMode::scDigital;
+    return c_.clock->showMode();
 }
 
 void WindowSettings::setShowMode(ShowMode mode)
 {
-    c_.clock->setShowMode(mode == ShowMode::scAnalog ? ClockWidget::scAnalog : ClockWidget::scDigital);
+    c_.clock->setShowMode(mode);
 }
 
 } // namespace horavox

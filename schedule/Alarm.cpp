@@ -12,7 +12,7 @@ constexpr qint64 DayMs = 24 * 60 * 60 * 1000;
 
 } // namespace
 
-Alarm::Alarm(Clock clock) : clock_(std::move(clock)) {}
+Alarm::Alarm(WallClock clock) : clock_(std::move(clock)) {}
 
 void Alarm::setAlarmHour(int hour)
 {

@@ -1,6 +1,8 @@
 #pragma once
+#include "WallClock.h"
 #include <QDateTime>
 #include <QTime>
+
 #include <functional>
 
 namespace horavox {
@@ -26,11 +28,9 @@ enum class AlarmCheck {
 // minute fires instead; nothing fires after its minute has ended.
 class Alarm {
 public:
-    using Clock = std::function<QDateTime()>;
-
     static constexpr qint64 JumpToleranceMs = 5000;
 
-    explicit Alarm(Clock clock);
+    explicit Alarm(WallClock clock);
 
     // Out-of-range values throw std::out_of_range and change nothing.
     void setAlarmHour(int hour);
@@ -59,7 +59,7 @@ private:
     void setField(int hour, int minute, int second);
     bool armedAt(QTime now) const;
 
-    Clock clock_;
+    WallClock clock_;
     QTime time_{0, 0, 0};
     bool enabled_ = true;
     bool armed_ = false;

@@ -43,7 +43,7 @@ int msUntilNextTick(QTime now);
 class SpeakingSchedule {
 public:
     struct Callbacks {
-        std::function<QDateTime()> wallClock;                         // local wall time
+        WallClock wallClock;                                          // local wall time
         std::function<qint64()> monotonicMs;                          // never jumps; need not run during suspend
         std::function<void()> speak;                                  // speaks the time; returns once it has been heard
         std::function<bool()> busy;                                   // a sentence is playing (optional)

@@ -2,7 +2,7 @@
 
 namespace horavox {
 
-Speech::Speech(VoiceModel& voices, AudioOutput& output, Now now, const FileProbe& files)
+Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const FileProbe& files)
     : voices_(voices), output_(output), now_(std::move(now)), files_(files)
 {
 }
@@ -40,7 +40,7 @@ bool Speech::numberPhrase(int value, const char* suffix)
 
 void Speech::speakTime()
 {
-    const QTime t = now_();
+    const QTime t = now_().time();
     const int h = t.hour();
     const int m = t.minute();
 

@@ -2,6 +2,7 @@
 #include "AudioOutput.h"
 #include "Recordings.h"
 #include "VoiceModel.h"
+#include "WallClock.h"
 
 #include <QTime>
 #include <functional>
@@ -13,9 +14,7 @@ namespace horavox {
 // Speaks the time with the current voice of a voice model.
 class Speech {
 public:
-    using Now = std::function<QTime()>;
-
-    Speech(VoiceModel& voices, AudioOutput& output, Now now, const FileProbe& files = systemFileProbe());
+    Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const FileProbe& files = systemFileProbe());
 
     bool playVoiceFile(const std::string& name);
     bool voiceFileExists(const std::string& name) const;
@@ -27,7 +26,7 @@ private:
 
     VoiceModel& voices_;
     AudioOutput& output_;
-    Now now_;
+    WallClock now_;
     const FileProbe& files_;
 };
 

@@ -43,9 +43,9 @@ QColor ClockWidget::effectiveFontColor() const
     return fontColor_.isValid() ? fontColor_ : palette().color(QPalette::WindowText);
 }
 
-void ClockWidget::setTimeSource(TimeSource source)
+void ClockWidget::setWallClock(WallClock clock)
 {
-    now_ = std::move(source);
+    now_ = std::move(clock);
     scheduleTick();
 }
 
@@ -101,7 +101,7 @@ void ClockWidget::paintEvent(QPaintEvent*)
     const QDateTime now = now_();
     paintedSecond_ = now.toSecsSinceEpoch();
     const QTime t = now.time();
-    if (showMode_ == scAnalog)
+    if (showMode_ == ShowMode::scAnalog)
         paintAnalog(p, t);
     else
         paintDigital(p, t);

@@ -1,4 +1,7 @@
 #pragma once
+#include "SettingsHost.h"
+#include "WallClock.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QWidget>
@@ -15,14 +18,8 @@ namespace horavox {
 // schedule.
 class ClockWidget : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(ShowMode showMode READ showMode WRITE setShowMode)
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
 public:
-    enum ShowMode { scDigital = 0, scAnalog = 1 };
-    Q_ENUM(ShowMode)
-
-    using TimeSource = std::function<QDateTime()>;
-
     explicit ClockWidget(QWidget* parent = nullptr);
     ~ClockWidget() override;
 
@@ -36,7 +33,7 @@ public:
     QColor dotsColor() const { return dotsColor_; }
 
     // Local wall time; QDateTime::currentDateTime unless a test sets another.
-    void setTimeSource(TimeSource source);
+    void setWallClock(WallClock clock);
 
     QSize sizeHint() const override { return {195, 75}; }
 
@@ -58,9 +55,9 @@ private:
     void paintDigital(QPainter& p, QTime t);
     void paintAnalog(QPainter& p, QTime t);
 
-    TimeSource now_;
+    WallClock now_;
     QTimer* timer_;
-    ShowMode showMode_ = scDigital;
+    ShowMode showMode_ = ShowMode::scDigital;
     QColor fontColor_;
     QColor dotsColor_{Qt::yellow};
     bool fitting_ = false;

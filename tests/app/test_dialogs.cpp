@@ -272,7 +272,7 @@ private slots:
         QFETCH(int, expHeight);
 
         analogni()->trigger(); // digital face, "&Font" enabled
-        QCOMPARE(sat()->showMode(), ClockWidget::scDigital);
+        QCOMPARE(sat()->showMode(), ShowMode::scDigital);
         // Large enough that a 24-point choice and the fitted height differ.
         w->setOuterSize(400, 300);
         QTRY_COMPARE(w->outerSize(), QSize(400, 300));
@@ -428,7 +428,7 @@ private slots:
         for (int i = 0; i < analogueClicks; ++i)
             analogni()->trigger();
         const bool analogue = analogueClicks % 2 == 0;
-        QCOMPARE(sat()->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(sat()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
         QCOMPARE(fontSata()->isEnabled(), analogueClicks < 2);
         const QFont fontBefore = sat()->font();
 
@@ -439,7 +439,7 @@ private slots:
         if (opens)
             QCOMPARE(driver.modal(), static_cast<QWidget*>(satFont()));
         QCOMPARE(spy.count > 0, delivered);
-        QCOMPARE(sat()->showMode(), analogue ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(sat()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
         QCOMPARE(sat()->font(), fontBefore);
     }
 
@@ -507,7 +507,7 @@ private slots:
         a->setChecked(checked);
         QCOMPARE(a->isChecked(), checked);
         // AnalogniClick would switch the face and "&Font"; AutoClick would invert the mark again.
-        QCOMPARE(sat()->showMode(), ClockWidget::scAnalog);
+        QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
         QVERIFY(fontSata()->isEnabled());
         QCOMPARE(analogni()->isChecked(), name == "Analogni" ? checked : true);
         QCOMPARE(autoAction()->isChecked(), name == "Auto" ? checked : true);

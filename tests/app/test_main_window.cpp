@@ -72,7 +72,7 @@ private slots:
     void firstStart()
     {
         QCOMPARE(w->outerSize(), QSize(220, 150));
-        QCOMPARE(sat()->showMode(), ClockWidget::scAnalog);
+        QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
         QVERIFY(cb(0)->isChecked());
         QVERIFY(!cb(1)->isChecked());
         QVERIFY(!cb(2)->isChecked());
@@ -259,7 +259,7 @@ private slots:
         analogni()->trigger();
         QCOMPARE(analogni()->isChecked(), checkedAfter);
         QCOMPARE(fontSata()->isEnabled(), fontEnabledAfter);
-        QCOMPARE(sat()->showMode(), checkedAfter ? ClockWidget::scAnalog : ClockWidget::scDigital);
+        QCOMPARE(sat()->showMode(), checkedAfter ? ShowMode::scAnalog : ShowMode::scDigital);
     }
 
     void automaticToggleStopsRotation()

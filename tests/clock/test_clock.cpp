@@ -19,7 +19,7 @@ struct FakeTime {
     void advance(qint64 ms) { wall = wall.addMSecs(ms); }
     void attach(ClockWidget& w)
     {
-        w.setTimeSource([this] { return wall; });
+        w.setWallClock([this] { return wall; });
     }
 };
 
@@ -210,7 +210,7 @@ private slots:
     {
         ClockWidget w;
         QCOMPARE(w.dotsColor(), QColor(Qt::yellow));
-        QCOMPARE(w.showMode(), ClockWidget::scDigital);
+        QCOMPARE(w.showMode(), ShowMode::scDigital);
         QCOMPARE(w.effectiveFontColor(), w.palette().color(QPalette::WindowText));
     }
 
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(countPixels(digital, Qt::yellow), 0);
         QVERIFY(countPixels(digital, w.effectiveFontColor()) > 0);
 
-        w.setShowMode(ClockWidget::scAnalog);
+        w.setShowMode(ShowMode::scAnalog);
         const QImage analog = w.grab().toImage();
         QVERIFY(countPixels(analog, Qt::yellow) > 0);
         time.advance(1000);

@@ -275,7 +275,7 @@ TEST(VoiceFileExists, TrueForAFileThatCannotBePlayed)
     VoiceModel voices(state);
     RecordingOutput output;
     output.refused = {"13.wav"};
-    Speech speech(voices, output, [] { return QTime(13, 5); });
+    Speech speech(voices, output, clockAt(QTime(13, 5)));
 
     EXPECT_TRUE(speech.voiceFileExists("13"));
     EXPECT_TRUE(output.asked.empty());

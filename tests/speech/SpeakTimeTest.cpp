@@ -57,8 +57,7 @@ std::unique_ptr<Sentence> speakAt(const std::string& folder, QTime time, bool au
     state.automatic = autoOn;
     VoiceModel voices(state);
     probespy::ProbeSpy spy;
-    Speech speech(
-        voices, s->output, [time] { return time; }, spy);
+    Speech speech(voices, s->output, clockAt(time), spy);
     speech.speakTime();
     s->probes = spy.take();
     return s;
@@ -317,8 +316,7 @@ TEST_P(NoVoice, SpeaksNothingAndLooksNothingUp)
 
     for (QTime t : {QTime(0, 0), QTime(12, 0), QTime(21, 45)}) {
         probespy::ProbeSpy spy;
-        Speech speech(
-            voices, output, [t] { return t; }, spy);
+        Speech speech(voices, output, clockAt(t), spy);
         speech.speakTime();
         const auto probes = spy.take();
         EXPECT_TRUE(probes.stats.empty()) << probes.stats.front();
@@ -332,8 +330,7 @@ TEST_P(NoVoice, SpeaksNothingAndLooksNothingUp)
     EXPECT_EQ(voices.state().highlighted, (std::array<bool, 3>{false, false, false}));
 
     probespy::ProbeSpy spy;
-    Speech speech(
-        voices, output, [] { return QTime(12, 0); }, spy);
+    Speech speech(voices, output, clockAt(QTime(12, 0)), spy);
     EXPECT_FALSE(speech.playVoiceFile("kuku"));
     EXPECT_FALSE(speech.voiceFileExists("kuku"));
     EXPECT_TRUE(spy.take().stats.empty());
@@ -377,7 +374,7 @@ TEST_P(RotationAfterSentence, MovesOnOnlyWithAuto)
     RecordingOutput output;
     int16_t voiceAtFinish = 0;
     output.onFinish = [&] { voiceAtFinish = voices.current(); };
-    Speech speech(voices, output, [] { return QTime(0, 0); });
+    Speech speech(voices, output, clockAt(QTime(0, 0)));
     speech.speakTime();
 
     EXPECT_EQ(output.finishes, 1);
@@ -435,7 +432,7 @@ TEST_P(RotationCycle, EachSentenceUsesTheNextEnabledVoice)
     state.automatic = true;
     VoiceModel voices(state);
     RecordingOutput output;
-    Speech speech(voices, output, [] { return QTime(12, 30); });
+    Speech speech(voices, output, clockAt(QTime(12, 30)));
 
     Names expectedHeard;
     for (size_t i = 0; i + 1 < c.voices.size(); ++i) {
@@ -472,7 +469,7 @@ TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
     output.refused = {"13h.WAV", "ponoc.WAV"};
 
     QTime now(13, 5);
-    Speech speech(voices, output, [&now] { return now; });
+    Speech speech(voices, output, clockReading(now));
     EXPECT_TRUE(speech.voiceFileExists("13h"));
     EXPECT_TRUE(output.asked.empty());
     EXPECT_FALSE(speech.playVoiceFile("13h"));
@@ -505,7 +502,7 @@ TEST_F(SpeechWithVoices, LooksUpAfreshEveryTime)
     state.folders[0] = empty.folder;
     VoiceModel voices(state);
     RecordingOutput output;
-    Speech speech(voices, output, [] { return QTime(1, 1); });
+    Speech speech(voices, output, clockAt(QTime(1, 1)));
 
     EXPECT_FALSE(speech.voiceFileExists("kuku"));
     std::ofstream(dir.path() / "v" / "kuku.wav").flush();
@@ -531,7 +528,7 @@ TEST_F(SpeechWithVoices, RelativeFolderFromCurrentDirectory)
     state.current = 1;
     VoiceModel voices(state);
     RecordingOutput output;
-    Speech speech(voices, output, [] { return QTime(1, 1); });
+    Speech speech(voices, output, clockAt(QTime(1, 1)));
     const bool played = speech.playVoiceFile("13");
     const bool elsewhere = [&] {
         voices.select(2);

@@ -1,5 +1,8 @@
 #pragma once
 #include "AudioOutput.h"
+#include "WallClock.h"
+
+#include <QDateTime>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +15,18 @@
 namespace speechtest {
 
 namespace fs = std::filesystem;
+
+// A wall clock that reads `time` on a fixed day; only the time of day is spoken.
+inline horavox::WallClock clockAt(QTime time)
+{
+    return [time] { return QDateTime(QDate(2026, 12, 16), time); };
+}
+
+// A wall clock that reads whatever `time` holds when asked.
+inline horavox::WallClock clockReading(const QTime& time)
+{
+    return [&time] { return QDateTime(QDate(2026, 12, 16), time); };
+}
 
 // A fresh folder under the system's temp folder, removed with everything in it.
 class TempDir {
