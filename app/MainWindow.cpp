@@ -63,7 +63,6 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     buildMenu();
     buildTrayIcon();
     fontDialog_ = new FontDialog(this);
-    fontDialog_->setObjectName(QStringLiteral("SatFont"));
     settingsHost_ = std::make_unique<WindowSettings>(
         *this, StoredControls{clock_, intervalSlider_, &voices_, analogueAction_, automaticAction_, fontAction_});
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
@@ -221,8 +220,7 @@ void MainWindow::setOuterSize(int width, int height)
 void MainWindow::initialise()
 {
     if (schedule_.interval() == 0) {
-        // The slider's change plans the first time.
-        schedule_.setInterval(15);
+        // Position 1 is 15 minutes; the slider's change sets the interval.
         intervalSlider_->setValue(1);
     }
     voices_.highlight(1);
