@@ -1,7 +1,9 @@
 #pragma once
+#include "Application.h"
 #include "AudioOutput.h"
 #include "Buttons.h"
 #include "FontDialog.h"
+#include "MainWindow.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 
@@ -14,7 +16,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
+#include <memory>
 
 namespace horavox {
 
@@ -71,5 +76,35 @@ private:
 
 // The fixed local time the window tests run at.
 inline const QDateTime kTestNow(QDate(2026, 12, 16), QTime(21, 45, 5));
+
+// A main window as at a first start: an empty settings folder of its own,
+// errors collected instead of shown, the fixed test time. Tests call
+// startWindow() in init() and stopWindow() in cleanup().
+class FirstRunWindow : public MainWindowControls {
+protected:
+    const QObject* window() const override { return window_.get(); }
+
+    void startWindow(AudioOutput& output)
+    {
+        errors_.clear();
+        config_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+        Application::setErrorHandler([this](const QString& m) { errors_ << m; });
+        window_ = std::make_unique<MainWindow>(output, [] { return kTestNow; });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    // Closing saves into the settings folder, which is still there.
+    void stopWindow()
+    {
+        window_.reset();
+        Application::setErrorHandler(nullptr);
+    }
+
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<MainWindow> window_;
+    QStringList errors_;
+};
 
 } // namespace horavox

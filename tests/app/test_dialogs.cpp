@@ -145,21 +145,16 @@ QColor namedColor(const QString& name)
 
 } // namespace
 
-class TestDialogs : public QObject, public MainWindowControls {
+class TestDialogs : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    const QObject* window() const override { return w.get(); }
-
     std::unique_ptr<RecordingOutput> out;
-    std::unique_ptr<MainWindow> w;
     AboutBox* about = nullptr;
-    QStringList errors;
-    std::unique_ptr<QTemporaryDir> config;
 
     void activate()
     {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
     // The font dialog, opened through the menu item, with `action` run on it.
@@ -186,28 +181,21 @@ class TestDialogs : public QObject, public MainWindowControls {
 private slots:
     void init()
     {
-        errors.clear();
-        config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-        Application::setErrorHandler([this](const QString& m) { errors << m; });
         out = std::make_unique<RecordingOutput>();
-        w = std::make_unique<MainWindow>(*out, [] { return kTestNow; });
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        about = new AboutBox(w.get());
-        w->setAboutBox(about);
+        startWindow(*out);
+        about = new AboutBox(window_.get());
+        window_->setAboutBox(about);
         activate();
     }
 
     void cleanup()
     {
-        if (w)
+        if (window_)
             desni()->hide();
-        w.reset();
+        stopWindow();
         out.reset();
         about = nullptr;
-        Application::setErrorHandler(nullptr);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     }
 
     // ---- font dialog ----
@@ -274,8 +262,8 @@ private slots:
         analogni()->trigger(); // digital face, "&Font" enabled
         QCOMPARE(sat()->showMode(), ShowMode::scDigital);
         // Large enough that a 24-point choice and the fitted height differ.
-        w->setOuterSize(400, 300);
-        QTRY_COMPARE(w->outerSize(), QSize(400, 300));
+        window_->setOuterSize(400, 300);
+        QTRY_COMPARE(window_->outerSize(), QSize(400, 300));
         QCOMPARE(sat()->size(), QSize(375, 225));
         // A font surely installed, unlike the design's, so the fit is known.
         sat()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
@@ -432,9 +420,9 @@ private slots:
         QCOMPARE(fontSata()->isEnabled(), analogueClicks < 2);
         const QFont fontBefore = sat()->font();
 
-        KeySpy spy(w.get(), key);
+        KeySpy spy(window_.get(), key);
         ModalDriver driver;
-        QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(driver.seen(), opens);
         if (opens)
             QCOMPARE(driver.modal(), static_cast<QWidget*>(satFont()));
@@ -477,7 +465,7 @@ private slots:
         QCOMPARE(actions.size(), 4);
         QAction* a = actions.at(index);
         QCOMPARE(a->objectName(), name);
-        QCOMPARE(a, w->findChild<QAction*>(name));
+        QCOMPARE(a, window_->findChild<QAction*>(name));
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
         // The short-cut text is drawn beside the caption.
@@ -500,7 +488,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, checked);
-        QAction* a = w->findChild<QAction*>(name);
+        QAction* a = window_->findChild<QAction*>(name);
         QVERIFY(a);
         if (checked)
             a->setChecked(false);
@@ -511,7 +499,7 @@ private slots:
         QVERIFY(fontSata()->isEnabled());
         QCOMPARE(analogni()->isChecked(), name == "Analogni" ? checked : true);
         QCOMPARE(autoAction()->isChecked(), name == "Auto" ? checked : true);
-        QCOMPARE(w->voices().state().automatic, autoAction()->isChecked());
+        QCOMPARE(window_->voices().state().automatic, autoAction()->isChecked());
     }
 
     void rightClickOpensMenuAtPointer_data()
@@ -529,14 +517,14 @@ private slots:
     void rightClickOpensMenuAtPointer()
     {
         QFETCH(QString, target);
-        QWidget* widget = w.get();
+        QWidget* widget = window_.get();
         QPoint local;
         if (target.isEmpty()) {
             // A point of the window that no control covers.
             bool found = false;
-            for (int y = 0; y < w->height() && !found; ++y) {
-                for (int x = 0; x < w->width() && !found; ++x) {
-                    if (!w->childAt(x, y)) {
+            for (int y = 0; y < window_->height() && !found; ++y) {
+                for (int x = 0; x < window_->width() && !found; ++x) {
+                    if (!window_->childAt(x, y)) {
                         local = QPoint(x, y);
                         found = true;
                     }
@@ -544,7 +532,7 @@ private slots:
             }
             QVERIFY(found);
         } else {
-            widget = w->findChild<QWidget*>(target);
+            widget = window_->findChild<QWidget*>(target);
             QVERIFY(widget);
             local = widget->rect().center();
         }
@@ -552,7 +540,7 @@ private slots:
         const QPoint global = widget->mapToGlobal(local);
         // Through the window, as the platform delivers the click; the release
         // must leave the menu open.
-        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, widget->mapTo(w.get(), local));
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, widget->mapTo(window_.get(), local));
         QTRY_VERIFY(desni()->isVisible());
         QCOMPARE(desni()->pos(), global);
         desni()->hide();
@@ -655,25 +643,25 @@ private slots:
         cb(1)->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
         const QPoint speakAt = dugme()->geometry().center();
         // Outside the about window both inputs work.
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, speakAt);
-        QTRY_COMPARE(int(w->voices().current()), 1);
-        QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, speakAt);
+        QTRY_COMPARE(int(window_->voices().current()), 1);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!autoAction()->isChecked());
-        QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(autoAction()->isChecked());
 
         ModalDriver driver([&](QWidget* m) {
             QCOMPARE(m, static_cast<QWidget*>(about));
             QCOMPARE(about->windowModality(), Qt::ApplicationModal);
             QTRY_VERIFY(about->isActiveWindow());
-            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, speakAt);
-            QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+            QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, speakAt);
+            QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
             QCoreApplication::processEvents();
-            QCOMPARE(int(w->voices().current()), 1);
+            QCOMPARE(int(window_->voices().current()), 1);
             QVERIFY(autoAction()->isChecked());
             QVERIFY(about->isVisible());
         });
-        QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
         QVERIFY(driver.seen());
     }
 
@@ -703,7 +691,7 @@ private slots:
             QTRY_VERIFY(!about->isVisible());
             closedByKey = true;
         });
-        QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
         QVERIFY(driver.seen());
         QVERIFY(closedByKey);
         QCOMPARE(about->result(), int(QDialog::Accepted));
@@ -714,7 +702,7 @@ private slots:
         QScreen* screen = QGuiApplication::primaryScreen();
         QVERIFY(screen);
         // The main window away from the centre, so centring on it would show.
-        w->move(10, 10);
+        window_->move(10, 10);
         QListWidget* list = about->TextListBox1;
         QPoint leftAt;
         int scroll = -1;
@@ -733,7 +721,7 @@ private slots:
                 leftAt = about->pos();
                 about->OKButton->click();
             });
-            QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+            QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
             QVERIFY(driver.seen());
             if (QTest::currentTestFailed())
                 return;
@@ -747,7 +735,7 @@ private slots:
             QCOMPARE(list->verticalScrollBar()->value(), scroll);
             about->OKButton->click();
         });
-        QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
         QVERIFY(driver.seen());
     }
 };

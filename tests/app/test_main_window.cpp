@@ -20,16 +20,11 @@
 
 using namespace horavox;
 
-class TestMainWindow : public QObject, public MainWindowControls {
+class TestMainWindow : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    const QObject* window() const override { return w.get(); }
-
     std::unique_ptr<RecordingOutput> out;
-    std::unique_ptr<MainWindow> w;
-    QStringList errors;
     QTemporaryDir voices;
-    std::unique_ptr<QTemporaryDir> config;
 
     void makeVoice(const QString& folder, const QStringList& names)
     {
@@ -40,7 +35,7 @@ class TestMainWindow : public QObject, public MainWindowControls {
         }
     }
 
-    QColor buttonFace() const { return w->palette().color(QPalette::Button); }
+    QColor buttonFace() const { return window_->palette().color(QPalette::Button); }
 
 private slots:
     void initTestCase()
@@ -51,39 +46,31 @@ private slots:
 
     void init()
     {
-        errors.clear();
-        // Every window starts as on a first run, with no settings file.
-        config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-        Application::setErrorHandler([this](const QString& m) { errors << m; });
         out = std::make_unique<RecordingOutput>();
-        w = std::make_unique<MainWindow>(*out, [] { return kTestNow; });
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        startWindow(*out);
     }
 
     void cleanup()
     {
-        w.reset();
+        stopWindow();
         out.reset();
-        Application::setErrorHandler(nullptr);
     }
 
     void firstStart()
     {
-        QCOMPARE(w->outerSize(), QSize(220, 150));
+        QCOMPARE(window_->outerSize(), QSize(220, 150));
         QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
         QVERIFY(cb(0)->isChecked());
         QVERIFY(!cb(1)->isChecked());
         QVERIFY(!cb(2)->isChecked());
         QCOMPARE(slider()->value(), 1);
-        QCOMPARE(int(w->voices().current()), 3);
+        QCOMPARE(int(window_->voices().current()), 3);
         QCOMPARE(but(2)->color(), QColor(0, 0, 255));
         QVERIFY(!but(2)->isEnabled());
         QCOMPARE(but(0)->color(), buttonFace());
         QCOMPARE(status()->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Horavox..."));
-        QVERIFY(errors.isEmpty());
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Horavox..."));
+        QVERIFY(errors_.isEmpty());
     }
 
     void springsBackAndLaysOut_data()
@@ -106,8 +93,8 @@ private slots:
         QFETCH(QSize, outer);
         QFETCH(QRect, satGeometry);
         QFETCH(QRect, but2);
-        w->setOuterSize(asked.width(), asked.height());
-        QTRY_COMPARE(w->outerSize(), outer);
+        window_->setOuterSize(asked.width(), asked.height());
+        QTRY_COMPARE(window_->outerSize(), outer);
         QCOMPARE(sat()->geometry(), satGeometry);
         QCOMPARE(but(1)->geometry(), but2);
         QCOMPARE(slider()->height(), outer.height() - 45);
@@ -139,19 +126,19 @@ private slots:
         cb(1)->setChecked(true);
         cb(2)->setChecked(true);
         but(0)->click(); // voice 1, known indicators
-        w->voices().setNextCaption(caption.toStdString());
-        w->setOuterSize(300, 200);
-        QTRY_COMPARE(w->outerSize(), QSize(300, 200));
+        window_->voices().setNextCaption(caption.toStdString());
+        window_->setOuterSize(300, 200);
+        QTRY_COMPARE(window_->outerSize(), QSize(300, 200));
         if (voice == 0) {
-            QVERIFY(!errors.isEmpty());
-            QCOMPARE(errors.last(), QStringLiteral("'%1' is not a valid integer value").arg(caption));
-            QCOMPARE(int(w->voices().current()), 1);
+            QVERIFY(!errors_.isEmpty());
+            QCOMPARE(errors_.last(), QStringLiteral("'%1' is not a valid integer value").arg(caption));
+            QCOMPARE(int(window_->voices().current()), 1);
             QCOMPARE(but(0)->color(), QColor(0, 0, 255));
             // The geometry steps before the conversion still took effect.
             QCOMPARE(sat()->width(), 275);
         } else {
-            QVERIFY(errors.isEmpty());
-            QCOMPARE(int(w->voices().current()), voice);
+            QVERIFY(errors_.isEmpty());
+            QCOMPARE(int(window_->voices().current()), voice);
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(but(i)->color(), i + 1 == voice ? QColor(0, 0, 255) : buttonFace());
             for (int i = 0; i < 3; ++i)
@@ -163,12 +150,12 @@ private slots:
     {
         makeVoice("v", {"20", "1", "sat", "40", "5", "minuta"});
         for (int n = 1; n <= 3; ++n)
-            w->voices().setFolder(n, (voices.path() + "/v").toStdString());
+            window_->voices().setFolder(n, (voices.path() + "/v").toStdString());
         dugme()->click();
         QCOMPARE(out->played, (QStringList{"20", "1", "sat", "40", "5", "minuta"}));
-        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(slider()));
+        QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(slider()));
         // Voice 3 was current at first start; Automatic moves it to 1.
-        QCOMPARE(int(w->voices().current()), 1);
+        QCOMPARE(int(window_->voices().current()), 1);
         QCOMPARE(next()->text(), QStringLiteral("1"));
         QCOMPARE(but(0)->color(), QColor(0, 0, 255));
     }
@@ -178,8 +165,8 @@ private slots:
     void layoutWaitsForTheSentence()
     {
         makeVoice("only20", {"20"});
-        w->voices().setFolder(3, (voices.path() + "/only20").toStdString());
-        w->voices().setNextCaption("x");
+        window_->voices().setFolder(3, (voices.path() + "/only20").toStdString());
+        window_->voices().setNextCaption("x");
         autoAction()->trigger(); // no rotation, which would mend the number
         const int clockWidthBefore = sat()->width();
         int errorsDuring = -1;
@@ -189,12 +176,12 @@ private slots:
             if (errorsDuring >= 0)
                 return;
             QMetaObject::invokeMethod(
-                w.get(), [&] { w->setOuterSize(300, 200); }, Qt::QueuedConnection);
+                window_.get(), [&] { window_->setOuterSize(300, 200); }, Qt::QueuedConnection);
             QMetaObject::invokeMethod(
-                w.get(),
+                window_.get(),
                 [&] {
                     QCoreApplication::processEvents();
-                    errorsDuring = errors.size();
+                    errorsDuring = errors_.size();
                     clockWidthDuring = sat()->width();
                     looked.release();
                 },
@@ -203,21 +190,21 @@ private slots:
         };
         dugme()->click();
         QCOMPARE(out->played, QStringList{"20"});
-        QCOMPARE(w->outerSize(), QSize(300, 200));
+        QCOMPARE(window_->outerSize(), QSize(300, 200));
         QCOMPARE(errorsDuring, 0);
         QCOMPARE(clockWidthDuring, clockWidthBefore);
-        QTRY_COMPARE(errors, QStringList{"'x' is not a valid integer value"});
+        QTRY_COMPARE(errors_, QStringList{"'x' is not a valid integer value"});
         QCOMPARE(sat()->width(), 275);
     }
 
     void altWSpeaks()
     {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         // Through the window, as the platform delivers keys, so shortcuts apply.
-        QTest::keyClick(w->windowHandle(), Qt::Key_W, Qt::AltModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::AltModifier);
         // Spoken right away, not after a press animation.
-        QCOMPARE(int(w->voices().current()), 1);
+        QCOMPARE(int(window_->voices().current()), 1);
     }
 
     void uncheckingCurrentVoiceMovesOn()
@@ -225,11 +212,11 @@ private slots:
         cb(1)->setChecked(true);
         QVERIFY(but(1)->isEnabled());
         but(1)->click();
-        QCOMPARE(int(w->voices().current()), 2);
+        QCOMPARE(int(window_->voices().current()), 2);
         QTest::mouseClick(cb(1), Qt::LeftButton);
         QVERIFY(!cb(1)->isChecked());
         QVERIFY(!but(1)->isEnabled());
-        QCOMPARE(int(w->voices().current()), 1);
+        QCOMPARE(int(window_->voices().current()), 1);
         QCOMPARE(next()->text(), QStringLiteral("1"));
         // The first box never stays unchecked.
         QTest::mouseClick(cb(0), Qt::LeftButton);
@@ -264,14 +251,14 @@ private slots:
 
     void automaticToggleStopsRotation()
     {
-        QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!autoAction()->isChecked());
         dugme()->click();
-        QCOMPARE(int(w->voices().current()), 3);
-        QTest::keyClick(w->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(int(window_->voices().current()), 3);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(autoAction()->isChecked());
         dugme()->click();
-        QCOMPARE(int(w->voices().current()), 1);
+        QCOMPARE(int(window_->voices().current()), 1);
     }
 
     void fontDialogDoesNothingOnAnalogFace()

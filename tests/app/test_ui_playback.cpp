@@ -133,16 +133,11 @@ struct DuringTheSentence {
 
 } // namespace
 
-class TestUiPlayback : public QObject, public MainWindowControls {
+class TestUiPlayback : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    const QObject* window() const override { return window_.get(); }
-
-    std::unique_ptr<QTemporaryDir> config_;
     QTemporaryDir voices_;
     std::unique_ptr<GatedOutput> output_;
-    std::unique_ptr<MainWindow> window_;
-    QStringList errors_;
 
     QWindow* platformWindow() const { return window_->windowHandle(); }
 
@@ -209,14 +204,8 @@ private slots:
 
     void init()
     {
-        errors_.clear();
-        config_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        Application::setErrorHandler([this](const QString& m) { errors_ << m; });
         output_ = std::make_unique<GatedOutput>();
-        window_ = std::make_unique<MainWindow>(*output_, [] { return kTestNow; });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        startWindow(*output_);
         // Short-cuts reach only the active window.
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -228,9 +217,8 @@ private slots:
     {
         if (output_)
             output_->open();
-        window_.reset();
+        stopWindow();
         output_.reset();
-        Application::setErrorHandler(nullptr);
         QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     }
 

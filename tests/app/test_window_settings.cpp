@@ -24,16 +24,11 @@ constexpr int32_t kWindowBackgroundColor = -2147483643; // system colour 5
 
 } // namespace
 
-class TestWindowSettings : public QObject, public MainWindowControls {
+class TestWindowSettings : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    const QObject* window() const override { return window_.get(); }
-
-    std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<RecordingOutput> output_;
-    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<WindowSettings> host_;
-    QStringList errors_;
 
     // The state each stored check mark has in the controls themselves.
     bool shown(Toggle which) const
@@ -65,14 +60,8 @@ private slots:
 
     void init()
     {
-        errors_.clear();
-        config_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        Application::setErrorHandler([this](const QString& m) { errors_ << m; });
         output_ = std::make_unique<RecordingOutput>();
-        window_ = std::make_unique<MainWindow>(*output_, [] { return kTestNow; });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        startWindow(*output_);
         host_ = std::make_unique<WindowSettings>(
             *window_, StoredControls{sat(), slider(), &window_->voices(), analogni(), autoAction(), fontSata()});
         // The screen main() sets up; the sizes below were worked out for it.
@@ -82,9 +71,8 @@ private slots:
     void cleanup()
     {
         host_.reset();
-        window_.reset();
+        stopWindow();
         output_.reset();
-        Application::setErrorHandler(nullptr);
         QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     }
 
