@@ -69,21 +69,21 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     connect(&voices_, &VoiceModel::changed, this, &MainWindow::showVoices);
     // The X11 session manager asks before the session ends; it may end us
     // without a close, so the settings are saved now.
-    connectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { settings_->SaveSettings(false); });
+    connectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { settings_->saveSettings(false); });
     guarded([this] { initialise(); });
 }
 
 MainWindow::~MainWindow()
 {
     // The last chance to keep the settings when no close completed a save.
-    guarded([this] { settings_->SaveSettings(true); });
+    guarded([this] { settings_->saveSettings(true); });
 }
 
 void MainWindow::setVisible(bool visible)
 {
     if (visible && !shownOnce_) {
         shownOnce_ = true;
-        guarded([this] { settings_->RestoreSettings(); });
+        guarded([this] { settings_->restoreSettings(); });
         // The restored voice number, boxes and folders reach the voice
         // controls only through a layout pass.
         guarded([this] { layOut(); });
@@ -434,7 +434,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    guarded([this] { settings_->SaveSettings(false); });
+    guarded([this] { settings_->saveSettings(false); });
     e->accept();
 }
 

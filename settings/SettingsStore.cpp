@@ -103,7 +103,7 @@ WindowState stateForShowCmd(int32_t showCmd)
 
 SettingsStore::SettingsStore(SettingsHost& host, QString filePath) : host_(host), filePath_(std::move(filePath)) {}
 
-void SettingsStore::RestoreSettings()
+void SettingsStore::restoreSettings()
 {
     // A file that cannot be read whole reads like a missing one: defaults everywhere.
     ProfileFile file;
@@ -163,7 +163,7 @@ void SettingsStore::RestoreSettings()
     host_.setMaximizedPosition(QPoint(-frame.width(), -frame.height()));
 }
 
-void SettingsStore::SaveSettings(bool destroying)
+void SettingsStore::saveSettings(bool destroying)
 {
     if (!restored_)
         return;

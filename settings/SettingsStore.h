@@ -24,14 +24,14 @@ public:
 
     // Applies the file: placement, state, stored properties, focused control.
     // A property that cannot be restored is skipped; any other failure throws.
-    void RestoreSettings();
+    void restoreSettings();
 
     // Writes every key in one save (atomic where the file allows it, see
     // ProfileFile::save). Does nothing before a restore, and with destroying
     // true also nothing once a save has completed since the restore. Throws
     // SettingsError("Unable to write to rivadado.ini") when the file cannot be
     // written; the file then stays as it was.
-    void SaveSettings(bool destroying);
+    void saveSettings(bool destroying);
 
     bool restored() const { return restored_; }
     bool saveCompleted() const { return saveCompleted_; }

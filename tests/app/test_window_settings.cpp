@@ -175,7 +175,7 @@ private slots:
         file.write("[Riva, dado]\r\n" + lines);
         file.close();
         SettingsStore store(*host_, path);
-        store.RestoreSettings();
+        store.restoreSettings();
         QCOMPARE(sat()->font().pixelSize(), pixels);
         QCOMPARE(host_->clockFont().height, -pixels);
     }

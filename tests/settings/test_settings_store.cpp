@@ -115,31 +115,31 @@ protected:
 
 TEST_F(StoreTest, FirstRunWritesEveryKeyInTableOrder)
 {
-    store.RestoreSettings();
+    store.restoreSettings();
     host.focused = "Int";
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path), kFirstRunFile);
 }
 
 TEST_F(StoreTest, WithoutFocusActiveControlIsMissingUntilALaterSaveAppendsIt)
 {
-    store.RestoreSettings();
-    store.SaveSettings(false);
+    store.restoreSettings();
+    store.saveSettings(false);
     std::string expected = kFirstRunFile;
     expected.erase(expected.find("ActiveControl=Int\r\n"), 19);
     EXPECT_EQ(readBytes(path), expected);
 
     Run second(path);
-    second.store.RestoreSettings();
+    second.store.restoreSettings();
     second.host.focused = "cb2";
-    second.store.SaveSettings(false);
+    second.store.saveSettings(false);
     EXPECT_EQ(readBytes(path), expected + "ActiveControl=cb2\r\n");
 }
 
 TEST_F(StoreTest, SecondRunWritesTheCompleteFileOfTheExample)
 {
     writeBytes(path, handEditedFirstRunFile());
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.caption(Caption::Path1), "C:\\Voices\\One");
     EXPECT_EQ(host.caption(Caption::Path2), "C:\\Voices\\Two");
     EXPECT_EQ(host.focused, "Int");
@@ -154,7 +154,7 @@ TEST_F(StoreTest, SecondRunWritesTheCompleteFileOfTheExample)
     host.setCaption(Caption::Next, "2");
     host.focused = "Int";
 
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path), kSecondRunFile);
     EXPECT_TRUE(store.saveCompleted());
 }
@@ -167,16 +167,16 @@ TEST_F(StoreTest, FolderThatIsNotUtf8SurvivesEverySave)
     file.replace(file.find("Path1_Caption=Path1"), 19, "Path1_Caption=/srv/glasovi/mu\xE8ki");
     file.replace(file.find("Path3_Caption=Path3"), 19, "Path3_Caption=/mnt/glas\xC5\xFF\xFE");
     writeBytes(path, file);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.caption(Caption::Path1), "/srv/glasovi/mu\xE8ki");
     host.focused = "Int";
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path), file);
 
     Run second(path);
-    second.store.RestoreSettings();
+    second.store.restoreSettings();
     second.host.focused = "Int";
-    second.store.SaveSettings(true);
+    second.store.saveSettings(true);
     std::string closed = file;
     closed.replace(closed.find("Visible=0"), 9, "Visible=1");
     EXPECT_EQ(readBytes(path), closed);
@@ -189,10 +189,10 @@ TEST_F(StoreTest, CarriageReturnInsideAFolderNameDoesNotStopTheSave)
     std::string file = kFirstRunFile;
     file.replace(file.find("Path2_Caption=Path2"), 19, "Path2_Caption=/srv/a\rb");
     writeBytes(path, file);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.caption(Caption::Path2), "/srv/a\rb");
     host.focused = "Int";
-    ASSERT_NO_THROW(store.SaveSettings(false)) << store.lastSaveFailure();
+    ASSERT_NO_THROW(store.saveSettings(false)) << store.lastSaveFailure();
     EXPECT_EQ(readBytes(path), file);
 }
 
@@ -201,19 +201,19 @@ TEST_F(StoreTest, ByteOrderMarkHidesNoKeyAndIsKept)
 {
     const std::string file = "\xEF\xBB\xBF" + handEditedFirstRunFile();
     writeBytes(path, file);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.caption(Caption::Path1), "C:\\Voices\\One");
     EXPECT_EQ(host.caption(Caption::Path2), "C:\\Voices\\Two");
     EXPECT_EQ(host.focused, "Int");
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path), file);
 }
 
 TEST_F(StoreTest, HandWrittenKeysOfANewSectionAreReplacedWhereTheyStand)
 {
     writeBytes(path, "[Riva, dado]\r\nPath2_Caption=C:\\Voices\\Two\r\nPath1_Caption=C:\\Voices\\One\r\n");
-    store.RestoreSettings();
-    store.SaveSettings(false);
+    store.restoreSettings();
+    store.saveSettings(false);
     std::string expected = handEditedFirstRunFile();
     const std::string p1 = "Path1_Caption=C:\\Voices\\One\r\n";
     const std::string p2 = "Path2_Caption=C:\\Voices\\Two\r\n";
@@ -249,7 +249,7 @@ TEST_P(RestoredValue, ReachesTheControl)
     if (GetParam().before)
         GetParam().before(host);
     SettingsStore store(host, QString::fromStdString(path));
-    store.RestoreSettings();
+    store.restoreSettings();
     GetParam().check(host);
 }
 
@@ -430,7 +430,7 @@ TEST_P(RestoredPlacement, AppliesOnlyFoundAndSensibleRectangles)
     writeBytes(path, "[Riva, dado]\r\n" + GetParam().lines);
     FakeHost host;
     SettingsStore store(host, QString::fromStdString(path));
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.placementsApplied, GetParam().applied ? 1 : 0);
     EXPECT_EQ(host.windowPlacement.normalRect, GetParam().rect);
 }
@@ -461,7 +461,7 @@ TEST_F(StoreTest, FlagsAndPositionsReachTheWindow)
 {
     writeBytes(path, crlf({"[Riva, dado]", "Flags=$2", "MinMaxPos=5 6,x"}));
     host.frame = QSize(3, 3);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.windowPlacement.flags, 2);
     EXPECT_EQ(host.windowPlacement.minPosition, QPoint(5, 6));
     EXPECT_EQ(host.windowPlacement.maxPosition, QPoint(-3, -3)); // set after the placement
@@ -471,7 +471,7 @@ TEST_F(StoreTest, MinMaxPosOfTheScreenSizeComesBeforeThePlainOne)
 {
     writeBytes(
         path, crlf({"[Riva, dado]", "MinMaxPos=5,6,0,0", "MinMaxPos(1024x768)=7,8,0,0", "MinMaxPos(800x600)=9,9,0,0"}));
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.windowPlacement.minPosition, QPoint(7, 8));
 }
 
@@ -490,7 +490,7 @@ TEST_P(RestoredState, FollowsShowCmdEvenWithOtherPixelsPerInch)
                            "NormPos=10,20,310,220"}));
     FakeHost host;
     SettingsStore store(host, QString::fromStdString(path));
-    store.RestoreSettings();
+    store.restoreSettings();
     ASSERT_EQ(host.statesSet.size(), 1u);
     EXPECT_EQ(host.statesSet[0], GetParam().state);
     EXPECT_EQ(host.placementsApplied, 0);
@@ -512,11 +512,11 @@ TEST_F(StoreTest, ClosedMinimizedOrMaximizedStartsThatWay)
              {[](FakeHost& h) { h.state = WindowState::Maximized; }, WindowState::Maximized}}) {
         std::filesystem::remove(path);
         Run first(path);
-        first.store.RestoreSettings();
+        first.store.restoreSettings();
         setup(first.host);
-        first.store.SaveSettings(false);
+        first.store.saveSettings(false);
         Run second(path);
-        second.store.RestoreSettings();
+        second.store.restoreSettings();
         EXPECT_EQ(second.host.state, state) << readBytes(path);
     }
 }
@@ -529,9 +529,9 @@ TEST_F(StoreTest, AnotherScreenSizeAddsItsKeysAndKeepsTheOldOnes)
     writeBytes(path, old);
     host.screen = QSize(1280, 1024);
     host.frame = QSize(5, 5);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.windowPlacement.normalRect, (EdgeRect{100, 100, 400, 300}));
-    store.SaveSettings(false);
+    store.saveSettings(false);
 
     std::string expected = old;
     expected.replace(expected.find("MinMaxPos=-1,-1,-8,-8"), 21, "MinMaxPos=-1,-1,-5,-5");
@@ -542,9 +542,9 @@ TEST_F(StoreTest, AnotherScreenSizeAddsItsKeysAndKeepsTheOldOnes)
 TEST_F(StoreTest, OtherLetterCaseIsUpdatedInPlace)
 {
     writeBytes(path, crlf({"; voices", "[riva, DADO]", "path1_caption=X", "INT_VALUE=2", "[other]", "k=v"}));
-    store.RestoreSettings();
+    store.restoreSettings();
     host.setCaption(Caption::Path1, "Y");
-    store.SaveSettings(false);
+    store.saveSettings(false);
     const std::string file = readBytes(path);
     EXPECT_EQ(file.find(crlf({"; voices", "[riva, DADO]", "path1_caption=Y", "INT_VALUE=2", "Flags=0"})), 0u) << file;
     EXPECT_EQ(file.find("[Riva, dado]"), std::string::npos);
@@ -556,47 +556,47 @@ TEST_F(StoreTest, OtherLetterCaseIsUpdatedInPlace)
 TEST_F(StoreTest, QuotedFolderIsWrittenBackWithoutQuotes)
 {
     writeBytes(path, crlf({"[Riva, dado]", "Path1_Caption=\"C:\\Voices\\One\""}));
-    store.RestoreSettings();
-    store.SaveSettings(false);
+    store.restoreSettings();
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path).find(crlf({"[Riva, dado]", "Path1_Caption=C:\\Voices\\One", "Flags=0"})), 0u);
 }
 
 TEST_F(StoreTest, ApostropheQuotedTextIsWrittenInDoubleQuotesAndReadsBack)
 {
-    store.RestoreSettings();
+    store.restoreSettings();
     host.setCaption(Caption::Path3, "'x'");
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_NE(readBytes(path).find("\r\nPath3_Caption=\"'x'\"\r\n"), std::string::npos);
     Run next(path);
-    next.store.RestoreSettings();
+    next.store.restoreSettings();
     EXPECT_EQ(next.host.caption(Caption::Path3), "'x'");
 }
 
 TEST_F(StoreTest, UncheckedCb1IsWrittenAsTrue)
 {
     writeBytes(path, crlf({"[Riva, dado]", "cb1_Checked=False"}));
-    store.RestoreSettings();
-    store.SaveSettings(false);
+    store.restoreSettings();
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path).find("cb1_Checked=True\r\n"), 14u);
 }
 
 TEST_F(StoreTest, EmptyTextIsWrittenAsEmptyValue)
 {
-    store.RestoreSettings();
+    store.restoreSettings();
     host.setCaption(Caption::Path2, "  ");
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_NE(readBytes(path).find("\r\nPath2_Caption=\r\n"), std::string::npos);
 }
 
 TEST_F(StoreTest, OtherLinesEditedWhileRunningSurvive)
 {
     writeBytes(path, kFirstRunFile);
-    store.RestoreSettings();
+    store.restoreSettings();
     std::string edited = kFirstRunFile;
     edited.replace(edited.find("Path1_Caption=Path1"), 19, "Path1_Caption=lost");
     writeBytes(path, "; added meanwhile\r\n" + edited + "Custom=kept\r\n");
     host.focused = "Int";
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path), "; added meanwhile\r\n" + kFirstRunFile + "Custom=kept\r\n");
 }
 
@@ -604,23 +604,23 @@ TEST_F(StoreTest, OtherLinesEditedWhileRunningSurvive)
 
 TEST_F(StoreTest, NothingIsSavedBeforeARestore)
 {
-    store.SaveSettings(false);
-    store.SaveSettings(true);
+    store.saveSettings(false);
+    store.saveSettings(true);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(StoreTest, DestroyTimeSaveOnlyWhenNoSaveCompleted)
 {
-    store.RestoreSettings();
-    store.SaveSettings(false);
+    store.restoreSettings();
+    store.saveSettings(false);
     const std::string saved = readBytes(path);
     host.setSliderValue(3);
-    store.SaveSettings(true);
+    store.saveSettings(true);
     EXPECT_EQ(readBytes(path), saved);
 
     Run next(path);
-    next.store.RestoreSettings();
-    next.store.SaveSettings(true);
+    next.store.restoreSettings();
+    next.store.saveSettings(true);
     EXPECT_NE(readBytes(path).find("\r\nVisible=1\r\n"), std::string::npos);
 }
 
@@ -629,7 +629,7 @@ protected:
     void expectWriteError(bool destroying)
     {
         try {
-            store.SaveSettings(destroying);
+            store.saveSettings(destroying);
             ADD_FAILURE() << "no error reported";
         } catch (const SettingsError& e) {
             EXPECT_STREQ(e.what(), "Unable to write to rivadado.ini");
@@ -643,7 +643,7 @@ TEST_F(WriteFailure, ReadOnlyFileKeepsItsContentAndTheDestroySaveTriesAgain)
 {
     const std::string old = handEditedFirstRunFile();
     writeBytes(path, old);
-    store.RestoreSettings();
+    store.restoreSettings();
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     host.setSliderValue(3);
     expectWriteError(false);
@@ -653,7 +653,7 @@ TEST_F(WriteFailure, ReadOnlyFileKeepsItsContentAndTheDestroySaveTriesAgain)
     EXPECT_EQ(entryCount(dir.path()), 1u);
 
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-    store.SaveSettings(true);
+    store.saveSettings(true);
     EXPECT_TRUE(store.saveCompleted());
     EXPECT_NE(readBytes(path).find("\r\nVisible=1\r\n"), std::string::npos);
     EXPECT_NE(readBytes(path).find("\r\nInt_Value=3\r\n"), std::string::npos);
@@ -663,8 +663,8 @@ TEST_F(WriteFailure, FolderThatCannotExistIsReported)
 {
     writeBytes(dir.file("config"), "not a folder");
     Run run(dir.file("config/rivadado.ini"));
-    run.store.RestoreSettings();
-    EXPECT_THROW(run.store.SaveSettings(false), SettingsError);
+    run.store.restoreSettings();
+    EXPECT_THROW(run.store.saveSettings(false), SettingsError);
     EXPECT_EQ(readBytes(dir.file("config")), "not a folder");
 }
 
@@ -672,7 +672,7 @@ TEST_F(WriteFailure, FailedWriteLeavesTheOldFileByteForByte)
 {
     const std::string old = handEditedFirstRunFile();
     writeBytes(path, old);
-    store.RestoreSettings();
+    store.restoreSettings();
     host.setCaption(Caption::Path3, std::string(3000, 'z'));
 
     ::signal(SIGXFSZ, SIG_IGN);
@@ -695,12 +695,12 @@ TEST_F(StoreTest, BinaryFileGivesDefaultsAndKeepsItsBytes)
         binary += static_cast<char>((i * 7919) % 256 == '\n' ? 0 : (i * 7919) % 256);
     binary += std::string("\0[Riva, dado]=1\0", 16);
     writeBytes(path, binary);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.caption(Caption::Path1), "Path1");
     EXPECT_EQ(host.slider, 1);
     EXPECT_EQ(host.placementsApplied, 0);
     host.focused = "Int";
-    store.SaveSettings(false);
+    store.saveSettings(false);
     EXPECT_EQ(readBytes(path), binary + "\r\n" + kFirstRunFile);
 }
 
@@ -709,7 +709,7 @@ TEST_F(WriteFailure, HugeFileGivesDefaultsAndIsNotOverwritten)
     const std::string huge =
         crlf({"[Riva, dado]", "Int_Value=3", "Path1_Caption=C:\\Voices\\One"}) + std::string(5 * 1024 * 1024, 'h');
     writeBytes(path, huge);
-    store.RestoreSettings();
+    store.restoreSettings();
     EXPECT_EQ(host.slider, 1);
     EXPECT_EQ(host.caption(Caption::Path1), "Path1");
     expectWriteError(false);
@@ -720,7 +720,7 @@ TEST_F(StoreTest, FailureOutsideThePropertiesEndsTheRestore)
 {
     writeBytes(path, crlf({"[Riva, dado]", "NormPos=10,20,310,220", "Int_Value=3"}));
     host.throwOnSetter = "setPlacement";
-    EXPECT_THROW(store.RestoreSettings(), std::runtime_error);
+    EXPECT_THROW(store.restoreSettings(), std::runtime_error);
     EXPECT_EQ(host.slider, 1);
     EXPECT_FALSE(store.restored());
 }
