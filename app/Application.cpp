@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Fonts.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -6,7 +7,10 @@
 
 namespace horavox {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installFontSubstitutes();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -34,7 +34,12 @@ namespace horavox {
 
 namespace {
 
-const QColor kCurrentVoiceColor(0, 0, 255);
+// Pure blue, as the current voice always had; on a dark button face it would
+// hardly show, so a dark theme gets a lighter blue.
+QColor currentVoiceColor(const QColor& face)
+{
+    return face.lightness() >= 128 ? QColor(0, 0, 255) : QColor(90, 140, 255);
+}
 
 } // namespace
 
@@ -197,7 +202,12 @@ void MainWindow::buildTrayIcon()
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
+        // A StatusNotifier host (KDE, GNOME's AppIndicator, every Wayland
+        // desktop) reports its click as Trigger and never a double-click; it
+        // places the icon itself, so Qt knows no geometry for it. An XEmbed
+        // tray sends Trigger for the first click of each double-click too.
+        const bool hostActivates = reason == QSystemTrayIcon::Trigger && trayIcon_->geometry().isEmpty();
+        if (reason == QSystemTrayIcon::DoubleClick || hostActivates)
             guarded([this] { bringToFront(); });
     });
     trayIcon_->show();
@@ -275,7 +285,7 @@ void MainWindow::showVoices()
     const VoiceState& s = voices_.state();
     const QColor face = palette().color(QPalette::Button);
     for (int i = 0; i < 3; ++i) {
-        const QColor color = s.highlighted[i] ? kCurrentVoiceColor : face;
+        const QColor color = s.highlighted[i] ? currentVoiceColor(face) : face;
         voiceButtons_[i]->setColor(color);
         voiceButtons_[i]->setEnabled(s.selectable[i]);
         QPalette pal = voiceBoxes_[i]->palette();
@@ -363,12 +373,15 @@ void MainWindow::showAbout()
 }
 
 // The tray icon's double-click: the window comes back from the taskbar and
-// the window the user worked in last comes to the front.
+// the window the user worked in last comes to the front: the about window,
+// the font dialog or an error box while one is open.
 void MainWindow::bringToFront()
 {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    QWidget* front = (aboutBox_ && aboutBox_->isVisible()) ? static_cast<QWidget*>(aboutBox_) : this;
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
     if (front->isVisible() && front->isEnabled()) {
         front->raise();
         front->activateWindow();
@@ -385,6 +398,10 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 bool MainWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
+    // The desktop changed its colours (a dark theme): the current voice's
+    // colour is chosen against the button face.
+    if (e->type() == QEvent::PaletteChange)
+        showVoices();
     // The frame becomes known only once the window manager has framed the
     // window; the layout works on the outer size, so it runs again then.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Expose || e->type() == QEvent::Show) && isVisible()) {
