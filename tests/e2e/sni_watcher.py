@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A StatusNotifier watcher and host for tests, on the session bus.
 
     sni_watcher.py ITEMS_FILE

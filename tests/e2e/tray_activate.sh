@@ -12,10 +12,11 @@
 set -uo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_begin --bus --need python3 --need dbus-send --need xclock -- "$@"
+e2e_begin --bus --need dbus-send --need xmessage -- "$@"
 
 items=$E2E_RIG_DIR/sni-items
-python3 "$E2E_HERE/sni_watcher.py" "$items" >"$E2E_RIG_DIR/watcher.log" 2>&1 &
+# Debian's own Python, which has python3-gi.
+/usr/bin/python3 "$E2E_HERE/sni_watcher.py" "$items" >"$E2E_RIG_DIR/watcher.log" 2>&1 &
 E2E_WATCHER_PID=$!
 e2e_on_exit 'e2e_stop_pid $E2E_WATCHER_PID "StatusNotifier watcher"'
 e2e_wait_for 10 test -s "$items.ready" || { cat "$E2E_RIG_DIR/watcher.log" >&2; e2e_fail "the watcher did not come up"; }
@@ -47,14 +48,15 @@ e2e_log "minimized window restored and active"
 # Case 2: the about window open, another program in front of it.
 e2e_press "$E2E_WINDOW" F1 || e2e_fail "cannot press F1"
 about=$(e2e_find_window "$E2E_APP_PID" '^About\.\.\.$' 10) || e2e_fail "F1 showed no about window"
-xclock >/dev/null 2>&1 &
-E2E_XCLOCK_PID=$!
-e2e_on_exit 'e2e_stop_pid $E2E_XCLOCK_PID xclock'
-# xclock sets no _NET_WM_PID; the display is the rig's own, so the class is enough.
-other=$(timeout 10 xdotool search --sync --onlyvisible --classname '^xclock$' 2>/dev/null | head -n 1)
-[[ -n $other ]] || e2e_fail "xclock did not come up"
-timeout 10 xdotool windowactivate --sync "$other" >/dev/null 2>&1 || e2e_fail "cannot activate xclock"
-active_is "$other" || e2e_fail "xclock is not in front"
+# Another program's window that takes the focus (xmessage waits for its button).
+xmessage -name other "another program" >/dev/null 2>&1 &
+E2E_OTHER_PID=$!
+e2e_on_exit 'e2e_stop_pid $E2E_OTHER_PID xmessage'
+# xmessage sets no _NET_WM_PID; the display is the rig's own, so the name is enough.
+other=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' 2>/dev/null | head -n 1)
+[[ -n $other ]] || e2e_fail "xmessage did not come up"
+timeout 10 xdotool windowactivate --sync "$other" >/dev/null 2>&1 || e2e_fail "cannot activate xmessage"
+active_is "$other" || e2e_fail "xmessage is not in front"
 activate
 e2e_wait_for 10 active_is "$about" \
     || e2e_fail "after Activate with the about window open the active window is $(xdotool getactivewindow 2>&1), not the about window $about"
