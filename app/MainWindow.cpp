@@ -410,7 +410,9 @@ bool MainWindow::event(QEvent* e)
             lastFrameExtra_ = extra;
             if (!frameKnown_ && !extra.isNull()) {
                 frameKnown_ = true;
-                if (outerIntent_.isValid())
+                // A maximized window's size is the desktop's; Wayland ends a
+                // client that draws it another size.
+                if (outerIntent_.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
                     resize(outerIntent_ - extra);
             }
             requestLayout();

@@ -137,10 +137,7 @@ private slots:
         QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     }
 
-    void scaleAsRegistered()
-    {
-        QCOMPARE(window_->devicePixelRatioF(), testScale());
-    }
+    void scaleAsRegistered() { QCOMPARE(window_->devicePixelRatioF(), testScale()); }
 
     // ---- fonts ----
 
