@@ -41,6 +41,8 @@ QColor currentVoiceColor(const QColor& face)
     return face.lightness() >= 128 ? QColor(0, 0, 255) : QColor(90, 140, 255);
 }
 
+const int kTrayIconLatestMs = 1000;
+
 } // namespace
 
 MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
@@ -66,8 +68,6 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     resize(246, 125);
     buildControls();
     buildMenu();
-    buildTrayIcon();
-    fontDialog_ = new FontDialog(this);
     settingsHost_ = std::make_unique<WindowSettings>(
         *this, StoredControls{clock_, intervalSlider_, &voices_, analogueAction_, automaticAction_, fontAction_});
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
@@ -92,6 +92,9 @@ void MainWindow::setVisible(bool visible)
         // The restored voice number, boxes and folders reach the voice
         // controls only through a layout pass.
         guarded([this] { layOut(); });
+        // The tray icon waits for the first paint, as making it probes the
+        // session bus; a window that starts minimized gets no paint.
+        QTimer::singleShot(kTrayIconLatestMs, this, &MainWindow::buildTrayIcon);
     }
     QWidget::setVisible(visible);
 }
@@ -199,6 +202,8 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildTrayIcon()
 {
+    if (trayIcon_)
+        return;
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -359,6 +364,9 @@ void MainWindow::chooseClockFont()
 {
     if (analogueAction_->isChecked())
         return;
+    // Made on first use: listing the font families is a good part of a start.
+    if (!fontDialog_)
+        fontDialog_ = new FontDialog(this);
     fontDialog_->setClockFont({clock_->font(), clock_->fontColor()});
     fontDialog_->exec();
     const ChosenFont chosen = fontDialog_->clockFont();
@@ -366,10 +374,16 @@ void MainWindow::chooseClockFont()
     clock_->setFont(chosen.font);
 }
 
+AboutBox& MainWindow::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    return *aboutBox_;
+}
+
 void MainWindow::showAbout()
 {
-    if (aboutBox_)
-        aboutBox_->exec();
+    aboutBox().exec();
 }
 
 // The tray icon's double-click: the window comes back from the taskbar and
@@ -402,6 +416,8 @@ bool MainWindow::event(QEvent* e)
     // colour is chosen against the button face.
     if (e->type() == QEvent::PaletteChange)
         showVoices();
+    if (e->type() == QEvent::Paint && !trayIcon_)
+        QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
     // The frame becomes known only once the window manager has framed the
     // window; the layout works on the outer size, so it runs again then.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Expose || e->type() == QEvent::Show) && isVisible()) {
