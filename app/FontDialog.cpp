@@ -37,6 +37,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     // and all) whenever the current font is set.
     family = new QComboBox(this);
     family->setObjectName(QStringLiteral("family"));
+    family->setAccessibleName(QStringLiteral("Font"));
     for (const QString& f : QFontDatabase::families()) {
         // Symbol typefaces cannot show the digits. Fontconfig reports them
         // with Latin as well, so any mention of Symbol rules a family out.
@@ -46,6 +47,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 
     sizes = new QListWidget(this);
     sizes->setObjectName(QStringLiteral("sizes"));
+    sizes->setAccessibleName(QStringLiteral("Size"));
     for (int pt = 10; pt <= 24; ++pt)
         sizes->addItem(QString::number(pt));
     sizes->setMaximumWidth(60);
@@ -71,7 +73,9 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     effectsLayout->addWidget(strikeOut);
     effectsLayout->addWidget(underline);
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("&Color:"), effects));
+    auto* colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
+    colorLabel->setBuddy(colors);
+    colorRow->addWidget(colorLabel);
     colorRow->addWidget(colors);
     effectsLayout->addLayout(colorRow);
 
