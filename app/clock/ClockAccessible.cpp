@@ -4,6 +4,7 @@
 #include "Schedule.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <cmath>
 
 namespace horavox {
@@ -47,7 +48,19 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
+    // Where the digital face draws the character, in screen coordinates; a
+    // screen reader's review of the window reads only text it can place.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = clock()->shownTime();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics fm(clock()->font());
+        const QPoint centre = clock()->rect().center();
+        const int left = centre.x() - fm.horizontalAdvance(shown) / 2 + fm.horizontalAdvance(shown.left(offset));
+        const QRect local(left, centre.y() - fm.height() / 2, fm.horizontalAdvance(shown.at(offset)), fm.height());
+        return {clock()->mapToGlobal(local.topLeft()), local.size()};
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override

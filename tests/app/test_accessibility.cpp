@@ -169,6 +169,13 @@ private slots:
             QCOMPARE(clock->text(QAccessible::Value), QString::fromLatin1(shown));
             QCOMPARE(text->text(0, text->characterCount()), QString::fromLatin1(shown));
         }
+        // Each character has a place on the face, where a review of the
+        // window finds it.
+        const QRect face(sat()->mapToGlobal(QPoint(0, 0)), sat()->size());
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect c = text->characterRect(offset);
+            QVERIFY2(!c.isEmpty() && face.contains(c), qPrintable(QString::number(offset)));
+        }
         // The analogue face reads the same.
         QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
         // Events are heard: the slider's change is.
