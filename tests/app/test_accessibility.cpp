@@ -358,11 +358,12 @@ private slots:
     {
         QFETCH(QString, dialog);
         AboutBox about;
+        FontDialog font;
         QWidget* root = window_.get();
         if (dialog == QLatin1String("about"))
             root = &about;
         else if (dialog == QLatin1String("font"))
-            root = satFont();
+            root = &font;
         root->show();
         QVERIFY(QTest::qWaitForWindowExposed(root));
         const QList<QAccessible::Role> named{QAccessible::Button,   QAccessible::CheckBox,  QAccessible::RadioButton,
