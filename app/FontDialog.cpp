@@ -26,6 +26,18 @@ const std::pair<const char*, QColor> kColors[] = {
     {"White", QColor(255, 255, 255)},
 };
 
+// A list or box takes the name of the label that introduces it: a screen
+// reader hears a list's name, while Qt passes a label's tie only for some
+// kinds of controls.
+void nameFromLabels(QWidget* dialog)
+{
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (field && field->accessibleName().isEmpty())
+            field->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    }
+}
+
 } // namespace
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
@@ -109,6 +121,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     });
     connect(sizes, &QListWidget::itemSelectionChanged, this, &FontDialog::updateSample);
     connect(colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
+    nameFromLabels(this);
 }
 
 void FontDialog::setClockFont(const ChosenFont& f)

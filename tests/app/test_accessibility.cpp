@@ -387,6 +387,27 @@ private slots:
         root->hide();
     }
 
+    // The font dialog's lists and boxes carry the names of their labels.
+    void fontDialogNames_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("family") << "family"
+                                << "Font";
+        QTest::newRow("sizes") << "sizes"
+                               << "Size";
+        QTest::newRow("colors") << "colors"
+                                << "Color";
+    }
+
+    void fontDialogNames()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        FontDialog font;
+        QCOMPARE(byName(&font, qPrintable(object))->accessibleName(), name);
+    }
+
     // The about window's controls with the names a listener hears, and the
     // keys added for the keyboard named in its closing paragraph.
     void aboutWindow()
