@@ -60,6 +60,18 @@ QVBoxLayout* labelled(const QString& caption, QWidget* field, QWidget* parent)
     return column;
 }
 
+// A list or box takes the name of the label that introduces it: a screen
+// reader hears a list's name, while Qt passes a label's tie only for some
+// kinds of controls.
+void nameFromLabels(QWidget* dialog)
+{
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (field && field->accessibleName().isEmpty())
+            field->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    }
+}
+
 } // namespace
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
@@ -71,6 +83,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     // and all) whenever the current font is set.
     family = new QListWidget(this);
     family->setObjectName(QStringLiteral("family"));
+    family->setAccessibleName(QStringLiteral("Font"));
     for (const QString& f : QFontDatabase::families()) {
         // Symbol typefaces cannot show the digits. Fontconfig reports them
         // with Latin as well, so any mention of Symbol rules a family out.
@@ -86,6 +99,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 
     sizes = new QListWidget(this);
     sizes->setObjectName(QStringLiteral("sizes"));
+    sizes->setAccessibleName(QStringLiteral("Size"));
     for (int pt = 10; pt <= 24; ++pt)
         sizes->addItem(QString::number(pt));
     for (QListWidget* list : {styles, sizes})
@@ -154,6 +168,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     connect(styles, &QListWidget::currentRowChanged, this, &FontDialog::updateSample);
     connect(sizes, &QListWidget::itemSelectionChanged, this, &FontDialog::updateSample);
     connect(colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
+    nameFromLabels(this);
 }
 
 void FontDialog::fillColors()

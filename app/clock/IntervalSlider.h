@@ -34,6 +34,9 @@ public:
     // The thumb's picture, drawn for the widget's device pixel ratio.
     const QPixmap& thumbPicture() const { return thumb_; }
 
+    // "every 15 minutes": the interval of `position` as a screen reader says it.
+    static QString valueText(int position);
+
 public slots:
     // Clamped to 0..3.
     void setValue(int value);
