@@ -14,6 +14,31 @@
 
 namespace horavox {
 
+namespace {
+
+// The program's picture, drawn from its vector source at the screen's own
+// pixel density: a pixmap made once would be blurred on a scaled screen. It
+// still holds one, so that screen readers know it as a picture.
+class PictureView : public QLabel {
+public:
+    PictureView(const QIcon& picture, QWidget* parent) : QLabel(parent), picture_(picture)
+    {
+        setPixmap(picture.pixmap(QSize(33, 33)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        picture_.paint(&p, rect());
+    }
+
+private:
+    QIcon picture_;
+};
+
+} // namespace
+
 const QStringList& AboutBox::helpLines()
 {
     static const QStringList lines{
@@ -92,21 +117,23 @@ AboutBox::AboutBox(QWidget* parent)
     inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
     inner->setLineWidth(1);
 
-    auto* icon = new QLabel(panel);
+    auto* icon = new PictureView(QIcon(QStringLiteral(":/assets/horavox.svg")), panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setAccessibleName(QStringLiteral("Horavox icon"));
     icon->setGeometry(8, 8, 33, 33);
-    icon->setPixmap(QIcon(QStringLiteral(":/assets/horavox.svg")).pixmap(33, 33));
-    icon->setScaledContents(true);
 
     auto* product = new QLabel(QStringLiteral("Horavox"), panel);
     product->setObjectName(QStringLiteral("ProductName"));
     product->move(56, 8);
+    product->adjustSize();
     auto* version = new QLabel(QStringLiteral("First (and probably the last) version"), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->move(56, 24);
+    version->adjustSize();
     auto* credit = new QLabel(QStringLiteral("Made by"), panel);
+    credit->setObjectName(QStringLiteral("Credit"));
     credit->move(8, 56);
+    credit->adjustSize();
 
     auto* author = new ShadowLabel(QStringLiteral("The Horavox developers, 2026"), panel, 2);
     author->setObjectName(QStringLiteral("RxLabel1"));
@@ -116,7 +143,7 @@ AboutBox::AboutBox(QWidget* parent)
     author->setFont(authorFont);
     author->move(64, 54);
     author->adjustSize();
-    auto* contact = new QLabel(QStringLiteral("see the README for how to reach us"), panel);
+    auto* contact = new QLabel(QStringLiteral("write to us: see the README"), panel);
     contact->setObjectName(QStringLiteral("RxLabel2"));
     QFont contactFont(QStringLiteral("Arial"));
     contactFont.setPixelSize(12);

@@ -35,7 +35,13 @@ namespace horavox {
 
 namespace {
 
-const QColor kCurrentVoiceColor(0, 0, 255);
+// Pure blue, as the current voice always had; on a dark button face it would
+// hardly show, so a dark theme gets a lighter blue.
+QColor currentVoiceColor(const QColor& face)
+{
+    return face.lightness() >= 128 ? QColor(0, 0, 255) : QColor(90, 140, 255);
+}
+
 const int kTrayIconLatestMs = 1000;
 
 // A top-level widget of its own class would be a mere "filler" to a screen
@@ -226,7 +232,12 @@ void MainWindow::buildTrayIcon()
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
+        // A StatusNotifier host (KDE, GNOME's AppIndicator, every Wayland
+        // desktop) reports its click as Trigger and never a double-click; it
+        // places the icon itself, so Qt knows no geometry for it. An XEmbed
+        // tray sends Trigger for the first click of each double-click too.
+        const bool hostActivates = reason == QSystemTrayIcon::Trigger && trayIcon_->geometry().isEmpty();
+        if (reason == QSystemTrayIcon::DoubleClick || hostActivates)
             guarded([this] { bringToFront(); });
     });
     trayIcon_->show();
@@ -304,7 +315,7 @@ void MainWindow::showVoices()
     const VoiceState& s = voices_.state();
     const QColor face = palette().color(QPalette::Button);
     for (int i = 0; i < 3; ++i) {
-        const QColor color = s.highlighted[i] ? kCurrentVoiceColor : face;
+        const QColor color = s.highlighted[i] ? currentVoiceColor(face) : face;
         voiceButtons_[i]->setColor(color);
         voiceButtons_[i]->setEnabled(s.selectable[i]);
         QPalette pal = voiceBoxes_[i]->palette();
@@ -405,12 +416,15 @@ void MainWindow::showAbout()
 }
 
 // The tray icon's double-click: the window comes back from the taskbar and
-// the window the user worked in last comes to the front.
+// the window the user worked in last comes to the front: the about window,
+// the font dialog or an error box while one is open.
 void MainWindow::bringToFront()
 {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    QWidget* front = (aboutBox_ && aboutBox_->isVisible()) ? static_cast<QWidget*>(aboutBox_) : this;
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
     if (front->isVisible() && front->isEnabled()) {
         front->raise();
         front->activateWindow();
@@ -427,6 +441,10 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 bool MainWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
+    // The desktop changed its colours (a dark theme): the current voice's
+    // colour is chosen against the button face.
+    if (e->type() == QEvent::PaletteChange)
+        showVoices();
     if (e->type() == QEvent::Paint && !trayIcon_)
         QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
     // The frame becomes known only once the window manager has framed the
@@ -437,7 +455,9 @@ bool MainWindow::event(QEvent* e)
             lastFrameExtra_ = extra;
             if (!frameKnown_ && !extra.isNull()) {
                 frameKnown_ = true;
-                if (outerIntent_.isValid())
+                // A maximized window's size is the desktop's; Wayland ends a
+                // client that draws it another size.
+                if (outerIntent_.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
                     resize(outerIntent_ - extra);
             }
             requestLayout();

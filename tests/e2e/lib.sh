@@ -421,19 +421,21 @@ e2e_wait_exit() {
 #   E2E_CONFIG   its settings folder (XDG_CONFIG_HOME), empty
 #   E2E_APP_ENV  the environment e2e_launch starts it with.
 
-# e2e_begin [--tones] [--clock] [--a11y] [--need TOOL]... -- "$@":
+# e2e_begin [--tones] [--clock] [--a11y] [--bus] [--need TOOL]... -- "$@":
 #   --tones  the script takes TOOLS_DIR and uses the tone tools
 #   --clock  the program's wall clock starts at E2E_FAKE_START
 #   --a11y   the script runs inside a private session bus and the program with
 #            accessibility on, so that its boxes can be read (rel_box_text)
+#   --bus    the script runs inside a private session bus
 #   --need   a tool the script uses besides the rig's own
 e2e_begin() {
-    local tones=0 clock=0 a11y=0 need=() usage="PATH/TO/horavox"
+    local tones=0 clock=0 a11y=0 bus=0 need=() usage="PATH/TO/horavox"
     while [[ $# -gt 0 && $1 != -- ]]; do
         case $1 in
             --tones) tones=1 usage+=" [TOOLS_DIR]" ;;
             --clock) clock=1 ;;
-            --a11y) a11y=1 ;;
+            --a11y) a11y=1 bus=1 ;;
+            --bus) bus=1 ;;
             --need) need+=("$2"); shift ;;
             *) e2e_fail "e2e_begin: unknown option $1" ;;
         esac
@@ -441,7 +443,7 @@ e2e_begin() {
     done
     [[ ${1:-} == -- ]] && shift
     [[ $# -ge 1 ]] || { echo "usage: $0 $usage" >&2; exit 2; }
-    if ((a11y)); then e2e_bus_session "$0" "$@"; fi
+    if ((bus)); then e2e_bus_session "$0" "$@"; fi
     e2e_enter_rig "$@"
     e2e_need "${need[@]}"
     E2E_PROGRAM=$(realpath "$1") && [[ -x $E2E_PROGRAM ]] || e2e_fail "no program at $1"
