@@ -27,4 +27,57 @@ MainLayout computeLayout(int W, int H)
     return l;
 }
 
+QRect clientForOuter(const QRect& outer)
+{
+    return outer.marginsRemoved(kClassicFrame);
+}
+
+QRect outerForClient(const QRect& client)
+{
+    return client.marginsAdded(kClassicFrame);
+}
+
+QSize clientSizeForOuter(QSize outer)
+{
+    return outer.shrunkBy(kClassicFrame);
+}
+
+QSize outerSizeForClient(QSize client)
+{
+    return client.grownBy(kClassicFrame);
+}
+
+QSize minimumClientSize()
+{
+    return clientSizeForOuter(QSize(MainLayout::MinWidth, MainLayout::MinHeight));
+}
+
+namespace {
+
+bool belowMinimum(QSize size)
+{
+    return size.width() < minimumClientSize().width() || size.height() < minimumClientSize().height();
+}
+
+} // namespace
+
+void SpringBack::reported(QSize size)
+{
+    if (asked_) {
+        if (size != *asked_ && belowMinimum(size))
+            refused_ = size;
+        asked_.reset();
+    }
+    if (!belowMinimum(size))
+        refused_.reset();
+}
+
+std::optional<QSize> SpringBack::request(QSize size)
+{
+    if (!belowMinimum(size) || asked_ || refused_ == size)
+        return std::nullopt;
+    asked_ = size.expandedTo(minimumClientSize());
+    return asked_;
+}
+
 } // namespace horavox

@@ -1,5 +1,7 @@
 #pragma once
+#include <QMargins>
 #include <QRect>
+#include <optional>
 
 namespace horavox {
 
@@ -21,5 +23,39 @@ struct MainLayout {
 };
 
 MainLayout computeLayout(int outerWidth, int outerHeight);
+
+// The frame the window's outer sizes and positions are counted with: a
+// classic sizeable frame, 4-pixel borders and a caption that reaches 23
+// pixels down. Whatever frame the window manager draws (none, a tall title,
+// thin borders), the client area is the outer rectangle less this frame, so
+// the controls fit it the same way everywhere.
+inline constexpr QMargins kClassicFrame{4, 23, 4, 4};
+
+QRect clientForOuter(const QRect& outer);
+QRect outerForClient(const QRect& client);
+QSize clientSizeForOuter(QSize outer);
+QSize outerSizeForClient(QSize client);
+
+// The smallest client area: the minimum outer size less the classic frame.
+QSize minimumClientSize();
+
+// Keeps the window at its minimum without fighting the window manager. A
+// client size below the minimum is answered with one request for the
+// minimum. When the manager answers that request with a size still below it
+// (a tiling manager's tile), the manager has the last word: that size is
+// kept, laid out as the minimum and clipped, and asked about no more until
+// the manager hands another size.
+class SpringBack {
+public:
+    // The window manager reported the client size `size`.
+    void reported(QSize size);
+    // The size to ask the window manager for while the client is `size`;
+    // none to keep it.
+    std::optional<QSize> request(QSize size);
+
+private:
+    std::optional<QSize> asked_;   // asked for, not answered yet
+    std::optional<QSize> refused_; // handed in answer to a request, kept
+};
 
 } // namespace horavox

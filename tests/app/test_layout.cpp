@@ -1,6 +1,9 @@
 #include "Layout.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 using horavox::computeLayout;
 
@@ -173,5 +176,117 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneralLayout,
                                    2100,
                                    {{42, 2086, 1228, 25}, {1272, 2086, 1228, 25}, {2502, 2086, 1228, 25}},
                                    {{648, 2091}, {1878, 2091}, {3108, 2091}}}));
+
+// The classic frame: 4-pixel borders, the caption 23 pixels down.
+struct Framed {
+    QRect outer, client;
+};
+
+class ClassicFrameMapping : public ::testing::TestWithParam<Framed> {};
+
+TEST_P(ClassicFrameMapping, ClientIsTheOuterRectangleLessTheFrame)
+{
+    const Framed& e = GetParam();
+    EXPECT_EQ(horavox::clientForOuter(e.outer), e.client);
+    EXPECT_EQ(horavox::outerForClient(e.client), e.outer);
+    EXPECT_EQ(horavox::clientSizeForOuter(e.outer.size()), e.client.size());
+    EXPECT_EQ(horavox::outerSizeForClient(e.client.size()), e.outer.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, ClassicFrameMapping,
+                         ::testing::Values(
+                             // The first start: the design's place at the minimum size.
+                             Framed{{381, 201, 220, 150}, {385, 224, 212, 123}},
+                             Framed{{0, 0, 400, 300}, {4, 23, 392, 273}},
+                             // The frame of a window at the screen's corner lies outside it.
+                             Framed{{-4, -23, 1288, 1051}, {0, 0, 1280, 1024}},
+                             Framed{{100, 80, 308, 227}, {104, 103, 300, 200}}));
+
+TEST(ClassicFrameMapping, MinimumClientSize)
+{
+    EXPECT_EQ(horavox::minimumClientSize(), QSize(212, 123));
+}
+
+// What the window asks the window manager for, step by step. Each step is
+// either a size the manager reports ('r') or a layout pass at a client size
+// ('l'), which may ask for a size.
+struct Step {
+    char kind;
+    QSize size;
+    std::optional<QSize> asked; // for 'l'
+};
+
+struct SpringBackCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class SpringBackSteps : public ::testing::TestWithParam<SpringBackCase> {};
+
+TEST_P(SpringBackSteps, AsksAsExpected)
+{
+    horavox::SpringBack springBack;
+    int i = 0;
+    for (const Step& s : GetParam().steps) {
+        if (s.kind == 'r')
+            springBack.reported(s.size);
+        else
+            EXPECT_EQ(springBack.request(s.size), s.asked) << "step " << i;
+        ++i;
+    }
+}
+
+const QSize kMin(212, 123);
+const std::optional<QSize> kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SpringBackSteps,
+    ::testing::Values(SpringBackCase{"at_or_above_the_minimum", {{'l', kMin, kNone}, {'l', {400, 300}, kNone}}},
+                      // A manager that grants the request: every smaller size springs back.
+                      SpringBackCase{"granted",
+                                     {{'r', {100, 100}, kNone},
+                                      {'l', {100, 100}, kMin},
+                                      {'l', kMin, kNone}, // the pass our own resize runs
+                                      {'r', kMin, kNone},
+                                      {'r', {100, 300}, kNone},
+                                      {'l', {100, 300}, QSize(212, 300)},
+                                      {'r', {212, 300}, kNone},
+                                      {'r', {300, 100}, kNone},
+                                      {'l', {300, 100}, QSize(300, 123)},
+                                      {'r', {300, 123}, kNone},
+                                      {'r', {100, 100}, kNone},
+                                      {'l', {100, 100}, kMin}}},
+                      // A tiling manager answers with its tile: asked once, then kept.
+                      SpringBackCase{"refused",
+                                     {{'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin},
+                                      {'l', kMin, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kNone},
+                                      {'l', {200, 100}, kNone}}},
+                      // Waiting for the answer, the window asks nothing more.
+                      SpringBackCase{"waiting", {{'l', {200, 100}, kMin}, {'l', {150, 100}, kNone}}},
+                      // Another tile below the minimum is asked about once more.
+                      SpringBackCase{"another_tile",
+                                     {{'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone},
+                                      {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin},
+                                      {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kNone}}},
+                      // A tile at the minimum or larger forgets the refusal: the same small
+                      // tile later is asked about again.
+                      SpringBackCase{"tile_grows_and_shrinks",
+                                     {{'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone},
+                                      {'r', {640, 480}, kNone},
+                                      {'l', {640, 480}, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin}}},
+                      // A manager that grants a different size, still too small in one
+                      // direction, has the last word too.
+                      SpringBackCase{"granted_in_part",
+                                     {{'l', {100, 100}, kMin}, {'r', {212, 100}, kNone}, {'l', {212, 100}, kNone}}}),
+    [](const ::testing::TestParamInfo<SpringBackCase>& c) { return std::string(c.param.name); });
 
 } // namespace
