@@ -163,18 +163,24 @@ rig_start() {
     e2e_log "rig up: DISPLAY=$DISPLAY PULSE_SERVER=$PULSE_SERVER ($E2E_RIG_DIR)"
 }
 
-# rig_wm_start NAME: starts the window manager NAME (openbox, metacity or
-# xfwm4), in place of the one running, and waits until it manages windows.
-# E2E_WM names the rig's first one (default openbox).
+# rig_wm_start NAME: starts the window manager NAME (openbox, metacity,
+# xfwm4, or the tiling i3 with no bar and 1-pixel borders), in place of the
+# one running, and waits until it manages windows. E2E_WM names the rig's
+# first one (default openbox).
 rig_wm_start() {
-    local name=$1 cmd
+    local name=$1 cmd package=$1
     case $name in
         openbox) cmd=(openbox --sm-disable) ;;
         metacity) cmd=(metacity --replace --sm-disable --no-composite) ;;
         xfwm4) cmd=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
+        i3)
+            package=i3-wm
+            printf '%s\n' 'font pango:DejaVu Sans 8' 'default_border pixel 1' >"$E2E_RIG_DIR/i3.config"
+            cmd=(i3 -c "$E2E_RIG_DIR/i3.config")
+            ;;
         *) e2e_log "unknown window manager: $name"; return 1 ;;
     esac
-    command -v "$name" >/dev/null 2>&1 || { e2e_log "missing tool: $name (package $name)"; return 1; }
+    command -v "$name" >/dev/null 2>&1 || { e2e_log "missing tool: $name (package $package)"; return 1; }
     if [[ -n ${E2E_WM_PID:-} ]] && kill -0 "$E2E_WM_PID" 2>/dev/null; then
         [[ $name == "$E2E_WM_NAME" ]] && return 0
         e2e_stop_pid "$E2E_WM_PID" "$E2E_WM_NAME"
@@ -188,7 +194,7 @@ rig_wm_start() {
     xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
     xprop -root -remove _NET_CLIENT_LIST 2>/dev/null
     # Metacity and xfwm4 want a session bus; the program does not get it.
-    [[ $name == openbox ]] || _rig_wm_bus || return 1
+    [[ $name == metacity || $name == xfwm4 ]] && { _rig_wm_bus || return 1; }
     E2E_WM_NAME=$name
     HOME=$E2E_RIG_DIR/home XDG_CONFIG_HOME=$E2E_RIG_DIR/config XDG_CACHE_HOME=$E2E_RIG_DIR/cache \
         DBUS_SESSION_BUS_ADDRESS=${E2E_WM_BUS:-} "${cmd[@]}" >"$E2E_RIG_DIR/$name.log" 2>&1 &
