@@ -36,6 +36,7 @@ namespace horavox {
 namespace {
 
 const QColor kCurrentVoiceColor(0, 0, 255);
+const int kTrayIconLatestMs = 1000;
 
 } // namespace
 
@@ -61,8 +62,6 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     setOuterGeometry(QRect(QPoint(381, 201), outerSizeForClient(QSize(246, 125))));
     buildControls();
     buildMenu();
-    buildTrayIcon();
-    fontDialog_ = new FontDialog(this);
     settingsHost_ = std::make_unique<WindowSettings>(
         *this, StoredControls{clock_, intervalSlider_, &voices_, analogueAction_, automaticAction_, fontAction_});
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
@@ -87,6 +86,9 @@ void MainWindow::setVisible(bool visible)
         // The restored voice number, boxes and folders reach the voice
         // controls only through a layout pass.
         guarded([this] { layOut(); });
+        // The tray icon waits for the first paint, as making it probes the
+        // session bus; a window that starts minimized gets no paint.
+        QTimer::singleShot(kTrayIconLatestMs, this, &MainWindow::buildTrayIcon);
     }
     QWidget::setVisible(visible);
     // The window manager's answers to our size requests come to the window.
@@ -197,6 +199,8 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildTrayIcon()
 {
+    if (trayIcon_)
+        return;
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -353,6 +357,9 @@ void MainWindow::chooseClockFont()
 {
     if (analogueAction_->isChecked())
         return;
+    // Made on first use: listing the font families is a good part of a start.
+    if (!fontDialog_)
+        fontDialog_ = new FontDialog(this);
     fontDialog_->setClockFont({clock_->font(), clock_->fontColor()});
     fontDialog_->exec();
     const ChosenFont chosen = fontDialog_->clockFont();
@@ -360,10 +367,16 @@ void MainWindow::chooseClockFont()
     clock_->setFont(chosen.font);
 }
 
+AboutBox& MainWindow::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    return *aboutBox_;
+}
+
 void MainWindow::showAbout()
 {
-    if (aboutBox_)
-        aboutBox_->exec();
+    aboutBox().exec();
 }
 
 // The tray icon's double-click: the window comes back from the taskbar and
@@ -384,6 +397,14 @@ void MainWindow::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     statusBar_->setGeometry(0, height() - 20, width(), 20);
     requestLayout();
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    const bool result = QWidget::event(e);
+    if (e->type() == QEvent::Paint && !trayIcon_)
+        QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
+    return result;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)

@@ -52,8 +52,8 @@ public:
     const VoiceModel& voices() const { return voices_; }
     bool speaking() const { return playback_.busy(); }
 
-    // The about window, created after this one.
-    void setAboutBox(AboutBox* box) { aboutBox_ = box; }
+    // The about window, made on first use: most runs never open it.
+    AboutBox& aboutBox();
 
     void setVisible(bool visible) override;
 
@@ -61,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    bool event(QEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

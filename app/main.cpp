@@ -1,4 +1,3 @@
-#include "AboutBox.h"
 #include "Application.h"
 #include "MainWindow.h"
 #include "PulseAudioOutput.h"
@@ -20,7 +19,5 @@ int main(int argc, char** argv)
     horavox::MainWindow window(audio);
     horavox::closeOnTermination(window);
     window.show();
-    horavox::AboutBox about(&window);
-    window.setAboutBox(&about);
     return app.exec();
 }
