@@ -61,23 +61,55 @@ bool belowMinimum(QSize size)
 
 } // namespace
 
-void SpringBack::reported(QSize size)
+bool SpringBack::reported(QSize size)
 {
+    bool givenIn = false;
     if (asked_) {
-        if (size != *asked_ && belowMinimum(size))
+        // The same size again is the manager's no; any other size ends the
+        // wait too (the user still drags the frame, or the manager gave in
+        // part) and is asked about afresh.
+        refusals_ = size == asked_->from ? refusals_ + 1 : 0;
+        if (refusals_ >= kRefusalsToGiveIn) {
             refused_ = size;
+            givenIn = true;
+        }
         asked_.reset();
     }
-    if (!belowMinimum(size))
+    if (!belowMinimum(size)) {
         refused_.reset();
+        refusals_ = 0;
+        retried_ = false;
+    }
+    return givenIn;
 }
 
 std::optional<QSize> SpringBack::request(QSize size)
 {
     if (!belowMinimum(size) || asked_ || refused_ == size)
         return std::nullopt;
-    asked_ = size.expandedTo(minimumClientSize());
-    return asked_;
+    if (size != lastFrom_) {
+        refusals_ = 0;
+        retried_ = false;
+    }
+    return ask(size);
+}
+
+std::optional<QSize> SpringBack::retry(QSize size)
+{
+    if (refused_ != size || retried_ || asked_)
+        return std::nullopt;
+    retried_ = true;
+    refused_.reset();
+    // One more refusal gives in again.
+    refusals_ = kRefusalsToGiveIn - 1;
+    return ask(size);
+}
+
+std::optional<QSize> SpringBack::ask(QSize size)
+{
+    lastFrom_ = size;
+    asked_ = Request{size, size.expandedTo(minimumClientSize())};
+    return asked_->to;
 }
 
 } // namespace horavox

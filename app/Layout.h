@@ -40,22 +40,37 @@ QSize outerSizeForClient(QSize client);
 QSize minimumClientSize();
 
 // Keeps the window at its minimum without fighting the window manager. A
-// client size below the minimum is answered with one request for the
-// minimum. When the manager answers that request with a size still below it
-// (a tiling manager's tile), the manager has the last word: that size is
-// kept, laid out as the minimum and clipped, and asked about no more until
-// the manager hands another size.
+// client size below the minimum is answered with a request for the minimum.
+// When the manager answers three requests in a row with the same size again
+// (a tiling manager keeping its tile), it has the last word: that size is
+// kept, laid out as the minimum and clipped. It is asked about once more a
+// little later (retry), as a stacking manager refuses the same way while the
+// user still holds the frame, and then no more until the manager hands
+// another size. Any other answer is a new size, which springs back as usual.
 class SpringBack {
 public:
-    // The window manager reported the client size `size`.
-    void reported(QSize size);
+    // The window manager reported the client size `size`; true when the
+    // window gives in to it now, and retry() is due a little later.
+    bool reported(QSize size);
     // The size to ask the window manager for while the client is `size`;
     // none to keep it.
     std::optional<QSize> request(QSize size);
+    // The one further request for a size given in to, if the client still
+    // has that size.
+    std::optional<QSize> retry(QSize size);
 
 private:
-    std::optional<QSize> asked_;   // asked for, not answered yet
-    std::optional<QSize> refused_; // handed in answer to a request, kept
+    struct Request {
+        QSize from, to;
+    };
+    static constexpr int kRefusalsToGiveIn = 3;
+    std::optional<QSize> ask(QSize size);
+
+    std::optional<Request> asked_; // not answered yet
+    QSize lastFrom_;               // the size last asked from
+    int refusals_ = 0;             // answers in a row that kept lastFrom_
+    bool retried_ = false;         // lastFrom_ had its retry
+    std::optional<QSize> refused_; // kept after kRefusalsToGiveIn refusals
 };
 
 } // namespace horavox

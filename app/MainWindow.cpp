@@ -37,6 +37,9 @@ namespace {
 
 const QColor kCurrentVoiceColor(0, 0, 255);
 const int kTrayIconLatestMs = 1000;
+// After giving in to a size below the minimum, the window asks once more
+// then: a user who dragged the frame small has let go by now.
+const int kSpringBackRetryMs = 1000;
 
 } // namespace
 
@@ -409,8 +412,12 @@ bool MainWindow::event(QEvent* e)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == windowHandle() && e->type() == QEvent::Resize)
-        springBack_.reported(static_cast<QResizeEvent*>(e)->size());
+    if (watched == windowHandle() && e->type() == QEvent::Resize
+        && springBack_.reported(static_cast<QResizeEvent*>(e)->size()))
+        QTimer::singleShot(kSpringBackRetryMs, this, [this] {
+            if (const std::optional<QSize> ask = springBack_.retry(size()))
+                resize(*ask);
+        });
     // Dragging the clock starts a drag that nothing accepts: the pointer shows
     // "no drop" until the button is released, and nothing else happens.
     if (watched == clock_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {

@@ -208,12 +208,14 @@ TEST(ClassicFrameMapping, MinimumClientSize)
 }
 
 // What the window asks the window manager for, step by step. Each step is
-// either a size the manager reports ('r') or a layout pass at a client size
-// ('l'), which may ask for a size.
+// a size the manager reports ('r', which may make the window give in to
+// it), a layout pass at a client size ('l') or the retry a while after
+// giving in ('t'); both of these may ask for a size.
 struct Step {
     char kind;
     QSize size;
-    std::optional<QSize> asked; // for 'l'
+    std::optional<QSize> asked; // for 'l' and 't'
+    bool givesIn = false;       // for 'r'
 };
 
 struct SpringBackCase {
@@ -229,15 +231,25 @@ TEST_P(SpringBackSteps, AsksAsExpected)
     int i = 0;
     for (const Step& s : GetParam().steps) {
         if (s.kind == 'r')
-            springBack.reported(s.size);
-        else
+            EXPECT_EQ(springBack.reported(s.size), s.givesIn) << "step " << i;
+        else if (s.kind == 'l')
             EXPECT_EQ(springBack.request(s.size), s.asked) << "step " << i;
+        else
+            EXPECT_EQ(springBack.retry(s.size), s.asked) << "step " << i;
         ++i;
     }
 }
 
 const QSize kMin(212, 123);
 const std::optional<QSize> kNone;
+
+// A tile of 200 x 100 asked about and refused, twice: the next refusal
+// gives in to it.
+#define REFUSED_200X100_TWICE                                                                                          \
+    {'l', {200, 100}, kMin}, {'r', {200, 100}, kNone}, {'l', {200, 100}, kMin},                                        \
+    {                                                                                                                  \
+        'r', {200, 100}, kNone                                                                                         \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SpringBackSteps,
@@ -256,37 +268,108 @@ INSTANTIATE_TEST_SUITE_P(
                                       {'r', {300, 123}, kNone},
                                       {'r', {100, 100}, kNone},
                                       {'l', {100, 100}, kMin}}},
-                      // A tiling manager answers with its tile: asked once, then kept.
+                      // A tiling manager answers with its tile: asked three times, then kept.
                       SpringBackCase{"refused",
                                      {{'r', {200, 100}, kNone},
                                       {'l', {200, 100}, kMin},
                                       {'l', kMin, kNone},
                                       {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
                                       {'l', {200, 100}, kNone},
                                       {'l', {200, 100}, kNone}}},
                       // Waiting for the answer, the window asks nothing more.
                       SpringBackCase{"waiting", {{'l', {200, 100}, kMin}, {'l', {150, 100}, kNone}}},
-                      // Another tile below the minimum is asked about once more.
-                      SpringBackCase{"another_tile",
-                                     {{'l', {200, 100}, kMin},
+                      // A while after giving in the window asks once more; refused again,
+                      // it gives in for good.
+                      SpringBackCase{"retried_once",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'t', {200, 100}, kMin},
+                                      {'l', kMin, kNone},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'l', {200, 100}, kNone},
+                                      {'t', {200, 100}, kNone},
+                                      {'l', {200, 100}, kNone}}},
+                      // A user who dragged the frame small has let go by the retry: the
+                      // manager grants it, and the same size later springs back again.
+                      SpringBackCase{"retry_granted",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'t', {200, 100}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'l', kMin, kNone},
                                       {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin}}},
+                      // No retry for a size the window has left meanwhile.
+                      SpringBackCase{"retry_after_another_size",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'r', {180, 90}, kNone},
+                                      {'t', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin}}},
+                      // Refusals count for one size only: another tile is asked about three
+                      // times afresh.
+                      SpringBackCase{"another_tile",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
                                       {'r', {180, 90}, kNone},
                                       {'l', {180, 90}, kMin},
                                       {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin},
+                                      {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin},
+                                      {'r', {180, 90}, kNone, true},
                                       {'l', {180, 90}, kNone}}},
-                      // A tile at the minimum or larger forgets the refusal: the same small
+                      // A granted request between refusals starts the count again.
+                      SpringBackCase{"refused_then_granted",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin}}},
+                      // A tile at the minimum or larger forgets the refusals: the same small
                       // tile later is asked about again.
                       SpringBackCase{"tile_grows_and_shrinks",
-                                     {{'l', {200, 100}, kMin},
-                                      {'r', {200, 100}, kNone},
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'l', {200, 100}, kNone},
                                       {'r', {640, 480}, kNone},
                                       {'l', {640, 480}, kNone},
                                       {'r', {200, 100}, kNone},
+                                      REFUSED_200X100_TWICE,
                                       {'l', {200, 100}, kMin}}},
-                      // A manager that grants a different size, still too small in one
-                      // direction, has the last word too.
+                      // While the user drags the frame, each new size springs back; the
+                      // manager grants the last request once the drag ends.
+                      SpringBackCase{"dragged",
+                                     {{'r', {150, 100}, kNone},
+                                      {'l', {150, 100}, kMin},
+                                      {'r', {140, 90}, kNone},
+                                      {'l', {140, 90}, kMin},
+                                      {'r', {130, 80}, kNone},
+                                      {'l', {130, 80}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'l', kMin, kNone},
+                                      {'r', {130, 80}, kNone},
+                                      {'l', {130, 80}, kMin}}},
+                      // A manager that grants part of the request is asked afresh about
+                      // the size it gave.
                       SpringBackCase{"granted_in_part",
-                                     {{'l', {100, 100}, kMin}, {'r', {212, 100}, kNone}, {'l', {212, 100}, kNone}}}),
+                                     {{'l', {100, 100}, kMin},
+                                      {'r', {212, 100}, kNone},
+                                      {'l', {212, 100}, kMin},
+                                      {'r', {212, 100}, kNone},
+                                      {'l', {212, 100}, kMin}}}),
     [](const ::testing::TestParamInfo<SpringBackCase>& c) { return std::string(c.param.name); });
+
+#undef REFUSED_200X100_TWICE
 
 } // namespace

@@ -191,9 +191,9 @@ private slots:
     }
 
     // A window manager that answers the request for the minimum with a
-    // smaller size of its own, as a tiling one does with its tile, gets one
-    // request and has the last word: the window keeps the tile, laid out as
-    // the minimum and clipped at the tile's edges.
+    // smaller size of its own, as a tiling one does with its tile, gets three
+    // requests and one more a while later, and has the last word: the window
+    // keeps the tile, laid out as the minimum and clipped at the tile's edges.
     void tileBelowTheMinimumIsKept_data()
     {
         // The layout is that of the tile raised to the minimum client area.
@@ -218,7 +218,13 @@ private slots:
         // again; each round takes one pass of the event loop.
         for (int pass = 0; pass < 100; ++pass)
             QCoreApplication::processEvents();
-        QCOMPARE(manager.refused, 1);
+        QCOMPARE(manager.refused, 3);
+        QCOMPARE(window_->size(), tile);
+        // A while later the window asks once more, and is refused once more.
+        QTRY_COMPARE(manager.refused, 4);
+        for (int pass = 0; pass < 100; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(manager.refused, 4);
         QCOMPARE(window_->size(), tile);
         QCOMPARE(sat()->geometry(), satGeometry);
         QCOMPARE(but(1)->geometry(), but2);
@@ -229,7 +235,7 @@ private slots:
                                                      QRect(window_->geometry().topLeft(), manager.tile));
         QTRY_COMPARE(window_->size(), QSize(500, 400));
         QCOMPARE(sat()->geometry(), QRect(24, 0, 483, 352));
-        QCOMPARE(manager.refused, 1);
+        QCOMPARE(manager.refused, 4);
     }
 
     void nextCaptionConversion_data()

@@ -3,8 +3,8 @@
 # sits at left 381, top 201 with the outer size 220 x 150, counted with the
 # program's classic frame (4-pixel borders, the caption 23 pixels down), so
 # its client area is 212 x 123 at 385, 224; made smaller than that in either
-# direction it springs back, made larger it keeps its size; the controls
-# follow the outer size.
+# direction it springs back (also after a drag of the frame), made larger it
+# keeps its size; the controls follow the outer size.
 #
 #   tests/e2e/layout_springback.sh PATH/TO/horavox
 #
@@ -69,6 +69,22 @@ for c in "${cases[@]}"; do
     xdotool windowsize "$E2E_WINDOW" "$cw" "$ch" || e2e_fail "xdotool could not resize the window"
     expect_window "381 201 $ow $oh" "client size $cw x $ch asked for"
 done
+
+# The user drags the frame's corner (Alt + right button in openbox) from
+# 400 x 300 to about 100 x 60: while the drag goes on the window manager
+# keeps sizes the pointer asks for, and once it ends the window springs back.
+# (Dragged on to openbox's smallest size, 1 x 1, it stays there after the
+# drag whatever the program asks; that is not tested here.)
+xdotool windowsize "$E2E_WINDOW" 400 300 || e2e_fail "xdotool could not resize the window"
+expect_window "381 201 408 327" "client size 400 x 300 asked for"
+read -r x y w h < <(e2e_client_geometry "$E2E_WINDOW")
+xdotool mousemove $((x + w - 10)) $((y + h - 10)) keydown alt mousedown 3
+for _ in $(seq 1 30); do
+    xdotool mousemove_relative -- -10 -8
+    sleep 0.03
+done
+xdotool mouseup 3 keyup alt
+expect_window "381 201 220 150" "frame dragged to about 100 x 60"
 
 e2e_close_app
 e2e_log "PASS"
