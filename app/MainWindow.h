@@ -81,6 +81,7 @@ private:
     void chooseClockFont();
     void showAbout();
     void bringToFront();
+    void openMenuFromKeyboard();
 
     VoiceModel voices_;
     UiPlayback playback_;
