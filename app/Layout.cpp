@@ -27,4 +27,89 @@ MainLayout computeLayout(int W, int H)
     return l;
 }
 
+QRect clientForOuter(const QRect& outer)
+{
+    return outer.marginsRemoved(kClassicFrame);
+}
+
+QRect outerForClient(const QRect& client)
+{
+    return client.marginsAdded(kClassicFrame);
+}
+
+QSize clientSizeForOuter(QSize outer)
+{
+    return outer.shrunkBy(kClassicFrame);
+}
+
+QSize outerSizeForClient(QSize client)
+{
+    return client.grownBy(kClassicFrame);
+}
+
+QSize minimumClientSize()
+{
+    return clientSizeForOuter(QSize(MainLayout::MinWidth, MainLayout::MinHeight));
+}
+
+namespace {
+
+bool belowMinimum(QSize size)
+{
+    return size.width() < minimumClientSize().width() || size.height() < minimumClientSize().height();
+}
+
+} // namespace
+
+bool SpringBack::reported(QSize size)
+{
+    bool givenIn = false;
+    if (asked_) {
+        // The same size again is the manager's no; any other size ends the
+        // wait too (the user still drags the frame, or the manager gave in
+        // part) and is asked about afresh.
+        refusals_ = size == asked_->from ? refusals_ + 1 : 0;
+        if (refusals_ >= kRefusalsToGiveIn) {
+            refused_ = size;
+            givenIn = true;
+        }
+        asked_.reset();
+    }
+    if (!belowMinimum(size)) {
+        refused_.reset();
+        refusals_ = 0;
+        retried_ = false;
+    }
+    return givenIn;
+}
+
+std::optional<QSize> SpringBack::request(QSize size)
+{
+    if (!belowMinimum(size) || asked_ || refused_ == size)
+        return std::nullopt;
+    if (size != lastFrom_) {
+        refusals_ = 0;
+        retried_ = false;
+    }
+    return ask(size);
+}
+
+std::optional<QSize> SpringBack::retry(QSize size)
+{
+    if (refused_ != size || retried_ || asked_)
+        return std::nullopt;
+    retried_ = true;
+    refused_.reset();
+    // One more refusal gives in again.
+    refusals_ = kRefusalsToGiveIn - 1;
+    return ask(size);
+}
+
+std::optional<QSize> SpringBack::ask(QSize size)
+{
+    lastFrom_ = size;
+    asked_ = Request{size, size.expandedTo(minimumClientSize())};
+    return asked_->to;
+}
+
 } // namespace horavox

@@ -1,5 +1,7 @@
 #pragma once
+#include <QMargins>
 #include <QRect>
+#include <optional>
 
 namespace horavox {
 
@@ -21,5 +23,54 @@ struct MainLayout {
 };
 
 MainLayout computeLayout(int outerWidth, int outerHeight);
+
+// The frame the window's outer sizes and positions are counted with: a
+// classic sizeable frame, 4-pixel borders and a caption that reaches 23
+// pixels down. Whatever frame the window manager draws (none, a tall title,
+// thin borders), the client area is the outer rectangle less this frame, so
+// the controls fit it the same way everywhere.
+inline constexpr QMargins kClassicFrame{4, 23, 4, 4};
+
+QRect clientForOuter(const QRect& outer);
+QRect outerForClient(const QRect& client);
+QSize clientSizeForOuter(QSize outer);
+QSize outerSizeForClient(QSize client);
+
+// The smallest client area: the minimum outer size less the classic frame.
+QSize minimumClientSize();
+
+// Keeps the window at its minimum without fighting the window manager. A
+// client size below the minimum is answered with a request for the minimum.
+// When the manager answers three requests in a row with the same size again
+// (a tiling manager keeping its tile), it has the last word: that size is
+// kept, laid out as the minimum and clipped. It is asked about once more a
+// little later (retry), as a stacking manager refuses the same way while the
+// user still holds the frame, and then no more until the manager hands
+// another size. Any other answer is a new size, which springs back as usual.
+class SpringBack {
+public:
+    // The window manager reported the client size `size`; true when the
+    // window gives in to it now, and retry() is due a little later.
+    bool reported(QSize size);
+    // The size to ask the window manager for while the client is `size`;
+    // none to keep it.
+    std::optional<QSize> request(QSize size);
+    // The one further request for a size given in to, if the client still
+    // has that size.
+    std::optional<QSize> retry(QSize size);
+
+private:
+    struct Request {
+        QSize from, to;
+    };
+    static constexpr int kRefusalsToGiveIn = 3;
+    std::optional<QSize> ask(QSize size);
+
+    std::optional<Request> asked_; // not answered yet
+    QSize lastFrom_;               // the size last asked from
+    int refusals_ = 0;             // answers in a row that kept lastFrom_
+    bool retried_ = false;         // lastFrom_ had its retry
+    std::optional<QSize> refused_; // kept after kRefusalsToGiveIn refusals
+};
 
 } // namespace horavox

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace horavox {
@@ -43,6 +44,9 @@ QColor currentVoiceColor(const QColor& face)
 }
 
 const int kTrayIconLatestMs = 1000;
+// After giving in to a size below the minimum, the window asks once more
+// then: a user who dragged the frame small has let go by now.
+const int kSpringBackRetryMs = 1000;
 
 // A top-level widget of its own class would be a mere "filler" to a screen
 // reader; the main window is a window.
@@ -79,8 +83,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
     setFont(designFont);
-    move(381, 201);
-    resize(246, 125);
+    setOuterGeometry(QRect(QPoint(381, 201), outerSizeForClient(QSize(246, 125))));
     buildControls();
     buildMenu();
     settingsHost_ = std::make_unique<WindowSettings>(
@@ -112,6 +115,9 @@ void MainWindow::setVisible(bool visible)
         QTimer::singleShot(kTrayIconLatestMs, this, &MainWindow::buildTrayIcon);
     }
     QWidget::setVisible(visible);
+    // The window manager's answers to our size requests come to the window.
+    if (visible && windowHandle())
+        windowHandle()->installEventFilter(this);
 }
 
 void MainWindow::buildControls()
@@ -245,15 +251,19 @@ void MainWindow::buildTrayIcon()
 
 QSize MainWindow::outerSize() const
 {
-    return frameGeometry().size();
+    return outerSizeForClient(size());
 }
 
 void MainWindow::setOuterSize(int width, int height)
 {
-    const QSize extra = frameGeometry().size() - size();
-    if (!frameKnown_)
-        outerIntent_ = QSize(width, height);
-    resize(width - extra.width(), height - extra.height());
+    resize(clientSizeForOuter(QSize(width, height)));
+}
+
+// The client goes where the classic frame would put it; with a position
+// given, window managers leave the client there and draw their frame around.
+void MainWindow::setOuterGeometry(const QRect& outer)
+{
+    setGeometry(clientForOuter(outer));
 }
 
 // The window's first state, before the settings are read.
@@ -273,22 +283,19 @@ void MainWindow::initialise()
 }
 
 // Runs on every change of the window's size: keeps the window at its minimum
-// and places every control for the outer size.
+// and places every control for the outer size. A window manager that keeps
+// the window smaller (a tiling one) has it laid out as the minimum, clipped.
 void MainWindow::layOut()
 {
     const auto showFace = [this] {
         clock_->setShowMode(analogueAction_->isChecked() ? ShowMode::scAnalog : ShowMode::scDigital);
     };
     showFace();
-    QSize outer = outerSize();
-    if (outer.width() < MainLayout::MinWidth) {
-        setOuterSize(MainLayout::MinWidth, outer.height());
-        outer.setWidth(MainLayout::MinWidth);
-    }
-    if (outer.height() < MainLayout::MinHeight) {
-        setOuterSize(outer.width(), MainLayout::MinHeight);
-        outer.setHeight(MainLayout::MinHeight);
-    }
+    if (!isVisible())
+        resize(size().expandedTo(minimumClientSize()));
+    else if (const std::optional<QSize> ask = springBack_.request(size()))
+        resize(*ask);
+    const QSize outer = outerSizeForClient(size().expandedTo(minimumClientSize()));
 
     const MainLayout l = computeLayout(outer.width(), outer.height());
     clock_->setGeometry(l.sat);
@@ -447,27 +454,17 @@ bool MainWindow::event(QEvent* e)
         showVoices();
     if (e->type() == QEvent::Paint && !trayIcon_)
         QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
-    // The frame becomes known only once the window manager has framed the
-    // window; the layout works on the outer size, so it runs again then.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Expose || e->type() == QEvent::Show) && isVisible()) {
-        const QSize extra = frameGeometry().size() - size();
-        if (extra != lastFrameExtra_) {
-            lastFrameExtra_ = extra;
-            if (!frameKnown_ && !extra.isNull()) {
-                frameKnown_ = true;
-                // A maximized window's size is the desktop's; Wayland ends a
-                // client that draws it another size.
-                if (outerIntent_.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-                    resize(outerIntent_ - extra);
-            }
-            requestLayout();
-        }
-    }
     return result;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == windowHandle() && e->type() == QEvent::Resize
+        && springBack_.reported(static_cast<QResizeEvent*>(e)->size()))
+        QTimer::singleShot(kSpringBackRetryMs, this, [this] {
+            if (const std::optional<QSize> ask = springBack_.retry(size()))
+                resize(*ask);
+        });
     // Dragging the clock starts a drag that nothing accepts: the pointer shows
     // "no drop" until the button is released, and nothing else happens.
     if (watched == clock_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Layout.h"
 #include "SpeakingSchedule.h"
 #include "Speech.h"
 #include "UiPlayback.h"
@@ -41,9 +42,11 @@ public:
     explicit MainWindow(AudioOutput& output, WallClock now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Outer size, frame and title bar included.
+    // Outer size and place: the client area with the classic frame around
+    // it (kClassicFrame), whatever frame the window manager draws.
     QSize outerSize() const;
     void setOuterSize(int width, int height);
+    void setOuterGeometry(const QRect& outer);
 
     VoiceModel& voices() { return voices_; }
     const VoiceModel& voices() const { return voices_; }
@@ -107,10 +110,7 @@ private:
     std::unique_ptr<WindowSettings> settingsHost_;
     std::unique_ptr<SettingsStore> settings_;
 
-    QSize lastFrameExtra_{-1, -1};
-    // Outer size asked for before the window manager told the frame's size.
-    QSize outerIntent_;
-    bool frameKnown_ = false;
+    SpringBack springBack_;
     bool shownOnce_ = false;
     QPoint dragStart_;
     bool closeAfterSentence_ = false;

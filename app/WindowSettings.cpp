@@ -1,5 +1,6 @@
 #include "WindowSettings.h"
 
+#include "Layout.h"
 #include "MainWindow.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
@@ -28,17 +29,10 @@ WindowPlacement WindowSettings::placement() const
         p.flags |= 2;
     p.showCmd = !w_.isVisible() ? 0 : w_.isMinimized() ? 2 : w_.isMaximized() ? 3 : 1;
     p.maxPosition = maxPosition_;
-    // The normal rectangle is the outer one; while maximized or minimized Qt
-    // keeps the client's normal geometry, to which the frame is added.
-    QRect normal = w_.frameGeometry();
-    if (w_.isMinimized() || w_.isMaximized()) {
-        const QRect client = w_.normalGeometry();
-        const QRect frame = w_.frameGeometry();
-        const QRect geometry = w_.geometry();
-        normal = client.adjusted(frame.left() - geometry.left(), frame.top() - geometry.top(),
-                                 frame.right() - geometry.right(), frame.bottom() - geometry.bottom());
-    }
-    p.normalRect = edges(normal);
+    // The normal rectangle is the outer one, the client's with the classic
+    // frame; while maximized or minimized Qt keeps the client's normal one.
+    const bool normal = !w_.isMinimized() && !w_.isMaximized();
+    p.normalRect = edges(outerForClient(normal ? w_.geometry() : w_.normalGeometry()));
     return p;
 }
 
@@ -47,8 +41,7 @@ void WindowSettings::setPlacement(const WindowPlacement& p)
     flags_ = p.flags & 1;
     maxPosition_ = p.maxPosition;
     const EdgeRect& r = p.normalRect;
-    w_.move(r.left, r.top);
-    w_.setOuterSize(r.right - r.left, r.bottom - r.top);
+    w_.setOuterGeometry(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     if (p.flags & 2)
         flags_ |= 2;
 }
@@ -77,12 +70,7 @@ int WindowSettings::pixelsPerInch() const
 
 QSize WindowSettings::sizeableFrameSize() const
 {
-    const QRect frame = w_.frameGeometry();
-    const QRect client = w_.geometry();
-    const QSize extents(client.left() - frame.left(), frame.bottom() - client.bottom());
-    // Before the window manager has framed the window, which is when the
-    // settings are restored, take the classic sizeable border.
-    return extents.isNull() ? QSize(4, 4) : extents;
+    return {kClassicFrame.left(), kClassicFrame.bottom()};
 }
 
 bool WindowSettings::applicationMinimized() const

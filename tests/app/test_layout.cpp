@@ -1,6 +1,9 @@
 #include "Layout.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 using horavox::computeLayout;
 
@@ -173,5 +176,200 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneralLayout,
                                    2100,
                                    {{42, 2086, 1228, 25}, {1272, 2086, 1228, 25}, {2502, 2086, 1228, 25}},
                                    {{648, 2091}, {1878, 2091}, {3108, 2091}}}));
+
+// The classic frame: 4-pixel borders, the caption 23 pixels down.
+struct Framed {
+    QRect outer, client;
+};
+
+class ClassicFrameMapping : public ::testing::TestWithParam<Framed> {};
+
+TEST_P(ClassicFrameMapping, ClientIsTheOuterRectangleLessTheFrame)
+{
+    const Framed& e = GetParam();
+    EXPECT_EQ(horavox::clientForOuter(e.outer), e.client);
+    EXPECT_EQ(horavox::outerForClient(e.client), e.outer);
+    EXPECT_EQ(horavox::clientSizeForOuter(e.outer.size()), e.client.size());
+    EXPECT_EQ(horavox::outerSizeForClient(e.client.size()), e.outer.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, ClassicFrameMapping,
+                         ::testing::Values(
+                             // The first start: the design's place at the minimum size.
+                             Framed{{381, 201, 220, 150}, {385, 224, 212, 123}},
+                             Framed{{0, 0, 400, 300}, {4, 23, 392, 273}},
+                             // The frame of a window at the screen's corner lies outside it.
+                             Framed{{-4, -23, 1288, 1051}, {0, 0, 1280, 1024}},
+                             Framed{{100, 80, 308, 227}, {104, 103, 300, 200}}));
+
+TEST(ClassicFrameMapping, MinimumClientSize)
+{
+    EXPECT_EQ(horavox::minimumClientSize(), QSize(212, 123));
+}
+
+// What the window asks the window manager for, step by step. Each step is
+// a size the manager reports ('r', which may make the window give in to
+// it), a layout pass at a client size ('l') or the retry a while after
+// giving in ('t'); both of these may ask for a size.
+struct Step {
+    char kind;
+    QSize size;
+    std::optional<QSize> asked; // for 'l' and 't'
+    bool givesIn = false;       // for 'r'
+};
+
+struct SpringBackCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class SpringBackSteps : public ::testing::TestWithParam<SpringBackCase> {};
+
+TEST_P(SpringBackSteps, AsksAsExpected)
+{
+    horavox::SpringBack springBack;
+    int i = 0;
+    for (const Step& s : GetParam().steps) {
+        if (s.kind == 'r')
+            EXPECT_EQ(springBack.reported(s.size), s.givesIn) << "step " << i;
+        else if (s.kind == 'l')
+            EXPECT_EQ(springBack.request(s.size), s.asked) << "step " << i;
+        else
+            EXPECT_EQ(springBack.retry(s.size), s.asked) << "step " << i;
+        ++i;
+    }
+}
+
+const QSize kMin(212, 123);
+const std::optional<QSize> kNone;
+
+// A tile of 200 x 100 asked about and refused, twice: the next refusal
+// gives in to it.
+#define REFUSED_200X100_TWICE                                                                                          \
+    {'l', {200, 100}, kMin}, {'r', {200, 100}, kNone}, {'l', {200, 100}, kMin},                                        \
+    {                                                                                                                  \
+        'r', {200, 100}, kNone                                                                                         \
+    }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SpringBackSteps,
+    ::testing::Values(SpringBackCase{"at_or_above_the_minimum", {{'l', kMin, kNone}, {'l', {400, 300}, kNone}}},
+                      // A manager that grants the request: every smaller size springs back.
+                      SpringBackCase{"granted",
+                                     {{'r', {100, 100}, kNone},
+                                      {'l', {100, 100}, kMin},
+                                      {'l', kMin, kNone}, // the pass our own resize runs
+                                      {'r', kMin, kNone},
+                                      {'r', {100, 300}, kNone},
+                                      {'l', {100, 300}, QSize(212, 300)},
+                                      {'r', {212, 300}, kNone},
+                                      {'r', {300, 100}, kNone},
+                                      {'l', {300, 100}, QSize(300, 123)},
+                                      {'r', {300, 123}, kNone},
+                                      {'r', {100, 100}, kNone},
+                                      {'l', {100, 100}, kMin}}},
+                      // A tiling manager answers with its tile: asked three times, then kept.
+                      SpringBackCase{"refused",
+                                     {{'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin},
+                                      {'l', kMin, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'l', {200, 100}, kNone},
+                                      {'l', {200, 100}, kNone}}},
+                      // Waiting for the answer, the window asks nothing more.
+                      SpringBackCase{"waiting", {{'l', {200, 100}, kMin}, {'l', {150, 100}, kNone}}},
+                      // A while after giving in the window asks once more; refused again,
+                      // it gives in for good.
+                      SpringBackCase{"retried_once",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'t', {200, 100}, kMin},
+                                      {'l', kMin, kNone},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'l', {200, 100}, kNone},
+                                      {'t', {200, 100}, kNone},
+                                      {'l', {200, 100}, kNone}}},
+                      // A user who dragged the frame small has let go by the retry: the
+                      // manager grants it, and the same size later springs back again.
+                      SpringBackCase{"retry_granted",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'t', {200, 100}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'l', kMin, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      {'l', {200, 100}, kMin}}},
+                      // No retry for a size the window has left meanwhile.
+                      SpringBackCase{"retry_after_another_size",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'r', {180, 90}, kNone},
+                                      {'t', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin}}},
+                      // Refusals count for one size only: another tile is asked about three
+                      // times afresh.
+                      SpringBackCase{"another_tile",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin},
+                                      {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin},
+                                      {'r', {180, 90}, kNone},
+                                      {'l', {180, 90}, kMin},
+                                      {'r', {180, 90}, kNone, true},
+                                      {'l', {180, 90}, kNone}}},
+                      // A granted request between refusals starts the count again.
+                      SpringBackCase{"refused_then_granted",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin}}},
+                      // A tile at the minimum or larger forgets the refusals: the same small
+                      // tile later is asked about again.
+                      SpringBackCase{"tile_grows_and_shrinks",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'l', {200, 100}, kNone},
+                                      {'r', {640, 480}, kNone},
+                                      {'l', {640, 480}, kNone},
+                                      {'r', {200, 100}, kNone},
+                                      REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin}}},
+                      // While the user drags the frame, each new size springs back; the
+                      // manager grants the last request once the drag ends.
+                      SpringBackCase{"dragged",
+                                     {{'r', {150, 100}, kNone},
+                                      {'l', {150, 100}, kMin},
+                                      {'r', {140, 90}, kNone},
+                                      {'l', {140, 90}, kMin},
+                                      {'r', {130, 80}, kNone},
+                                      {'l', {130, 80}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'l', kMin, kNone},
+                                      {'r', {130, 80}, kNone},
+                                      {'l', {130, 80}, kMin}}},
+                      // A manager that grants part of the request is asked afresh about
+                      // the size it gave.
+                      SpringBackCase{"granted_in_part",
+                                     {{'l', {100, 100}, kMin},
+                                      {'r', {212, 100}, kNone},
+                                      {'l', {212, 100}, kMin},
+                                      {'r', {212, 100}, kNone},
+                                      {'l', {212, 100}, kMin}}}),
+    [](const ::testing::TestParamInfo<SpringBackCase>& c) { return std::string(c.param.name); });
+
+#undef REFUSED_200X100_TWICE
 
 } // namespace

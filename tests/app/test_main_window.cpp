@@ -17,9 +17,44 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace horavox;
+
+namespace {
+
+// Stands in for a tiling window manager: every size the window asks for
+// other than its tile is answered with the tile, as the platform reports it.
+// It gives in after 50 refusals, so that a window that keeps asking ends.
+class TilingManager : public QObject {
+public:
+    TilingManager(QWindow* window, QSize tileSize) : tile(tileSize), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~TilingManager() override { window_->removeEventFilter(this); }
+
+    QSize tile;
+    int refused = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Resize || static_cast<QResizeEvent*>(e)->size() == tile || refused >= 50)
+            return false;
+        ++refused;
+        QWindowSystemInterface::handleGeometryChange(window_, QRect(window_->position(), tile));
+        // The window never hears that its own size took effect.
+        return true;
+    }
+
+private:
+    QWindow* window_;
+};
+
+} // namespace
 
 class TestMainWindow : public QObject, public FirstRunWindow {
     Q_OBJECT
@@ -60,6 +95,9 @@ private slots:
     void firstStart()
     {
         QCOMPARE(window_->outerSize(), QSize(220, 150));
+        // The client area is the outer rectangle less the classic frame,
+        // whatever frame the platform has.
+        QCOMPARE(window_->geometry(), QRect(385, 224, 212, 123));
         QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
         QVERIFY(cb(0)->isChecked());
         QVERIFY(!cb(1)->isChecked());
@@ -112,6 +150,92 @@ private slots:
         QCOMPARE(slider()->height(), outer.height() - 45);
         QCOMPARE(slider()->findChild<QWidget*>("l10")->y(), outer.height() - 60);
         QCOMPARE(cb(1)->pos(), QPoint(but2.left() + (but2.width() - 15) / 2, outer.height() - 69));
+    }
+
+    // Nothing but the slider's empty edge reaches under the status bar, from
+    // the smallest client area to the whole screen (800 x 600 here).
+    void noControlUnderTheStatusBar_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("statusTop");
+        QTest::newRow("minimum") << QSize(212, 123) << 103;
+        QTest::newRow("213x124") << QSize(213, 124) << 104;
+        QTest::newRow("214x125") << QSize(214, 125) << 105;
+        QTest::newRow("215x126") << QSize(215, 126) << 106;
+        QTest::newRow("300x200") << QSize(300, 200) << 180;
+        QTest::newRow("561x347") << QSize(561, 347) << 327;
+        QTest::newRow("whole screen") << QSize(800, 600) << 580;
+    }
+
+    void noControlUnderTheStatusBar()
+    {
+        QFETCH(QSize, client);
+        QFETCH(int, statusTop);
+        window_->resize(client);
+        QTRY_COMPARE(window_->size(), client);
+        QCOMPARE(status()->geometry(), QRect(0, statusTop, client.width(), 20));
+        // The buttons end two pixels above the status bar.
+        QCOMPARE(dugme()->geometry().bottom(), statusTop - 3);
+        QWidgetList controls{sat(), dugme()};
+        for (int i = 0; i < 3; ++i)
+            controls << but(i) << cb(i);
+        for (QWidget* label : slider()->findChildren<QWidget*>())
+            controls << label;
+        for (QWidget* control : controls) {
+            const QRect r(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(r.bottom() < statusTop, qPrintable(control->objectName()));
+        }
+        // The slider's lowest pixels lie under the status bar, but not its
+        // thumb, whose lowest place keeps the slider's 4-pixel edge.
+        QVERIFY(slider()->height() - IntervalSlider::EdgeSize <= statusTop);
+    }
+
+    // A window manager that answers the request for the minimum with a
+    // smaller size of its own, as a tiling one does with its tile, gets three
+    // requests and one more a while later, and has the last word: the window
+    // keeps the tile, laid out as the minimum and clipped at the tile's edges.
+    void tileBelowTheMinimumIsKept_data()
+    {
+        // The layout is that of the tile raised to the minimum client area.
+        QTest::addColumn<QSize>("tile");
+        QTest::addColumn<QRect>("satGeometry");
+        QTest::addColumn<QRect>("but2");
+        QTest::newRow("narrow and low") << QSize(150, 100) << QRect(24, 0, 195, 75) << QRect(65, 76, 21, 25);
+        QTest::newRow("low") << QSize(400, 100) << QRect(24, 0, 383, 75) << QRect(128, 76, 84, 25);
+        QTest::newRow("narrow") << QSize(150, 300) << QRect(24, 0, 195, 252) << QRect(65, 253, 21, 25);
+    }
+
+    void tileBelowTheMinimumIsKept()
+    {
+        QFETCH(QSize, tile);
+        QFETCH(QRect, satGeometry);
+        QFETCH(QRect, but2);
+        TilingManager manager(window_->windowHandle(), tile);
+        QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
+                                                     QRect(window_->geometry().topLeft(), tile));
+        QTRY_COMPARE(window_->size(), tile);
+        // A window that asked again and again would be refused again and
+        // again; each round takes one pass of the event loop.
+        for (int pass = 0; pass < 100; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(manager.refused, 3);
+        QCOMPARE(window_->size(), tile);
+        // A while later the window asks once more, and is refused once more.
+        QTRY_COMPARE(manager.refused, 4);
+        for (int pass = 0; pass < 100; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(manager.refused, 4);
+        QCOMPARE(window_->size(), tile);
+        QCOMPARE(sat()->geometry(), satGeometry);
+        QCOMPARE(but(1)->geometry(), but2);
+        QCOMPARE(status()->geometry(), QRect(0, tile.height() - 20, tile.width(), 20));
+        // The next size the manager hands is the window's again.
+        manager.tile = QSize(500, 400);
+        QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
+                                                     QRect(window_->geometry().topLeft(), manager.tile));
+        QTRY_COMPARE(window_->size(), QSize(500, 400));
+        QCOMPARE(sat()->geometry(), QRect(24, 0, 483, 352));
+        QCOMPARE(manager.refused, 4);
     }
 
     void nextCaptionConversion_data()

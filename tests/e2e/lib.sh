@@ -155,18 +155,65 @@ rig_start() {
         || { _rig_dump_log "$E2E_RIG_DIR/xvfb.log"; e2e_log "display $DISPLAY does not answer"; return 1; }
 
     # Window manager: without one, activating windows and key presses fail.
-    HOME=$E2E_RIG_DIR/home XDG_CONFIG_HOME=$E2E_RIG_DIR/config XDG_CACHE_HOME=$E2E_RIG_DIR/cache \
-        openbox --sm-disable >"$E2E_RIG_DIR/openbox.log" 2>&1 &
-    E2E_WM_PID=$!
-    e2e_on_exit 'e2e_stop_pid $E2E_WM_PID openbox'
-    e2e_wait_until 10 _rig_wm_ready \
-        || { _rig_dump_log "$E2E_RIG_DIR/openbox.log"; e2e_log "openbox did not start"; return 1; }
-    rig_wait_wm_started || return 1
+    rig_wm_start "${E2E_WM:-openbox}" || return 1
 
     rig_pulse_start || return 1
 
     unset QT_QPA_PLATFORM
     e2e_log "rig up: DISPLAY=$DISPLAY PULSE_SERVER=$PULSE_SERVER ($E2E_RIG_DIR)"
+}
+
+# rig_wm_start NAME: starts the window manager NAME (openbox, metacity,
+# xfwm4, or the tiling i3 with no bar and 1-pixel borders), in place of the
+# one running, and waits until it manages windows. E2E_WM names the rig's
+# first one (default openbox).
+rig_wm_start() {
+    local name=$1 cmd package=$1
+    case $name in
+        openbox) cmd=(openbox --sm-disable) ;;
+        metacity) cmd=(metacity --replace --sm-disable --no-composite) ;;
+        xfwm4) cmd=(xfwm4 --replace --compositor=off --sm-client-disable) ;;
+        i3)
+            package=i3-wm
+            printf '%s\n' 'font pango:DejaVu Sans 8' 'default_border pixel 1' >"$E2E_RIG_DIR/i3.config"
+            cmd=(i3 -c "$E2E_RIG_DIR/i3.config")
+            ;;
+        *) e2e_log "unknown window manager: $name"; return 1 ;;
+    esac
+    command -v "$name" >/dev/null 2>&1 || { e2e_log "missing tool: $name (package $package)"; return 1; }
+    if [[ -n ${E2E_WM_PID:-} ]] && kill -0 "$E2E_WM_PID" 2>/dev/null; then
+        [[ $name == "$E2E_WM_NAME" ]] && return 0
+        e2e_stop_pid "$E2E_WM_PID" "$E2E_WM_NAME"
+    fi
+    # Each shell ends the managers it started (a test may replace the rig's).
+    if [[ -z ${_RIG_WM_CLEANUP:-} ]]; then
+        _RIG_WM_CLEANUP=1
+        e2e_on_exit 'e2e_stop_pid $E2E_WM_PID $E2E_WM_NAME'
+    fi
+    # The last manager's marks would make the next one look ready at once.
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+    xprop -root -remove _NET_CLIENT_LIST 2>/dev/null
+    # Metacity and xfwm4 want a session bus; the program does not get it.
+    [[ $name == metacity || $name == xfwm4 ]] && { _rig_wm_bus || return 1; }
+    E2E_WM_NAME=$name
+    HOME=$E2E_RIG_DIR/home XDG_CONFIG_HOME=$E2E_RIG_DIR/config XDG_CACHE_HOME=$E2E_RIG_DIR/cache \
+        DBUS_SESSION_BUS_ADDRESS=${E2E_WM_BUS:-} "${cmd[@]}" >"$E2E_RIG_DIR/$name.log" 2>&1 &
+    # Exported so that a test run by rig.sh can replace the rig's manager.
+    export E2E_WM_PID=$! E2E_WM_NAME
+    e2e_wait_until 10 _rig_wm_ready \
+        || { _rig_dump_log "$E2E_RIG_DIR/$name.log"; e2e_log "$name did not start"; return 1; }
+    rig_wait_wm_started || { _rig_dump_log "$E2E_RIG_DIR/$name.log"; return 1; }
+}
+
+# A private session bus for the window manager, started once.
+_rig_wm_bus() {
+    [[ -n ${E2E_WM_BUS:-} ]] && return 0
+    e2e_need dbus-daemon
+    E2E_WM_BUS=unix:path=$E2E_RIG_DIR/run/wm-bus
+    dbus-daemon --session --nofork --nopidfile --address="$E2E_WM_BUS" >"$E2E_RIG_DIR/wm-bus.log" 2>&1 &
+    E2E_WM_BUS_PID=$!
+    e2e_on_exit 'e2e_stop_pid $E2E_WM_BUS_PID "window manager bus"'
+    e2e_wait_until 10 test -S "$E2E_RIG_DIR/run/wm-bus" || { e2e_log "the window manager's bus did not start"; return 1; }
 }
 
 # The rig's sound server: private, reached by clients only through
@@ -202,11 +249,27 @@ rig_pulse_stop() {
 # rig_wait_wm_started [TIMEOUT_S]: waits until the window manager has finished
 # starting. Openbox announces itself (_NET_SUPPORTING_WM_CHECK) some 250 ms
 # before that; a window mapped in between is never managed and stays
-# unmapped. _NET_CLIENT_LIST is set at the end of its start-up.
+# unmapped. _NET_CLIENT_LIST is set at the end of its start-up; xfwm4 sets
+# it only while it manages a window, so a window is shown to it instead.
 rig_wait_wm_started() {
+    [[ ${E2E_WM_NAME:-} == xfwm4 ]] && { rig_wait_wm_frames "${1:-10}"; return; }
     e2e_wait_until "${1:-10}" _rig_wm_started || { e2e_log "the window manager did not finish starting"; return 1; }
 }
 _rig_wm_started() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'; }
+
+# rig_wait_wm_frames [TIMEOUT_S]: waits until the window manager frames a
+# window: a small xclock is shown until it has a frame.
+rig_wait_wm_frames() {
+    local pid wid ok=1
+    e2e_need xclock
+    xclock -geometry 20x20+0+0 -title rig-probe >/dev/null 2>&1 &
+    pid=$!
+    wid=$(timeout "${1:-10}" xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [[ -n $wid ]] && e2e_wait_until "${1:-10}" e2e_frame_extents "$wid" && ok=0
+    e2e_stop_pid "$pid" xclock
+    ((ok == 0)) || e2e_log "the window manager frames no window"
+    return "$ok"
+}
 
 # True inside a running rig (rig.sh exports E2E_RIG_DIR).
 rig_active() { [[ -n ${E2E_RIG_DIR:-} && -d ${E2E_RIG_DIR:-/nonexistent} && -n ${PULSE_SERVER:-} && -n ${DISPLAY:-} ]]; }
@@ -503,7 +566,7 @@ e2e_need() {
             xwd | xclock) package=x11-apps ;;
             setpriv | prlimit) package=util-linux ;;
             cc) package=gcc ;;
-            dbus-run-session | dbus-send) package=dbus ;;
+            dbus-run-session | dbus-send | dbus-daemon) package=dbus ;;
             *) package=$tool ;;
         esac
         e2e_fail "missing tool: $tool (package $package)"
@@ -515,6 +578,14 @@ e2e_need() {
 e2e_fake_clock() {
     e2e_faketime_env "${1:-$E2E_FAKE_START}" || exit 1
     E2E_APP_ENV+=("${E2E_FAKETIME_ENV[@]}")
+}
+
+# e2e_frozen_clock TIME: the program's wall clock stands still at TIME
+# ("YYYY-MM-DD hh:mm:ss"), so that its pictures can be compared.
+e2e_frozen_clock() {
+    local lib
+    lib=$(e2e_faketime_lib) || exit 1
+    E2E_APP_ENV+=(LD_PRELOAD="$lib" FAKETIME="$1" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
 # e2e_work_voice [tonevoice options]: a tone voice of E2E_SET_A in
@@ -615,6 +686,15 @@ e2e_outer_geometry() {
     read -r x y w h < <(e2e_client_geometry "$1") && [[ -n ${h:-} ]] || return 1
     read -r l r t b < <(e2e_frame_extents "$1") && [[ -n ${b:-} ]] || return 1
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# e2e_classic_outer WINDOW: "left top width height" of the window as the
+# program counts it: its client area with a classic frame around (4-pixel
+# borders, the caption 23 pixels down), whatever frame the window manager drew.
+e2e_classic_outer() {
+    local x y w h
+    read -r x y w h < <(e2e_client_geometry "$1") && [[ -n ${h:-} ]] || return 1
+    echo "$((x - 4)) $((y - 23)) $((w + 8)) $((h + 27))"
 }
 
 # e2e_map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.

@@ -30,7 +30,8 @@ close_and_wait() {
     [[ -f $ini ]] || e2e_fail "no $ini after closing"
 }
 
-outer_is() { [[ $(e2e_outer_geometry "$E2E_WINDOW") == "$1" ]]; }
+# The outer rectangle as the program counts it (client area and classic frame).
+outer_is() { [[ $(e2e_classic_outer "$E2E_WINDOW") == "$1" ]]; }
 
 # "left top right bottom" of the pure blue pixels: the current voice's button.
 blue_box() { e2e_color_box "$E2E_WINDOW" 0 0 255; }
@@ -48,7 +49,7 @@ click_at() {
 e2e_launch
 # The clicks below go to places of the layout for the first-start size.
 e2e_wait_for 15 outer_is "381 201 220 150" \
-    || e2e_fail "first start at '$(e2e_outer_geometry "$E2E_WINDOW")', not 381 201 220 150"
+    || e2e_fail "first start at '$(e2e_classic_outer "$E2E_WINDOW")', not 381 201 220 150"
 timeout 10 xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
 
 # At 220 x 150 the voice buttons are 21 x 25 at lefts 42, 65, 88, top 76; the
@@ -72,7 +73,8 @@ xdotool windowsize "$E2E_WINDOW" 300 200 || e2e_fail "xdotool could not resize t
 moved() { [[ $(e2e_client_geometry "$E2E_WINDOW") == "100 80 300 200" ]]; }
 e2e_wait_for 15 moved || e2e_fail "the window did not take the place and size asked for: $(e2e_client_geometry "$E2E_WINDOW")"
 sleep 0.5
-read -r ox oy ow oh < <(e2e_outer_geometry "$E2E_WINDOW")
+read -r ox oy ow oh < <(e2e_classic_outer "$E2E_WINDOW")
+[[ "$ox $oy $ow $oh" == "96 57 308 227" ]] || e2e_fail "outer rectangle '$ox $oy $ow $oh' for the client 100 80 300 200"
 e2e_log "window moved and resized to outer $ox $oy $ow $oh"
 close_and_wait
 cp "$ini" "$E2E_RIG_DIR/first.ini"
@@ -86,8 +88,8 @@ expected=(
     "Flags=0"
     "ShowCmd=1"
     "PixelsPerInch=[1-9][0-9]*"
-    "MinMaxPos($screen)=-1,-1,-[0-9]+,-[0-9]+"
-    "MinMaxPos=-1,-1,-[0-9]+,-[0-9]+"
+    "MinMaxPos($screen)=-1,-1,-4,-4"
+    "MinMaxPos=-1,-1,-4,-4"
     "NormPos($screen)=$ox,$oy,$((ox + ow)),$((oy + oh))"
     "NormPos=$ox,$oy,$((ox + ow)),$((oy + oh))"
     "ActiveControl=Int"
@@ -141,7 +143,7 @@ e2e_log "first file as expected"
 e2e_launch
 # The stored place and size come back, and with them voice 2's button.
 e2e_wait_for 15 outer_is "$ox $oy $ow $oh" \
-    || e2e_fail "second start at '$(e2e_outer_geometry "$E2E_WINDOW")', not the stored $ox $oy $ow $oh"
+    || e2e_fail "second start at '$(e2e_classic_outer "$E2E_WINDOW")', not the stored $ox $oy $ow $oh"
 b=$(((ow - 156) / 3))
 but2="$((44 + b)) $((oh - 74)) $((44 + 2 * b - 1)) $((oh - 74 + 24))"
 e2e_wait_for 10 blue_is "$but2" \

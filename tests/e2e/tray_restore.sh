@@ -76,10 +76,10 @@ xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 80 
 e2e_wait_for 10 shown_in_front \
     || e2e_fail "after a double click on the tray icon: map state $(e2e_map_state "$E2E_WINDOW"), $(xprop -id "$E2E_WINDOW" _NET_WM_STATE), active window $(xdotool getactivewindow 2>&1)"
 # Openbox animates the restore; the place settles right after it.
-back_in_place() { [[ $(e2e_outer_geometry "$E2E_WINDOW") == "381 201 220 150" ]]; }
+back_in_place() { [[ $(e2e_classic_outer "$E2E_WINDOW") == "381 201 220 150" ]]; }
 e2e_wait_for 10 back_in_place \
-    || e2e_fail "the window came back at '$(e2e_outer_geometry "$E2E_WINDOW")', not where it was (381 201 220 150)"
-e2e_log "restored and active at $(e2e_outer_geometry "$E2E_WINDOW")"
+    || e2e_fail "the window came back at '$(e2e_classic_outer "$E2E_WINDOW")', not where it was (381 201 220 150)"
+e2e_log "restored and active at $(e2e_classic_outer "$E2E_WINDOW")"
 
 e2e_close_app
 e2e_log "PASS"
