@@ -61,7 +61,12 @@ offset=$(($(TZ=UTC date -d "2026-12-16 21:45:00" +%s) - lead - real_start))
 e2e_faketime_env "+$offset" || exit 1
 started_ms=$(e2e_capture_ms)
 wl_launch "${E2E_FAKETIME_ENV[@]}"
-e2e_log "shown, buffer $(last_buffer)"
+# Qt draws the window's decoration into the same buffer: its size is the
+# inside of a first start, 212 x 123, plus the decoration.
+read -r first_w first_h < <(last_buffer)
+deco_w=$((first_w - 212)) deco_h=$((first_h - 123))
+((deco_w >= 0 && deco_h >= 0)) || e2e_fail "first buffer $first_w x $first_h is smaller than the inside of a first start"
+e2e_log "shown, buffer $first_w $first_h (decoration $deco_w x $deco_h)"
 (($(date +%s) < real_start + lead - 1)) \
     || e2e_fail "the program took too long to start: its window came after 21:44:59 (test setup, not a fault)"
 e2e_wait_sentence 30 1500 "$started_ms" || { tail -n 40 "$E2E_APP_LOG" >&2; e2e_fail "nothing was spoken after 21:45:00"; }
@@ -87,12 +92,14 @@ with_placement() {
 }
 norm_pos() { grep '^NormPos=' "$ini" | tr -d '\r'; }
 
-# The outer size is restored: the window draws into a buffer of it.
+# The outer size is restored: the inside is 300 x 200 less the classic frame
+# (8 x 27), drawn with the decoration around it.
 read -r left top < <(grep '^NormPos=' "$E2E_RIG_DIR/base.ini" | tr -d '\r' | sed 's/^NormPos=\([-0-9]*\),\([-0-9]*\),.*/\1 \2/')
 with_placement 1 "$left,$top,$((left + 300)),$((top + 200))"
 wl_launch
-sized() { [[ $(last_buffer) == "300 200" ]]; }
-e2e_wait_for 10 sized || e2e_fail "restored size: buffer $(last_buffer), expected 300 200"
+want="$((300 - 8 + deco_w)) $((200 - 27 + deco_h))"
+sized() { [[ $(last_buffer) == "$want" ]]; }
+e2e_wait_for 10 sized || e2e_fail "restored size: buffer $(last_buffer), expected $want"
 sigterm "after a restored size"
 [[ $(norm_pos) == "NormPos=$left,$top,$((left + 300)),$((top + 200))" ]] \
     || e2e_fail "saved $(norm_pos), expected NormPos=$left,$top,$((left + 300)),$((top + 200))"
