@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "Buttons.h"
+#include "DefaultVoice.h"
 #include "FontDialog.h"
 #include "Layout.h"
 #include "MenuStyle.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                                    QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); }})
 {
     monotonic_.start();
+    speech_.setDataDirs(installedDataDirs());
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
     setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));

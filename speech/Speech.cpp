@@ -1,5 +1,7 @@
 #include "Speech.h"
 
+#include "DefaultVoice.h"
+
 namespace horavox {
 
 Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const FileProbe& files)
@@ -7,19 +9,25 @@ Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const Fil
 {
 }
 
-bool Speech::playVoiceFile(const std::string& name)
+std::optional<std::string> Speech::find(const std::string& name) const
 {
     const std::string* folder = voices_.currentFolder();
     if (!folder)
-        return false;
-    const auto path = findRecording(*folder, name, files_);
+        return std::nullopt;
+    if (dataDirs_.empty())
+        return findRecording(*folder, name, files_);
+    return findRecording(voiceFolder(*folder, dataDirs_, files_), name, files_);
+}
+
+bool Speech::playVoiceFile(const std::string& name)
+{
+    const auto path = find(name);
     return path && output_.play(*path);
 }
 
 bool Speech::voiceFileExists(const std::string& name) const
 {
-    const std::string* folder = voices_.currentFolder();
-    return folder && findRecording(*folder, name, files_).has_value();
+    return find(name).has_value();
 }
 
 // True when the phrase played a recording that carries the word itself.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace horavox {
 
@@ -20,14 +21,19 @@ public:
     bool voiceFileExists(const std::string& name) const;
     // Speaks the local time read once at the start, then runs the rotation step.
     void speakTime();
+    // Where a default folder name not found below the working directory
+    // finds the installed default voice (see voiceFolder()); none by default.
+    void setDataDirs(std::vector<std::string> dirs) { dataDirs_ = std::move(dirs); }
 
 private:
+    std::optional<std::string> find(const std::string& name) const;
     bool numberPhrase(int value, const char* suffix);
 
     VoiceModel& voices_;
     AudioOutput& output_;
     WallClock now_;
     const FileProbe& files_;
+    std::vector<std::string> dataDirs_;
 };
 
 } // namespace horavox
