@@ -65,7 +65,13 @@ const QStringList& AboutBox::helpLines()
         QStringLiteral("unchanged, and without asking money for it."),
         QStringLiteral("Voices, remarks and ideas are welcome: write"),
         QStringLiteral("to the authors at the address above, they"),
-        QStringLiteral("will be glad to hear from you."),
+        QStringLiteral("will be glad to hear from you. If a voice folder"),
+        QStringLiteral("is still named Path1, Path2 or Path3 and no such"),
+        QStringLiteral("folder is where the clock was started, the"),
+        QStringLiteral("installed default voice speaks: share/horavox/"),
+        QStringLiteral("voice beside the program's bin folder, or in"),
+        QStringLiteral("the XDG data folders. A folder you set always"),
+        QStringLiteral("wins."),
     };
     return lines;
 }

@@ -12,11 +12,20 @@ namespace {
 
 // Qt's options that take a value, and those that do not.
 const QStringList kQtValueOptions{
-    QStringLiteral("-platform"),      QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
-    QStringLiteral("-plugin"),        QStringLiteral("-qwindowgeometry"),    QStringLiteral("-qwindowicon"),
-    QStringLiteral("-qwindowtitle"),  QStringLiteral("-session"),            QStringLiteral("-display"),
-    QStringLiteral("-geometry"),      QStringLiteral("-style"),              QStringLiteral("-stylesheet"),
-    QStringLiteral("-name"),          QStringLiteral("-title"),
+    QStringLiteral("-platform"),
+    QStringLiteral("-platformpluginpath"),
+    QStringLiteral("-platformtheme"),
+    QStringLiteral("-plugin"),
+    QStringLiteral("-qwindowgeometry"),
+    QStringLiteral("-qwindowicon"),
+    QStringLiteral("-qwindowtitle"),
+    QStringLiteral("-session"),
+    QStringLiteral("-display"),
+    QStringLiteral("-geometry"),
+    QStringLiteral("-style"),
+    QStringLiteral("-stylesheet"),
+    QStringLiteral("-name"),
+    QStringLiteral("-title"),
 };
 const QStringList kQtFlags{QStringLiteral("-reverse"), QStringLiteral("-nograb"), QStringLiteral("-dograb"),
                            QStringLiteral("-sync")};
@@ -49,8 +58,7 @@ void printVersion(const CommandLineContext& c, QTextStream& out)
 
 int usageError(const CommandLineContext& c, QTextStream& err, const QString& message)
 {
-    err << c.programName << ": " << message << '\n'
-        << "Try '" << c.programName << " --help' for more information.\n";
+    err << c.programName << ": " << message << '\n' << "Try '" << c.programName << " --help' for more information.\n";
     return 2;
 }
 
@@ -165,9 +173,8 @@ std::optional<int> runCommandLine(const QStringList& args, const CommandLineCont
                 return usageError(c, err, QStringLiteral("option '--autostart' requires an argument"));
             }
             if (value != QLatin1String("on") && value != QLatin1String("off"))
-                return usageError(c, err,
-                                  QStringLiteral("invalid argument '%1' for '--autostart' (valid: 'on', 'off')")
-                                      .arg(value));
+                return usageError(
+                    c, err, QStringLiteral("invalid argument '%1' for '--autostart' (valid: 'on', 'off')").arg(value));
             action = Action::Autostart;
             autostartOn = value == QLatin1String("on");
             continue;
@@ -186,16 +193,10 @@ std::optional<int> runCommandLine(const QStringList& args, const CommandLineCont
         return usageError(c, err, QStringLiteral("extra operand '%1'").arg(arg));
     }
     switch (action) {
-    case Action::Help:
-        printHelp(c, out);
-        return 0;
-    case Action::Version:
-        printVersion(c, out);
-        return 0;
-    case Action::Autostart:
-        return setAutostart(autostartOn, c, out, err);
-    case Action::Start:
-        break;
+    case Action::Help: printHelp(c, out); return 0;
+    case Action::Version: printVersion(c, out); return 0;
+    case Action::Autostart: return setAutostart(autostartOn, c, out, err);
+    case Action::Start: break;
     }
     return std::nullopt;
 }

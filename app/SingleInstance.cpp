@@ -27,12 +27,13 @@ bool peerIsUs(const QLocalSocket* socket)
     ucred cred{};
     socklen_t size = sizeof cred;
     return ::getsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0
-        && cred.uid == ::getuid();
+           && cred.uid == ::getuid();
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(QString socketPath, QObject* parent) : QObject(parent), socketPath_(std::move(socketPath))
+SingleInstance::SingleInstance(QString socketPath, QObject* parent)
+    : QObject(parent), socketPath_(std::move(socketPath))
 {
 }
 
@@ -129,12 +130,15 @@ QString SingleInstance::socketNameFor(const QString& display)
 {
     QString name;
     for (const QChar ch : display)
-        name += (ch.isLetterOrNumber() && ch.unicode() < 128) || ch == QLatin1Char('.') || ch == QLatin1Char('-') ? ch : QLatin1Char('_');
+        name += (ch.isLetterOrNumber() && ch.unicode() < 128) || ch == QLatin1Char('.') || ch == QLatin1Char('-')
+                    ? ch
+                    : QLatin1Char('_');
     // A socket path has room for some 100 bytes; a long display name (a
     // Wayland socket's path) is cut and told apart by a hash.
     if (name.size() > 40)
         name = name.left(24) + QLatin1Char('-')
-            + QString::fromLatin1(QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+               + QString::fromLatin1(
+                   QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
     return QStringLiteral("clock-") + (name.isEmpty() ? QStringLiteral("nodisplay") : name);
 }
 
@@ -144,8 +148,7 @@ bool SingleInstance::makePrivateFolder(const QString& folder, unsigned uid)
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid
-        && (st.st_mode & 077) == 0;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 077) == 0;
 }
 
 QString SingleInstance::defaultSocketPath()
@@ -163,13 +166,11 @@ QString SingleInstance::defaultSocketPath()
 std::optional<int> joinRunningClock(SingleInstance& instance)
 {
     switch (instance.claim()) {
-    case SingleInstance::Role::First:
-        return std::nullopt;
+    case SingleInstance::Role::First: return std::nullopt;
     case SingleInstance::Role::Unavailable:
         qWarning("horavox: no private folder for the running-clock socket; not checking for another clock");
         return std::nullopt;
-    case SingleInstance::Role::Running:
-        break;
+    case SingleInstance::Role::Running: break;
     }
     if (instance.send(QStringLiteral("raise")))
         return 0;

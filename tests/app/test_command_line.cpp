@@ -63,19 +63,16 @@ private slots:
         QTest::newRow("help wins over what follows")
             << QStringList{"--help", "--bogus"} << 0 << QStringLiteral("Usage: horavox [OPTION]...\n") << QString();
         QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("horavox 1.0\n") << QString();
-        QTest::newRow("unknown long option")
-            << QStringList{"--bogus"} << 2 << QString()
-            << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
+        QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << QString()
+                                             << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
         QTest::newRow("unknown short option")
             << QStringList{"-x"} << 2 << QString() << QStringLiteral("horavox: invalid option -- 'x'\n") + hint;
-        QTest::newRow("error before help")
-            << QStringList{"--bogus", "--help"} << 2 << QString()
-            << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
+        QTest::newRow("error before help") << QStringList{"--bogus", "--help"} << 2 << QString()
+                                           << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
         QTest::newRow("operand") << QStringList{"now"} << 2 << QString()
                                  << QStringLiteral("horavox: extra operand 'now'\n") + hint;
-        QTest::newRow("operand after --")
-            << QStringList{"--", "--help"} << 2 << QString()
-            << QStringLiteral("horavox: extra operand '--help'\n") + hint;
+        QTest::newRow("operand after --") << QStringList{"--", "--help"} << 2 << QString()
+                                          << QStringLiteral("horavox: extra operand '--help'\n") + hint;
         QTest::newRow("lone --") << QStringList{"--"} << -1 << QString() << QString();
         QTest::newRow("autostart without value")
             << QStringList{"--autostart"} << 2 << QString()
@@ -86,8 +83,7 @@ private slots:
         QTest::newRow("autostart empty value")
             << QStringList{"--autostart="} << 2 << QString()
             << QStringLiteral("horavox: invalid argument '' for '--autostart' (valid: 'on', 'off')\n") + hint;
-        QTest::newRow("Qt option with value") << QStringList{"-platform", "offscreen"} << -1 << QString()
-                                              << QString();
+        QTest::newRow("Qt option with value") << QStringList{"-platform", "offscreen"} << -1 << QString() << QString();
         QTest::newRow("Qt flag") << QStringList{"-reverse"} << -1 << QString() << QString();
         QTest::newRow("Qt option missing value")
             << QStringList{"-session"} << 2 << QString()
@@ -160,14 +156,22 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/horavox" << "\"/usr/bin/horavox\"";
-        QTest::newRow("blank") << "/opt/my clock/horavox" << "\"/opt/my clock/horavox\"";
-        QTest::newRow("field code") << "/opt/100%u/horavox" << "\"/opt/100%%u/horavox\"";
-        QTest::newRow("shell syntax") << "/opt/$(x)`y`/horavox" << "\"/opt/\\\\$(x)\\\\`y\\\\`/horavox\"";
-        QTest::newRow("quote") << "/opt/a\"b/horavox" << "\"/opt/a\\\\\"b/horavox\"";
-        QTest::newRow("backslash") << "/opt/a\\b/horavox" << "\"/opt/a\\\\\\\\b/horavox\"";
-        QTest::newRow("semicolon and quote") << "/opt/a;'b/horavox" << "\"/opt/a;'b/horavox\"";
-        QTest::newRow("line break") << "/opt/a\nb/horavox" << "";
+        QTest::newRow("plain") << "/usr/bin/horavox"
+                               << "\"/usr/bin/horavox\"";
+        QTest::newRow("blank") << "/opt/my clock/horavox"
+                               << "\"/opt/my clock/horavox\"";
+        QTest::newRow("field code") << "/opt/100%u/horavox"
+                                    << "\"/opt/100%%u/horavox\"";
+        QTest::newRow("shell syntax") << "/opt/$(x)`y`/horavox"
+                                      << "\"/opt/\\\\$(x)\\\\`y\\\\`/horavox\"";
+        QTest::newRow("quote") << "/opt/a\"b/horavox"
+                               << "\"/opt/a\\\\\"b/horavox\"";
+        QTest::newRow("backslash") << "/opt/a\\b/horavox"
+                                   << "\"/opt/a\\\\\\\\b/horavox\"";
+        QTest::newRow("semicolon and quote") << "/opt/a;'b/horavox"
+                                             << "\"/opt/a;'b/horavox\"";
+        QTest::newRow("line break") << "/opt/a\nb/horavox"
+                                    << "";
     }
 
     void execValue()

@@ -26,9 +26,12 @@ private slots:
     {
         QTest::addColumn<QString>("runtimeDir");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("runtime dir") << "/run/user/1000" << "/run/user/1000/horavox";
-        QTest::newRow("none") << "" << "/tmp/horavox-1000";
-        QTest::newRow("relative is ignored") << "run/user" << "/tmp/horavox-1000";
+        QTest::newRow("runtime dir") << "/run/user/1000"
+                                     << "/run/user/1000/horavox";
+        QTest::newRow("none") << ""
+                              << "/tmp/horavox-1000";
+        QTest::newRow("relative is ignored") << "run/user"
+                                             << "/tmp/horavox-1000";
     }
     void folder()
     {
@@ -41,19 +44,25 @@ private slots:
     {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("name");
-        QTest::newRow("X display") << ":0" << "clock-_0";
-        QTest::newRow("X screen") << ":1.0" << "clock-_1.0";
-        QTest::newRow("remote X") << "host:10.0" << "clock-host_10.0";
-        QTest::newRow("Wayland") << "wayland-0" << "clock-wayland-0";
-        QTest::newRow("no display") << "" << "clock-nodisplay";
-        QTest::newRow("path parts") << "../x/y" << "clock-.._x_y";
+        QTest::newRow("X display") << ":0"
+                                   << "clock-_0";
+        QTest::newRow("X screen") << ":1.0"
+                                  << "clock-_1.0";
+        QTest::newRow("remote X") << "host:10.0"
+                                  << "clock-host_10.0";
+        QTest::newRow("Wayland") << "wayland-0"
+                                 << "clock-wayland-0";
+        QTest::newRow("no display") << ""
+                                    << "clock-nodisplay";
+        QTest::newRow("path parts") << "../x/y"
+                                    << "clock-.._x_y";
         QTest::newRow("long Wayland path")
             << "/run/user/1000/some/long/folder/wayland-1"
-            << "clock-_run_user_1000_some_long-" + QString::fromLatin1(QCryptographicHash::hash(
-                                                     "/run/user/1000/some/long/folder/wayland-1",
-                                                     QCryptographicHash::Sha1)
-                                                     .toHex()
-                                                     .left(12));
+            << "clock-_run_user_1000_some_long-"
+                   + QString::fromLatin1(
+                       QCryptographicHash::hash("/run/user/1000/some/long/folder/wayland-1", QCryptographicHash::Sha1)
+                           .toHex()
+                           .left(12));
     }
     void socketName()
     {
@@ -78,7 +87,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, safe);
         const QString folder = dir_.path() + QStringLiteral("/pf-") + QString::number(QTest::currentDataTag()[0])
-            + QLatin1Char('-') + kind;
+                               + QLatin1Char('-') + kind;
         const QByteArray f = QFile::encodeName(folder);
         if (kind == QLatin1String("0700") || kind == QLatin1String("0755") || kind == QLatin1String("0770")) {
             QVERIFY(::mkdir(f.constData(), 0700) == 0);
@@ -99,10 +108,7 @@ private slots:
         }
     }
 
-    void otherUsersFolder()
-    {
-        QVERIFY(!SingleInstance::makePrivateFolder(dir_.path(), ::getuid() + 1));
-    }
+    void otherUsersFolder() { QVERIFY(!SingleInstance::makePrivateFolder(dir_.path(), ::getuid() + 1)); }
 
     void secondClaimFindsTheFirst()
     {

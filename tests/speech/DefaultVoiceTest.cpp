@@ -26,8 +26,8 @@ private:
 
 struct FolderCase {
     const char* label;
-    std::string folder;               // as the settings file names it
-    std::set<std::string> existing;   // folders there are
+    std::string folder;                // as the settings file names it
+    std::set<std::string> existing;    // folders there are
     std::vector<std::string> dataDirs; // nearest first
     std::string expected;
 };
@@ -60,7 +60,10 @@ const FolderCase kFolderCases[] = {
     {"NameWithSlashIsTheUsers", "Path1/", {"/usr/share/horavox/voice"}, kDirs, "Path1/"},
     {"NoVoiceInstalled", "Path1", {"/usr/share/horavox"}, kDirs, "Path1"},
     {"NoDataDirs", "Path1", {"/usr/share/horavox/voice"}, {}, "Path1"},
-    {"EmptyDataDirSkipped", "Path1", {"/horavox/voice", "/usr/share/horavox/voice"}, {"", "/usr/share"},
+    {"EmptyDataDirSkipped",
+     "Path1",
+     {"/horavox/voice", "/usr/share/horavox/voice"},
+     {"", "/usr/share"},
      "/usr/share/horavox/voice"},
 };
 
