@@ -1,12 +1,24 @@
 #include "Application.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
+#include <sys/socket.h>
+#include <xcb/xcb.h>
 
 namespace horavox {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // A repaint of the face is one image of some 60 KB, and a Unix socket
+    // counts as writable only while less than a quarter of its send buffer is
+    // queued: with the default buffer every repaint waits for the X server.
+    if (auto* x11 = nativeInterface<QNativeInterface::QX11Application>()) {
+        const int size = 1 << 20;
+        setsockopt(xcb_get_file_descriptor(x11->connection()), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+    }
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -36,6 +36,7 @@ namespace horavox {
 namespace {
 
 const QColor kCurrentVoiceColor(0, 0, 255);
+const int kTrayIconLatestMs = 1000;
 
 } // namespace
 
@@ -63,8 +64,6 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     resize(246, 125);
     buildControls();
     buildMenu();
-    buildTrayIcon();
-    fontDialog_ = new FontDialog(this);
     settingsHost_ = std::make_unique<WindowSettings>(
         *this, StoredControls{clock_, intervalSlider_, &voices_, analogueAction_, automaticAction_, fontAction_});
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
@@ -89,6 +88,9 @@ void MainWindow::setVisible(bool visible)
         // The restored voice number, boxes and folders reach the voice
         // controls only through a layout pass.
         guarded([this] { layOut(); });
+        // The tray icon waits for the first paint, as making it probes the
+        // session bus; a window that starts minimized gets no paint.
+        QTimer::singleShot(kTrayIconLatestMs, this, &MainWindow::buildTrayIcon);
     }
     QWidget::setVisible(visible);
 }
@@ -196,6 +198,8 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildTrayIcon()
 {
+    if (trayIcon_)
+        return;
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -351,6 +355,9 @@ void MainWindow::chooseClockFont()
 {
     if (analogueAction_->isChecked())
         return;
+    // Made on first use: listing the font families is a good part of a start.
+    if (!fontDialog_)
+        fontDialog_ = new FontDialog(this);
     fontDialog_->setClockFont({clock_->font(), clock_->fontColor()});
     fontDialog_->exec();
     const ChosenFont chosen = fontDialog_->clockFont();
@@ -358,10 +365,16 @@ void MainWindow::chooseClockFont()
     clock_->setFont(chosen.font);
 }
 
+AboutBox& MainWindow::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    return *aboutBox_;
+}
+
 void MainWindow::showAbout()
 {
-    if (aboutBox_)
-        aboutBox_->exec();
+    aboutBox().exec();
 }
 
 // The tray icon's double-click: the window comes back from the taskbar and
@@ -387,6 +400,8 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 bool MainWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
+    if (e->type() == QEvent::Paint && !trayIcon_)
+        QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
     // The frame becomes known only once the window manager has framed the
     // window; the layout works on the outer size, so it runs again then.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Expose || e->type() == QEvent::Show) && isVisible()) {

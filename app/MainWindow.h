@@ -49,8 +49,8 @@ public:
     const VoiceModel& voices() const { return voices_; }
     bool speaking() const { return playback_.busy(); }
 
-    // The about window, created after this one.
-    void setAboutBox(AboutBox* box) { aboutBox_ = box; }
+    // The about window, made on first use: most runs never open it.
+    AboutBox& aboutBox();
 
     void setVisible(bool visible) override;
 

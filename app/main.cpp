@@ -1,4 +1,3 @@
-#include "AboutBox.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
@@ -28,7 +27,5 @@ int main(int argc, char** argv)
     horavox::closeOnTermination(window);
     QObject::connect(&instance, &horavox::SingleInstance::raiseRequested, &window, &horavox::MainWindow::bringToFront);
     window.show();
-    horavox::AboutBox about(&window);
-    window.setAboutBox(&about);
     return app.exec();
 }

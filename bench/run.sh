@@ -17,7 +17,7 @@
 # program, to compare a candidate fix (e.g. QT_XCB_NO_MITSHM=1).
 #
 # Times at the program are taken by bench/hvshim.c, preloaded: the call into
-# libpulse-simple (first pa_simple_write of a sentence), the first pixels sent
+# libpulse (connection begun, stream asked for, first pa_stream_write of a sentence), the first pixels sent
 # to the window (xcb put/copy followed by xcb_flush) and the key press as the
 # program reads it from the X connection. The cost at rest is measured
 # without the shim.
@@ -187,7 +187,8 @@ bench_gaps() {
     # Per sentence, on the real clock: the press (just before xdotool starts),
     # the last key the program read from the X connection before it opened the
     # first recording (the W: xdotool presses Alt first and W some 10 ms
-    # later), that opening, pa_simple_new called and returned, the first write.
+    # later), that opening, the connection begun (only a process's first sentence
+    # makes one), the stream asked for, the first write.
     local p line k o nb ne w press_write=() press_key=() key_open=() open_new=() new_ms=() new_write=()
     for p in "${presses[@]}"; do
         line=$(awk -v p="$p" '
@@ -209,16 +210,16 @@ bench_gaps() {
     e2e_log "press -> first write (ms): ${press_write[*]}"
     e2e_log "press -> W key read by the program (ms): ${press_key[*]:-none}"
     e2e_log "W key read -> first recording opened (ms): ${key_open[*]:-none}"
-    e2e_log "recording opened -> pa_simple_new (ms): ${open_new[*]:-none}"
-    e2e_log "pa_simple_new (ms): ${new_ms[*]:-none}"
+    e2e_log "recording opened -> connection begun (ms): ${open_new[*]:-none}"
+    e2e_log "connection begun -> stream asked for (ms): ${new_ms[*]:-none}"
     local med max
     read -r med max _ < <(printf '%s\n' "${press_write[@]}" | stats)
-    row "Alt+W press -> first pa_simple_write, median" "$med ms (max $max)" "< 50 ms" "-"
+    row "Alt+W press -> first pa_stream_write, median" "$med ms (max $max)" "< 50 ms" "-"
     breakdown "  xdotool + X server until W key read" "${press_key[@]}"
     breakdown "  W key read -> first recording opened" "${key_open[@]}"
-    breakdown "  recording opened -> pa_simple_new" "${open_new[@]}"
-    breakdown "  pa_simple_new itself" "${new_ms[@]}"
-    breakdown "  pa_simple_new returned -> write" "${new_write[@]}"
+    breakdown "  recording opened -> connection begun" "${open_new[@]}"
+    breakdown "  connection begun -> stream asked for" "${new_ms[@]}"
+    breakdown "  stream asked for -> first write" "${new_write[@]}"
 }
 
 # breakdown LABEL VALUES...: a row of median and max, none without values.
@@ -257,7 +258,7 @@ bench_on_time() {
         nb=$(awk '$1 == "new_begin" { print $2; exit }' "$log")
         delays+=("$(ms $((w - grid)))")
         newd+=("$(ms $((nb - grid)))")
-        e2e_log "alarm $r: started $start, first write $(ms $((w - grid))) ms after the minute (pa_simple_new called at $(ms $((nb - grid))))"
+        e2e_log "alarm $r: started $start, first write $(ms $((w - grid))) ms after the minute (connection begun at $(ms $((nb - grid))))"
         e2e_stop_group "$E2E_APP_PID" "program under test"
         cp "$log" "$E2E_RIG_DIR/alarm-$r.log"
     done
@@ -266,7 +267,7 @@ bench_on_time() {
     row "On time: minute start -> first write, median" "$med ms ($n alarms)" "< 50 ms" "-"
     row "On time: worst" "$max ms (best $min)" "< 100 ms" "-"
     read -r med max _ < <(printf '%s\n' "${newd[@]}" | stats)
-    row "  minute start -> pa_simple_new called" "$med ms (max $max)" "-" "-"
+    row "  minute start -> connection begun" "$med ms (max $max)" "-" "-"
 }
 
 # ---- 3. at rest ------------------------------------------------------------------
@@ -281,17 +282,18 @@ threads() {
     done
 }
 
-# sample PID: "ticks voluntary involuntary rss_kb" now (ticks: utime+stime of
+# sample PID: "ticks voluntary involuntary rss_kb pss_kb" now (ticks: utime+stime of
 # the process; switches summed over its threads).
 sample() {
-    local pid=$1 ticks sw rss
+    local pid=$1 ticks sw rss pss
     ticks=$(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat")
     sw=$(threads "$pid" | awk '{ v += $3; n += $4 } END { print v + 0, n + 0 }')
     rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
-    echo "$ticks $sw $rss"
+    pss=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
+    echo "$ticks $sw $rss $pss"
 }
 
-# measure_rest NAME PID: prints "cpu_percent switches_per_s voluntary_per_s rss_mb threads".
+# measure_rest NAME PID: prints "cpu_percent switches_per_s voluntary_per_s rss_mb threads pss_mb".
 measure_rest() {
     local name=$1 pid=$2 t0 t1 a b hz nthreads before after
     hz=$(getconf CLK_TCK)
@@ -307,9 +309,9 @@ measure_rest() {
     after=$(threads "$pid")
     nthreads=$(wc -l <<<"$after")
     awk -v dt=$(((t1 - t0) / 1000)) -v dc=$((b[0] - a[0])) -v dv=$((b[1] - a[1])) -v dn=$((b[2] - a[2])) \
-        -v rss="${b[3]}" -v hz="$hz" -v th="$nthreads" \
-        'BEGIN { s = dt / 1e6; printf "%.3f %.2f %.2f %.1f %d\n", 100 * dc / hz / s, (dv + dn) / s, dv / s, rss / 1024, th }'
-    e2e_log "$name: ticks ${a[0]}->${b[0]}, VmRSS ${b[3]} kB, load $(loadavg); switches/s per thread (voluntary+involuntary):"
+        -v rss="${b[3]}" -v pss="${b[4]}" -v hz="$hz" -v th="$nthreads" \
+        'BEGIN { s = dt / 1e6; printf "%.3f %.2f %.2f %.1f %d %.1f\n", 100 * dc / hz / s, (dv + dn) / s, dv / s, rss / 1024, th, pss / 1024 }'
+    e2e_log "$name: ticks ${a[0]}->${b[0]}, VmRSS ${b[3]} kB, Pss ${b[4]} kB, load $(loadavg); switches/s per thread (voluntary+involuntary):"
     join <(sort <<<"$before") <(sort <<<"$after") \
         | awk -v s="$REST_S" '{ printf "    %-16s %.2f + %.2f\n", $2, ($6 - $3) / s, ($7 - $4) / s }' >&2
 }
@@ -339,10 +341,10 @@ bench_rest() {
     read -r -a xc <<<"${REST[xclock]}"
     for face in analog digital; do
         read -r -a res <<<"${REST[$face]}"
-        row "At rest, $face: CPU of one core" "${res[0]} %" "< 0.5 %" "xclock ${xc[0]} % ($(ratio "${res[0]}" "${xc[0]}"))"
-        row "At rest, $face: wake-ups/s, all switches" "${res[1]} (${res[4]} threads)" "<= 3" "xclock ${xc[1]} ($(ratio "${res[1]}" "${xc[1]}"))"
+        row "At rest, $face: CPU of one core" "${res[0]} %" "<= 0.1 %" "xclock ${xc[0]} % ($(ratio "${res[0]}" "${xc[0]}"))"
+        row "At rest, $face: wake-ups/s, all switches" "${res[1]} (${res[4]} threads)" "<= 2" "xclock ${xc[1]} ($(ratio "${res[1]}" "${xc[1]}"))"
         row "At rest, $face: of which voluntary" "${res[2]}" "-" "xclock ${xc[2]} ($(ratio "${res[2]}" "${xc[2]}"))"
-        row "At rest, $face: resident memory" "${res[3]} MB" "< 40 MB" "xclock ${xc[3]} MB ($(ratio "${res[3]}" "${xc[3]}"))"
+        row "At rest, $face: resident memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}"))"
     done
 }
 
@@ -414,7 +416,7 @@ bench_start() {
     e2e_log "exec -> first write after Alt+W (ms): ${spoken[*]}"
     local med max min n
     read -r med max min n < <(printf '%s\n' "${paints[@]}" | stats)
-    row "Start: exec -> first paint, median ($n)" "$med ms (max $max)" "< 300 ms" "-"
+    row "Start: exec -> first paint, median ($n)" "$med ms (max $max)" "<= 100 ms" "-"
     row "  warm-up start before them (not counted)" "$warmup ms" "-" "-"
     breakdown "  exec -> libraries loaded (shim constructor)" "${loads[@]}"
     breakdown "  exec -> window map requested" "${maps[@]}"

@@ -6,7 +6,7 @@
 #   install-deps.sh package  what building, plus packaging and lintian, need
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev libxcb1-dev
             espeak-ng sox fonts-dejavu-core)
 test_pkgs=(libgtest-dev qt6-base-private-dev clang-format git pulseaudio pulseaudio-utils xvfb xauth openbox xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps
            dbus python3-gi gir1.2-atspi-2.0 at-spi2-core desktop-file-utils appstream)

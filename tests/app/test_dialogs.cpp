@@ -183,8 +183,7 @@ private slots:
     {
         out = std::make_unique<RecordingOutput>();
         startWindow(*out);
-        about = new AboutBox(window_.get());
-        window_->setAboutBox(about);
+        about = &window_->aboutBox();
         activate();
     }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -71,6 +72,17 @@ private slots:
         QCOMPARE(status()->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Horavox..."));
         QVERIFY(errors_.isEmpty());
+    }
+
+    // Making the tray icon probes the session bus: it waits until the window
+    // is on screen, and then it is there.
+    void trayIconFollowsTheWindow()
+    {
+        const char* const name = "RxTrayIcon1";
+        QTRY_VERIFY(window_->findChild<QSystemTrayIcon*>(name));
+        MainWindow unshown(*out, [] { return kTestNow; });
+        QTest::qWait(50);
+        QVERIFY(!unshown.findChild<QSystemTrayIcon*>(name));
     }
 
     void springsBackAndLaysOut_data()
