@@ -14,9 +14,17 @@ std::optional<std::string> Speech::find(const std::string& name) const
     const std::string* folder = voices_.currentFolder();
     if (!folder)
         return std::nullopt;
-    if (dataDirs_.empty())
-        return findRecording(*folder, name, files_);
-    return findRecording(voiceFolder(*folder, dataDirs_, files_), name, files_);
+    const auto it = defaultFolders_.find(*folder);
+    return findRecording(it == defaultFolders_.end() ? *folder : it->second, name, files_);
+}
+
+void Speech::setDataDirs(const std::vector<std::string>& dirs)
+{
+    // Decided once, at the start: a voice folder that goes missing while the
+    // clock runs silences that voice rather than switching it to another.
+    defaultFolders_.clear();
+    for (const char* name : {"Path1", "Path2", "Path3"})
+        defaultFolders_[name] = voiceFolder(name, dirs, files_);
 }
 
 bool Speech::playVoiceFile(const std::string& name)

@@ -6,6 +6,7 @@
 
 #include <QTime>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ public:
     bool voiceFileExists(const std::string& name) const;
     // Speaks the local time read once at the start, then runs the rotation step.
     void speakTime();
-    // Where a default folder name not found below the working directory
-    // finds the installed default voice (see voiceFolder()); none by default.
-    void setDataDirs(std::vector<std::string> dirs) { dataDirs_ = std::move(dirs); }
+    // Where the default folder names Path1..Path3 lead, decided now (see
+    // voiceFolder()): to the installed default voice in the first of dirs
+    // that has one, unless such a folder is below the working directory.
+    // Without this call they are plain relative folders.
+    void setDataDirs(const std::vector<std::string>& dirs);
 
 private:
     std::optional<std::string> find(const std::string& name) const;
@@ -33,7 +36,7 @@ private:
     AudioOutput& output_;
     WallClock now_;
     const FileProbe& files_;
-    std::vector<std::string> dataDirs_;
+    std::map<std::string, std::string> defaultFolders_;
 };
 
 } // namespace horavox
