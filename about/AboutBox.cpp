@@ -14,6 +14,31 @@
 
 namespace horavox {
 
+namespace {
+
+// The program's picture, drawn from its vector source at the screen's own
+// pixel density: a pixmap made once would be blurred on a scaled screen. It
+// still holds one, so that screen readers know it as a picture.
+class PictureView : public QLabel {
+public:
+    PictureView(const QIcon& picture, QWidget* parent) : QLabel(parent), picture_(picture)
+    {
+        setPixmap(picture.pixmap(QSize(33, 33)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        picture_.paint(&p, rect());
+    }
+
+private:
+    QIcon picture_;
+};
+
+} // namespace
+
 const QStringList& AboutBox::helpLines()
 {
     static const QStringList lines{
@@ -58,14 +83,14 @@ const QStringList& AboutBox::helpLines()
         QStringLiteral("be used or not. Slide on the left determines how"),
         QStringLiteral("often (in minutes) the clock will speak."),
         QString(),
-        QStringLiteral("The program is given as it is: its authors take"),
-        QStringLiteral("no responsibility for a wrong time told, a"),
-        QStringLiteral("missed appointment or any other damage it may"),
-        QStringLiteral("cause. You may pass it on freely, whole and"),
-        QStringLiteral("unchanged, and without asking money for it."),
-        QStringLiteral("Voices, remarks and ideas are welcome: write"),
-        QStringLiteral("to the authors at the address above, they"),
-        QStringLiteral("will be glad to hear from you. If a voice folder"),
+        QStringLiteral("Keys: Menu or Shift+F10 opens the menu, and"),
+        QStringLiteral("Ctrl+1, 2, 3 pick the voice. The program is"),
+        QStringLiteral("given as it is: no responsibility is taken"),
+        QStringLiteral("for a wrong time told or any damage it may"),
+        QStringLiteral("cause. Pass it on freely, whole, unchanged"),
+        QStringLiteral("and without asking money for it. Voices,"),
+        QStringLiteral("remarks and ideas are welcome: write to the"),
+        QStringLiteral("authors at the address above. If a voice folder"),
         QStringLiteral("is still named Path1, Path2 or Path3 and no such"),
         QStringLiteral("folder is where the clock was started, the"),
         QStringLiteral("installed default voice speaks: share/horavox/"),
@@ -98,20 +123,23 @@ AboutBox::AboutBox(QWidget* parent)
     inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
     inner->setLineWidth(1);
 
-    auto* icon = new QLabel(panel);
+    auto* icon = new PictureView(QIcon(QStringLiteral(":/assets/horavox.svg")), panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setAccessibleName(QStringLiteral("Horavox icon"));
     icon->setGeometry(8, 8, 33, 33);
-    icon->setPixmap(QIcon(QStringLiteral(":/assets/horavox.svg")).pixmap(33, 33));
-    icon->setScaledContents(true);
 
     auto* product = new QLabel(QStringLiteral("Horavox"), panel);
     product->setObjectName(QStringLiteral("ProductName"));
     product->move(56, 8);
+    product->adjustSize();
     auto* version = new QLabel(QStringLiteral("First (and probably the last) version"), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->move(56, 24);
+    version->adjustSize();
     auto* credit = new QLabel(QStringLiteral("Made by"), panel);
+    credit->setObjectName(QStringLiteral("Credit"));
     credit->move(8, 56);
+    credit->adjustSize();
 
     auto* author = new ShadowLabel(QStringLiteral("The Horavox developers, 2026"), panel, 2);
     author->setObjectName(QStringLiteral("RxLabel1"));
@@ -121,7 +149,7 @@ AboutBox::AboutBox(QWidget* parent)
     author->setFont(authorFont);
     author->move(64, 54);
     author->adjustSize();
-    auto* contact = new QLabel(QStringLiteral("see the README for how to reach us"), panel);
+    auto* contact = new QLabel(QStringLiteral("write to us: see the README"), panel);
     contact->setObjectName(QStringLiteral("RxLabel2"));
     QFont contactFont(QStringLiteral("Arial"));
     contactFont.setPixelSize(12);
@@ -137,6 +165,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     TextListBox1 = new QListWidget(this);
     TextListBox1->setObjectName(QStringLiteral("TextListBox1"));
+    TextListBox1->setAccessibleName(QStringLiteral("Help"));
     TextListBox1->setGeometry(8, 112, 257, 185);
     TextListBox1->setUniformItemSizes(true);
     TextListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

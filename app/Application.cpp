@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Fonts.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,10 +12,13 @@ namespace horavox {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    installFontSubstitutes();
     // A repaint of the face is one image of some 60 KB, and a Unix socket
     // counts as writable only while less than a quarter of its send buffer is
     // queued: with the default buffer every repaint waits for the X server.
-    if (auto* x11 = nativeInterface<QNativeInterface::QX11Application>()) {
+    // Qt's offscreen platform offers the interface without a connection.
+    auto* x11 = nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
         const int size = 1 << 20;
         setsockopt(xcb_get_file_descriptor(x11->connection()), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
     }

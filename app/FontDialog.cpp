@@ -3,13 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,50 @@ const std::pair<const char*, QColor> kColors[] = {
     {"White", QColor(255, 255, 255)},
 };
 
+const char* const kStyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
+
+// A framed square of the colour, at 1x and 2x so that it stays sharp on a
+// scaled screen.
+QIcon swatch(const QColor& color, const QColor& frame)
+{
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pm(14 * scale, 14 * scale);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QPen(frame, 1.0 / scale));
+        p.setBrush(color);
+        p.drawRect(QRectF(0.5, 0.5, 13, 13));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+// A list with a label above it whose mnemonic moves the focus to the list.
+QVBoxLayout* labelled(const QString& caption, QWidget* field, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    auto* column = new QVBoxLayout;
+    column->addWidget(label);
+    column->addWidget(field, 1);
+    return column;
+}
+
+// A list or box takes the name of the label that introduces it: a screen
+// reader hears a list's name, while Qt passes a label's tie only for some
+// kinds of controls.
+void nameFromLabels(QWidget* dialog)
+{
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (field && field->accessibleName().isEmpty())
+            field->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    }
+}
+
 } // namespace
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
@@ -35,54 +81,70 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 
     // The list is made once: a font combo box would rebuild it (symbol fonts
     // and all) whenever the current font is set.
-    family = new QComboBox(this);
+    family = new QListWidget(this);
     family->setObjectName(QStringLiteral("family"));
+    family->setAccessibleName(QStringLiteral("Font"));
     for (const QString& f : QFontDatabase::families()) {
         // Symbol typefaces cannot show the digits. Fontconfig reports them
         // with Latin as well, so any mention of Symbol rules a family out.
         if (QFontDatabase::isSmoothlyScalable(f) && !QFontDatabase::writingSystems(f).contains(QFontDatabase::Symbol))
             family->addItem(f);
     }
+    family->setMinimumWidth(180);
+
+    styles = new QListWidget(this);
+    styles->setObjectName(QStringLiteral("styles"));
+    for (const char* name : kStyleNames)
+        styles->addItem(QString::fromLatin1(name));
 
     sizes = new QListWidget(this);
     sizes->setObjectName(QStringLiteral("sizes"));
+    sizes->setAccessibleName(QStringLiteral("Size"));
     for (int pt = 10; pt <= 24; ++pt)
         sizes->addItem(QString::number(pt));
-    sizes->setMaximumWidth(60);
+    for (QListWidget* list : {styles, sizes})
+        list->setMaximumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
 
-    bold = new QCheckBox(QStringLiteral("&Bold"), this);
-    italic = new QCheckBox(QStringLiteral("&Italic"), this);
     underline = new QCheckBox(QStringLiteral("&Underline"), this);
     strikeOut = new QCheckBox(QStringLiteral("Stri&keout"), this);
     colors = new QComboBox(this);
     colors->setObjectName(QStringLiteral("colors"));
-    for (const auto& [name, color] : kColors) {
-        QPixmap swatch(12, 12);
-        swatch.fill(color);
-        colors->addItem(QIcon(swatch), QString::fromLatin1(name), color);
-    }
+    fillColors();
 
-    sample_ = new QLabel(QStringLiteral("AaBbYyZz 12:34:56"), this);
-    sample_->setMinimumHeight(50);
-    sample_->setAlignment(Qt::AlignCenter);
+    sample = new QLabel(QStringLiteral("AaBbYyZz 12:34:56"), this);
+    sample->setObjectName(QStringLiteral("sample"));
+    sample->setMinimumHeight(56);
+    sample->setAlignment(Qt::AlignCenter);
+    // On the clock's own background, so the sample shows what the clock will.
+    sample->setBackgroundRole(QPalette::Button);
+    sample->setForegroundRole(QPalette::WindowText);
+    sample->setAutoFillBackground(true);
+    sample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
     auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(strikeOut);
     effectsLayout->addWidget(underline);
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("&Color:"), effects));
-    colorRow->addWidget(colors);
+    auto* colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
+    colorLabel->setBuddy(colors);
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(colors, 1);
     effectsLayout->addLayout(colorRow);
+    effectsLayout->addStretch(1);
 
-    auto* styleBox = new QVBoxLayout;
-    styleBox->addWidget(bold);
-    styleBox->addWidget(italic);
+    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sampleLayout = new QVBoxLayout(sampleBox);
+    sampleLayout->addWidget(sample);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(family, 1);
-    top->addLayout(styleBox);
-    top->addWidget(sizes);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(labelled(QStringLiteral("&Font:"), family, this), 3);
+    lists->addLayout(labelled(QStringLiteral("Font st&yle:"), styles, this), 1);
+    lists->addLayout(labelled(QStringLiteral("&Size:"), sizes, this), 1);
+
+    auto* below = new QHBoxLayout;
+    below->addWidget(effects, 1);
+    below->addWidget(sampleBox, 2);
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
@@ -92,19 +154,43 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     connect(applyButton, &QPushButton::clicked, this, &FontDialog::apply);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(effects);
-    layout->addWidget(sample_);
+    layout->addLayout(lists, 1);
+    layout->addLayout(below);
     layout->addWidget(buttons);
+    resize(440, 360);
 
-    for (QCheckBox* box : {bold, italic, underline, strikeOut})
+    for (QCheckBox* box : {underline, strikeOut})
         connect(box, &QCheckBox::toggled, this, &FontDialog::updateSample);
-    connect(family, &QComboBox::currentIndexChanged, this, [this] {
+    connect(family, &QListWidget::currentRowChanged, this, [this] {
         familyChanged_ = familyChanged_ || !settingFont_;
         updateSample();
     });
+    connect(styles, &QListWidget::currentRowChanged, this, &FontDialog::updateSample);
     connect(sizes, &QListWidget::itemSelectionChanged, this, &FontDialog::updateSample);
     connect(colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
+    nameFromLabels(this);
+}
+
+void FontDialog::fillColors()
+{
+    const QSignalBlocker block(colors);
+    const int current = colors->currentIndex();
+    colors->clear();
+    const QColor frame = palette().color(QPalette::WindowText);
+    // The clock's own default: whatever the desktop's text colour is.
+    colors->addItem(swatch(palette().color(QPalette::WindowText), frame), QStringLiteral("Window text"), QColor());
+    for (const auto& [name, color] : kColors)
+        colors->addItem(swatch(color, frame), QString::fromLatin1(name), color);
+    colors->setCurrentIndex(current);
+}
+
+void FontDialog::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) {
+        fillColors();
+        updateSample();
+    }
 }
 
 void FontDialog::setClockFont(const ChosenFont& f)
@@ -113,19 +199,23 @@ void FontDialog::setClockFont(const ChosenFont& f)
     settingFont_ = true;
     familyChanged_ = false;
     // The stored family when it is installed, else what stands in for it.
-    int row = family->findText(f.font.family(), Qt::MatchFixedString);
+    auto rowOf = [this](const QString& name) {
+        const auto found = family->findItems(name, Qt::MatchFixedString);
+        return found.isEmpty() ? -1 : family->row(found.first());
+    };
+    int row = rowOf(f.font.family());
     if (row < 0)
-        row = family->findText(QFontInfo(f.font).family(), Qt::MatchFixedString);
-    family->setCurrentIndex(row);
+        row = rowOf(QFontInfo(f.font).family());
+    family->setCurrentRow(row);
+    if (row >= 0)
+        family->scrollToItem(family->item(row), QAbstractItemView::PositionAtCenter);
     settingFont_ = false;
+    styles->setCurrentRow((f.font.bold() ? Bold : Regular) + (f.font.italic() ? 1 : 0));
     sizes->setCurrentRow(-1);
     sizes->clearSelection();
-    bold->setChecked(f.font.bold());
-    italic->setChecked(f.font.italic());
     underline->setChecked(f.font.underline());
     strikeOut->setChecked(f.font.strikeOut());
-    const int index = colors->findData(f.color);
-    colors->setCurrentIndex(index);
+    colors->setCurrentIndex(colors->findData(f.color));
     updateSample();
 }
 
@@ -134,14 +224,16 @@ ChosenFont FontDialog::choice() const
     ChosenFont c = font_;
     // A family the user did not change stays as stored, even one that is
     // not installed and only shown by its stand-in.
-    if (familyChanged_ && family->currentIndex() >= 0)
-        c.font.setFamily(family->currentText());
+    if (familyChanged_ && family->currentItem())
+        c.font.setFamily(family->currentItem()->text());
     // The selection, not the current item: the list makes its first row
     // current whenever it gets the focus, which is no choice of the user's.
     if (const auto picked = sizes->selectedItems(); !picked.isEmpty())
         c.font.setPointSize(picked.first()->text().toInt());
-    c.font.setBold(bold->isChecked());
-    c.font.setItalic(italic->isChecked());
+    if (const int style = styles->currentRow(); style >= 0) {
+        c.font.setBold(style == Bold || style == BoldItalic);
+        c.font.setItalic(style == Italic || style == BoldItalic);
+    }
     c.font.setUnderline(underline->isChecked());
     c.font.setStrikeOut(strikeOut->isChecked());
     if (colors->currentIndex() >= 0)
@@ -165,10 +257,10 @@ void FontDialog::updateSample()
     const ChosenFont c = choice();
     QFont f = c.font;
     f.setPointSize(qBound(10, f.pointSize() > 0 ? f.pointSize() : 16, 24));
-    sample_->setFont(f);
-    QPalette pal = sample_->palette();
-    pal.setColor(QPalette::WindowText, c.color);
-    sample_->setPalette(pal);
+    sample->setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c.color.isValid() ? c.color : palette().color(QPalette::WindowText));
+    sample->setPalette(pal);
 }
 
 } // namespace horavox

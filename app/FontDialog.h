@@ -12,12 +12,13 @@ namespace horavox {
 
 struct ChosenFont {
     QFont font;
-    QColor color;
+    QColor color; // invalid: the palette's window-text colour
 };
 
-// Clock font dialog: scalable, non-symbol typefaces, sizes 10 to 24 points,
-// underline, strike-out and colour, and an Apply button that takes the
-// current choice into the dialog's font without closing it.
+// Clock font dialog laid out as desktop font dialogs are: labelled lists of
+// families (scalable, non-symbol), styles and sizes (10 to 24 points),
+// underline, strike-out and a colour box, a sample, and an Apply button that
+// takes the current choice into the dialog's font without closing it.
 class FontDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,24 +31,30 @@ public:
     // The choice shown in the controls, not yet taken over.
     ChosenFont choice() const;
 
-    QComboBox* family = nullptr;
+    // Rows of the style list.
+    enum Style { Regular, Italic, Bold, BoldItalic };
+
+    QListWidget* family = nullptr;
+    QListWidget* styles = nullptr;
     QListWidget* sizes = nullptr;
-    QCheckBox* bold = nullptr;
-    QCheckBox* italic = nullptr;
     QCheckBox* underline = nullptr;
     QCheckBox* strikeOut = nullptr;
     QComboBox* colors = nullptr;
+    QLabel* sample = nullptr;
     QPushButton* applyButton = nullptr;
 
 public slots:
     void apply();
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void fillColors();
     void updateSample();
 
     ChosenFont font_;
-    QLabel* sample_ = nullptr;
     bool settingFont_ = false;
     bool familyChanged_ = false; // by the user since setClockFont
 };

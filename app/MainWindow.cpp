@@ -14,6 +14,7 @@
 #include "clock/IntervalSlider.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,8 +36,23 @@ namespace horavox {
 
 namespace {
 
-const QColor kCurrentVoiceColor(0, 0, 255);
+// Pure blue, as the current voice always had; on a dark button face it would
+// hardly show, so a dark theme gets a lighter blue.
+QColor currentVoiceColor(const QColor& face)
+{
+    return face.lightness() >= 128 ? QColor(0, 0, 255) : QColor(90, 140, 255);
+}
+
 const int kTrayIconLatestMs = 1000;
+
+// A top-level widget of its own class would be a mere "filler" to a screen
+// reader; the main window is a window.
+QAccessibleInterface* windowFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 } // namespace
 
@@ -54,6 +70,11 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
 {
     monotonic_.start();
     speech_.setDataDirs(installedDataDirs());
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&windowFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
     setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));
@@ -121,10 +142,14 @@ void MainWindow::buildControls()
         const int n = i + 1;
         voiceButtons_[i] = new VoiceButton(this);
         voiceButtons_[i]->setObjectName(QStringLiteral("but%1").arg(n));
+        voiceButtons_[i]->setAccessibleName(QStringLiteral("Voice %1").arg(n));
+        // The voice buttons take no focus; Ctrl+1..3 reach them from the keyboard.
+        voiceButtons_[i]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         connectGuarded(voiceButtons_[i], &QAbstractButton::clicked, this, [this, n] { voices_.select(n); });
 
         voiceBoxes_[i] = new QCheckBox(this);
         voiceBoxes_[i]->setObjectName(QStringLiteral("cb%1").arg(n));
+        voiceBoxes_[i]->setAccessibleName(QStringLiteral("Voice %1 takes part").arg(n));
         const int side = i == 0 ? 15 : 17;
         voiceBoxes_[i]->resize(side, side);
         voiceBoxes_[i]->setAutoFillBackground(true);
@@ -194,6 +219,12 @@ void MainWindow::buildMenu()
     fontAction_ = add("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
                       &MainWindow::chooseClockFont);
     aboutAction_ = add("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &MainWindow::showAbout);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* opener = new QShortcut(key, this);
+        opener->setContext(Qt::WindowShortcut);
+        connect(opener, &QShortcut::activated, this, &MainWindow::openMenuFromKeyboard);
+    }
 }
 
 void MainWindow::buildTrayIcon()
@@ -203,7 +234,12 @@ void MainWindow::buildTrayIcon()
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
+        // A StatusNotifier host (KDE, GNOME's AppIndicator, every Wayland
+        // desktop) reports its click as Trigger and never a double-click; it
+        // places the icon itself, so Qt knows no geometry for it. An XEmbed
+        // tray sends Trigger for the first click of each double-click too.
+        const bool hostActivates = reason == QSystemTrayIcon::Trigger && trayIcon_->geometry().isEmpty();
+        if (reason == QSystemTrayIcon::DoubleClick || hostActivates)
             guarded([this] { bringToFront(); });
     });
     trayIcon_->show();
@@ -281,7 +317,7 @@ void MainWindow::showVoices()
     const VoiceState& s = voices_.state();
     const QColor face = palette().color(QPalette::Button);
     for (int i = 0; i < 3; ++i) {
-        const QColor color = s.highlighted[i] ? kCurrentVoiceColor : face;
+        const QColor color = s.highlighted[i] ? currentVoiceColor(face) : face;
         voiceButtons_[i]->setColor(color);
         voiceButtons_[i]->setEnabled(s.selectable[i]);
         QPalette pal = voiceBoxes_[i]->palette();
@@ -294,6 +330,10 @@ void MainWindow::showVoices()
         folderLabels_[i]->setText(folder);
         voiceButtons_[i]->setToolTip(folder);
         voiceBoxes_[i]->setToolTip(folder);
+        // Set apart from the hint, so that a screen reader hears of the change.
+        voiceButtons_[i]->setAccessibleDescription(folder);
+        voiceBoxes_[i]->setAccessibleDescription(folder);
+        voiceButtons_[i]->setCurrent(s.highlighted[i]);
     }
     nextLabel_->setText(QString::fromLocal8Bit(s.nextCaption));
 }
@@ -378,12 +418,15 @@ void MainWindow::showAbout()
 }
 
 // The tray icon's double-click: the window comes back from the taskbar and
-// the window the user worked in last comes to the front.
+// the window the user worked in last comes to the front: the about window,
+// the font dialog or an error box while one is open.
 void MainWindow::bringToFront()
 {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    QWidget* front = (aboutBox_ && aboutBox_->isVisible()) ? static_cast<QWidget*>(aboutBox_) : this;
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
     if (front->isVisible() && front->isEnabled()) {
         front->raise();
         front->activateWindow();
@@ -400,6 +443,10 @@ void MainWindow::resizeEvent(QResizeEvent* e)
 bool MainWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
+    // The desktop changed its colours (a dark theme): the current voice's
+    // colour is chosen against the button face.
+    if (e->type() == QEvent::PaletteChange)
+        showVoices();
     if (e->type() == QEvent::Paint && !trayIcon_)
         QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
     // The frame becomes known only once the window manager has framed the
@@ -410,7 +457,9 @@ bool MainWindow::event(QEvent* e)
             lastFrameExtra_ = extra;
             if (!frameKnown_ && !extra.isNull()) {
                 frameKnown_ = true;
-                if (outerIntent_.isValid())
+                // A maximized window's size is the desktop's; Wayland ends a
+                // client that draws it another size.
+                if (outerIntent_.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
                     resize(outerIntent_ - extra);
             }
             requestLayout();
@@ -440,7 +489,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* e)
 {
-    contextMenu_->popup(e->globalPos());
+    // On X11 the menu key arrives as this event rather than as a short-cut.
+    if (e->reason() == QContextMenuEvent::Keyboard)
+        openMenuFromKeyboard();
+    else
+        contextMenu_->popup(e->globalPos());
+}
+
+// The menu key and Shift+F10: the menu opens at the control with the focus,
+// its first item chosen, so that a screen reader reads that item.
+void MainWindow::openMenuFromKeyboard()
+{
+    const QWidget* at = focusWidget() ? focusWidget() : this;
+    contextMenu_->popup(at->mapToGlobal(at->rect().center()));
+    contextMenu_->setActiveAction(contextMenu_->actions().constFirst());
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

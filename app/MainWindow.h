@@ -81,6 +81,7 @@ private:
     void toggleAutomatic();
     void chooseClockFont();
     void showAbout();
+    void openMenuFromKeyboard();
 
     VoiceModel voices_;
     UiPlayback playback_;

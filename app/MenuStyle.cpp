@@ -1,5 +1,6 @@
 #include "MenuStyle.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
@@ -8,7 +9,19 @@
 
 namespace horavox {
 
-RaisedMenuStyle::RaisedMenuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+namespace {
+
+// The desktop's own style (the application's), so the menu looks like the
+// other menus there; the raised item is drawn over it.
+QStyle* desktopStyle()
+{
+    QStyle* style = QStyleFactory::create(QApplication::style()->name());
+    return style ? style : QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+} // namespace
+
+RaisedMenuStyle::RaisedMenuStyle() : QProxyStyle(desktopStyle()) {}
 
 void RaisedMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const

@@ -1,6 +1,10 @@
 #include "IntervalSlider.h"
+#include "ClockAccessible.h"
+#include "Schedule.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAccessible>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,9 +17,10 @@ namespace {
 
 // A small hand pointing right, toward the labels; drawn in code so the slider
 // needs no picture file.
-QPixmap drawHand(int side)
+QPixmap drawHand(int side, qreal dpr)
 {
-    QPixmap pm(side, side);
+    QPixmap pm(QSize(side, side) * dpr);
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -57,15 +62,11 @@ QPixmap greyCopy(const QPixmap& pm)
 
 IntervalSlider::IntervalSlider(QWidget* parent) : QWidget(parent)
 {
+    installClockAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     resize(sizeHint());
 
-    thumb_ = QPixmap(QStringLiteral(":/assets/hand.svg"));
-    if (thumb_.isNull())
-        thumb_ = drawHand(ThumbSize);
-    else
-        thumb_ = thumb_.scaled(ThumbSize, ThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    thumbGrey_ = greyCopy(thumb_);
+    makeThumb();
 
     static const char* const names[] = {"l10", "l15", "l30", "l60"};
     static const char* const captions[] = {"10", "15", "30", "60"};
@@ -117,7 +118,19 @@ void IntervalSlider::setValue(int value)
         return;
     value_ = value;
     update();
+    if (QAccessible::isActive()) {
+        // A screen reader announces the new interval, also while dragging.
+        QAccessibleValueChangeEvent changed(this, intervalForPosition(value_));
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
     emit valueChanged(value_);
+}
+
+QString IntervalSlider::valueText(int position)
+{
+    return QStringLiteral("every %1 minutes").arg(intervalForPosition(position));
 }
 
 void IntervalSlider::stepTo(int target)
@@ -148,8 +161,20 @@ void IntervalSlider::paintEvent(QPaintEvent*)
     for (int v = MinValue; v <= MaxValue; ++v)
         p.drawRect(1, thumbCentre(v).y() - 1, 2, 2);
 
+    // Drawn for the screen's pixels: a picture scaled up would be blurred.
+    if (thumb_.devicePixelRatio() != devicePixelRatioF())
+        makeThumb();
     const int centreY = dragging_ ? dragY_ : thumbCentre(value_).y();
     p.drawPixmap(thumbRect(centreY).topLeft(), isEnabled() ? thumb_ : thumbGrey_);
+}
+
+void IntervalSlider::makeThumb()
+{
+    const qreal dpr = devicePixelRatioF();
+    thumb_ = QIcon(QStringLiteral(":/assets/hand.svg")).pixmap(QSize(ThumbSize, ThumbSize), dpr);
+    if (thumb_.isNull())
+        thumb_ = drawHand(ThumbSize, dpr);
+    thumbGrey_ = greyCopy(thumb_);
 }
 
 void IntervalSlider::mousePressEvent(QMouseEvent* event)

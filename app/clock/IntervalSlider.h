@@ -31,6 +31,12 @@ public:
 
     QSize sizeHint() const override { return {41, 105}; }
 
+    // The thumb's picture, drawn for the widget's device pixel ratio.
+    const QPixmap& thumbPicture() const { return thumb_; }
+
+    // "every 15 minutes": the interval of `position` as a screen reader says it.
+    static QString valueText(int position);
+
 public slots:
     // Clamped to 0..3.
     void setValue(int value);
@@ -51,6 +57,7 @@ private:
     int nearestPosition(int y) const;
     QRect thumbRect(int centreY) const;
     void stepTo(int target);
+    void makeThumb();
 
     int value_ = MinValue;
     bool dragging_ = false;

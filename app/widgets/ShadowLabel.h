@@ -6,7 +6,8 @@ namespace horavox {
 
 // A label whose text carries a shadow toward the upper left: the text itself
 // is drawn shadowSize pixels right of and below its shadow. An invalid shadow
-// colour means the palette's highlight edge colour (QPalette::Light).
+// colour means the palette's highlight edge colour (QPalette::Light), or its
+// dark edge colour where that stands further from the text (dark themes).
 class ShadowLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(int shadowSize READ shadowSize)
@@ -17,6 +18,7 @@ public:
     int shadowSize() const { return shadowSize_; }
     QColor shadowColor() const { return shadowColor_; }
     void setShadowColor(const QColor& color);
+    QColor effectiveShadowColor() const;
 
     QSize sizeHint() const override { return QLabel::sizeHint() + QSize(shadowSize_, shadowSize_); }
 

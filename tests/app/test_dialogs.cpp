@@ -109,14 +109,20 @@ struct Pick {
 
 void pick(FontDialog* d, const Pick& p)
 {
+    const auto clickItem = [](QListWidget* list, QListWidgetItem* item) {
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    };
     if (!p.family.isEmpty()) {
-        const int i = d->family->findText(p.family);
-        QVERIFY2(i >= 0, qPrintable(p.family));
-        d->family->setCurrentIndex(i);
+        const auto items = d->family->findItems(p.family, Qt::MatchExactly);
+        QVERIFY2(items.size() == 1, qPrintable(p.family));
+        clickItem(d->family, items.first());
+        QCOMPARE(d->family->currentItem(), items.first());
     }
-    if (d->bold->isChecked() != p.bold)
-        QTest::mouseClick(d->bold, Qt::LeftButton);
-    QCOMPARE(d->bold->isChecked(), p.bold);
+    const QString style = p.bold ? QStringLiteral("Bold") : QStringLiteral("Regular");
+    if (d->styles->currentItem()->text() != style)
+        clickItem(d->styles, d->styles->findItems(style, Qt::MatchExactly).value(0));
+    QCOMPARE(d->styles->currentItem()->text(), style);
     if (!p.color.isEmpty()) {
         const int i = d->colors->findText(p.color);
         QVERIFY2(i >= 0, qPrintable(p.color));
@@ -354,7 +360,7 @@ private slots:
             QVERIFY(runFontDialog([&](FontDialog* d) {
                 QStringList offered;
                 for (int i = 0; i < d->family->count(); ++i)
-                    offered << d->family->itemText(i);
+                    offered << d->family->item(i)->text();
                 QVERIFY(offered.contains("DejaVu Sans"));
                 for (const QString& f : symbolFamilies)
                     QVERIFY2(!offered.contains(f), qPrintable(QStringLiteral("%1 at opening %2").arg(f).arg(opening)));

@@ -421,19 +421,21 @@ e2e_wait_exit() {
 #   E2E_CONFIG   its settings folder (XDG_CONFIG_HOME), empty
 #   E2E_APP_ENV  the environment e2e_launch starts it with.
 
-# e2e_begin [--tones] [--clock] [--a11y] [--need TOOL]... -- "$@":
+# e2e_begin [--tones] [--clock] [--a11y] [--bus] [--need TOOL]... -- "$@":
 #   --tones  the script takes TOOLS_DIR and uses the tone tools
 #   --clock  the program's wall clock starts at E2E_FAKE_START
 #   --a11y   the script runs inside a private session bus and the program with
 #            accessibility on, so that its boxes can be read (rel_box_text)
+#   --bus    the script runs inside a private session bus
 #   --need   a tool the script uses besides the rig's own
 e2e_begin() {
-    local tones=0 clock=0 a11y=0 need=() usage="PATH/TO/horavox"
+    local tones=0 clock=0 a11y=0 bus=0 need=() usage="PATH/TO/horavox"
     while [[ $# -gt 0 && $1 != -- ]]; do
         case $1 in
             --tones) tones=1 usage+=" [TOOLS_DIR]" ;;
             --clock) clock=1 ;;
-            --a11y) a11y=1 ;;
+            --a11y) a11y=1 bus=1 ;;
+            --bus) bus=1 ;;
             --need) need+=("$2"); shift ;;
             *) e2e_fail "e2e_begin: unknown option $1" ;;
         esac
@@ -441,13 +443,25 @@ e2e_begin() {
     done
     [[ ${1:-} == -- ]] && shift
     [[ $# -ge 1 ]] || { echo "usage: $0 $usage" >&2; exit 2; }
-    if ((a11y)); then e2e_bus_session "$0" "$@"; fi
+    if ((bus)); then e2e_bus_session "$0" "$@"; fi
     e2e_enter_rig "$@"
     e2e_need "${need[@]}"
     E2E_PROGRAM=$(realpath "$1") && [[ -x $E2E_PROGRAM ]] || e2e_fail "no program at $1"
     if ((tones)); then e2e_find_tools "${2:-}" "$E2E_PROGRAM" || exit 1; fi
     if ((clock)); then e2e_fake_clock; fi
-    if ((a11y)); then E2E_APP_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); fi
+    if ((a11y)); then
+        e2e_a11y_bus_up
+        E2E_APP_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    fi
+}
+
+# e2e_a11y_bus_up: starts the accessibility bus on the session bus, as a
+# desktop does at log-in, so that a program started next finds it at once
+# instead of when the first reader asks.
+e2e_a11y_bus_up() {
+    e2e_need dbus-send
+    timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || e2e_fail "the accessibility bus (at-spi2-core) does not start"
 }
 
 # e2e_enter_rig "$@": runs the calling script again inside a rig unless it is
@@ -489,7 +503,7 @@ e2e_need() {
             xwd | xclock) package=x11-apps ;;
             setpriv | prlimit) package=util-linux ;;
             cc) package=gcc ;;
-            dbus-run-session) package=dbus ;;
+            dbus-run-session | dbus-send) package=dbus ;;
             *) package=$tool ;;
         esac
         e2e_fail "missing tool: $tool (package $package)"
