@@ -90,7 +90,13 @@ const QStringList& AboutBox::helpLines()
         QStringLiteral("cause. Pass it on freely, whole, unchanged"),
         QStringLiteral("and without asking money for it. Voices,"),
         QStringLiteral("remarks and ideas are welcome: write to the"),
-        QStringLiteral("authors at the address above."),
+        QStringLiteral("authors at the address above. If a voice folder"),
+        QStringLiteral("is still named Path1, Path2 or Path3 and no such"),
+        QStringLiteral("folder is where the clock was started, the"),
+        QStringLiteral("installed default voice speaks: share/horavox/"),
+        QStringLiteral("voice beside the program's bin folder, or in"),
+        QStringLiteral("the XDG data folders. A folder you set always"),
+        QStringLiteral("wins."),
     };
     return lines;
 }

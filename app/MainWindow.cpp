@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "Buttons.h"
+#include "DefaultVoice.h"
 #include "FontDialog.h"
 #include "Layout.h"
 #include "MenuStyle.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                                    QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); }})
 {
     monotonic_.start();
+    speech_.setDataDirs(installedDataDirs());
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&windowFactory);
         return true;

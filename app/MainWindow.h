@@ -57,6 +57,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The window comes back from the taskbar and the window the user worked
+    // in last comes to the front (the tray icon's double-click, a second start).
+    void bringToFront();
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
@@ -80,7 +84,6 @@ private:
     void toggleAutomatic();
     void chooseClockFont();
     void showAbout();
-    void bringToFront();
     void openMenuFromKeyboard();
 
     VoiceModel voices_;

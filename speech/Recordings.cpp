@@ -12,6 +12,12 @@ bool SystemFileProbe::isRegularFile(const std::string& path) const
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool SystemFileProbe::isFolder(const std::string& path) const
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::optional<std::vector<std::string>> SystemFileProbe::listFolder(const std::string& folder) const
 {
     DIR* dir = ::opendir(folder.c_str());

@@ -16,6 +16,8 @@ public:
     // The entry names of a folder in the order the system gives them, or
     // nothing when the folder cannot be read.
     virtual std::optional<std::vector<std::string>> listFolder(const std::string& folder) const = 0;
+    // True for a folder, links followed.
+    virtual bool isFolder(const std::string& path) const { return listFolder(path).has_value(); }
 };
 
 // stat() and opendir()/readdir().
@@ -23,6 +25,7 @@ class SystemFileProbe : public FileProbe {
 public:
     bool isRegularFile(const std::string& path) const override;
     std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
+    bool isFolder(const std::string& path) const override;
 };
 
 // One shared instance: it holds no state.

@@ -1,5 +1,7 @@
 #include "Speech.h"
 
+#include "DefaultVoice.h"
+
 namespace horavox {
 
 Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const FileProbe& files)
@@ -7,19 +9,33 @@ Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const Fil
 {
 }
 
-bool Speech::playVoiceFile(const std::string& name)
+std::optional<std::string> Speech::find(const std::string& name) const
 {
     const std::string* folder = voices_.currentFolder();
     if (!folder)
-        return false;
-    const auto path = findRecording(*folder, name, files_);
+        return std::nullopt;
+    const auto it = defaultFolders_.find(*folder);
+    return findRecording(it == defaultFolders_.end() ? *folder : it->second, name, files_);
+}
+
+void Speech::setDataDirs(const std::vector<std::string>& dirs)
+{
+    // Decided once, at the start: a voice folder that goes missing while the
+    // clock runs silences that voice rather than switching it to another.
+    defaultFolders_.clear();
+    for (const char* name : {"Path1", "Path2", "Path3"})
+        defaultFolders_[name] = voiceFolder(name, dirs, files_);
+}
+
+bool Speech::playVoiceFile(const std::string& name)
+{
+    const auto path = find(name);
     return path && output_.play(*path);
 }
 
 bool Speech::voiceFileExists(const std::string& name) const
 {
-    const std::string* folder = voices_.currentFolder();
-    return folder && findRecording(*folder, name, files_).has_value();
+    return find(name).has_value();
 }
 
 // True when the phrase played a recording that carries the word itself.

@@ -6,8 +6,10 @@
 
 #include <QTime>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace horavox {
 
@@ -20,14 +22,21 @@ public:
     bool voiceFileExists(const std::string& name) const;
     // Speaks the local time read once at the start, then runs the rotation step.
     void speakTime();
+    // Where the default folder names Path1..Path3 lead, decided now (see
+    // voiceFolder()): to the installed default voice in the first of dirs
+    // that has one, unless such a folder is below the working directory.
+    // Without this call they are plain relative folders.
+    void setDataDirs(const std::vector<std::string>& dirs);
 
 private:
+    std::optional<std::string> find(const std::string& name) const;
     bool numberPhrase(int value, const char* suffix);
 
     VoiceModel& voices_;
     AudioOutput& output_;
     WallClock now_;
     const FileProbe& files_;
+    std::map<std::string, std::string> defaultFolders_;
 };
 
 } // namespace horavox

@@ -3,17 +3,20 @@
 #   install-deps.sh run   what building and running the clock needs
 #   install-deps.sh test  that, plus what the tests need
 #   install-deps.sh fuzz  that, plus clang for the fuzz targets
+#   install-deps.sh package  what building, plus packaging and lintian, need
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev libxcb1-dev
             espeak-ng sox fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
 test_pkgs=(libgtest-dev qt6-base-private-dev clang-format git pulseaudio pulseaudio-utils xvfb xauth openbox metacity xfwm4 i3-wm xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps
-           dbus python3-gi gir1.2-atspi-2.0 at-spi2-core weston)
+           dbus python3-gi gir1.2-atspi-2.0 at-spi2-core desktop-file-utils appstream weston)
+package_pkgs=(dpkg-dev file lintian)
 
 pkgs=("${build_pkgs[@]}")
 case "${1:-run}" in
   test) pkgs+=("${test_pkgs[@]}") ;;
   fuzz) pkgs+=("${test_pkgs[@]}" clang) ;;
+  package) pkgs+=("${package_pkgs[@]}") ;;
 esac
 
 missing=()

@@ -613,7 +613,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, text);
         QListWidget* list = about->TextListBox1;
-        QCOMPARE(list->count(), 49);
+        QCOMPARE(list->count(), 55);
         QCOMPARE(list->item(line - 1)->text(), text);
         QCOMPARE(list->visualItemRect(list->item(line - 1)).height(), 13);
     }
@@ -621,9 +621,15 @@ private slots:
     void closingParagraph()
     {
         QListWidget* list = about->TextListBox1;
-        QCOMPARE(list->count(), 49);
-        for (int line = 42; line <= 49; ++line)
+        QCOMPARE(list->count(), 55);
+        QString paragraph;
+        for (int line = 42; line <= 55; ++line) {
             QVERIFY2(!list->item(line - 1)->text().trimmed().isEmpty(), qPrintable(QString::number(line)));
+            paragraph += list->item(line - 1)->text() + QLatin1Char(' ');
+        }
+        // It says where the clock finds its voice before the user sets one.
+        QVERIFY(paragraph.contains(QStringLiteral("Path1, Path2 or Path3")));
+        QVERIFY(paragraph.contains(QStringLiteral("installed default voice")));
     }
 
     void aboutWindowFrame()

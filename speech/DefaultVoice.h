@@ -1,0 +1,25 @@
+#pragma once
+#include "Recordings.h"
+
+#include <string>
+#include <vector>
+
+namespace horavox {
+
+// The voice folder a fresh settings file names for voice 1..3: "Path1".."Path3".
+bool isDefaultFolderName(const std::string& folder);
+
+// Where the recordings of a voice folder are looked for. A folder the user
+// set is taken as it is. A default name is taken relative to the working
+// directory when a folder of that name is there; otherwise the installed
+// default voice is used: the first of dataDirs + "/horavox/voice" that is a
+// folder. With none of them, the name itself (nothing will be found).
+std::string voiceFolder(const std::string& folder, const std::vector<std::string>& dataDirs,
+                        const FileProbe& probe = systemFileProbe());
+
+// The folders an installed default voice is looked for in, nearest first:
+// the share folder beside the program's own bin folder (an installation in
+// any prefix, or a build tree), then the XDG data folders.
+std::vector<std::string> installedDataDirs();
+
+} // namespace horavox
