@@ -2,11 +2,16 @@
 #include "MainWindow.h"
 #include "PulseAudioOutput.h"
 #include "Termination.h"
+#include "VoiceCheck.h"
 
 #include <csignal>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    // Checking a voice folder needs no window and no display.
+    if (const auto status = horavox::runVoiceCheckOption({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *status;
     horavox::catchTermination();
     // A file-size limit must fail the settings write, not kill the program.
     std::signal(SIGXFSZ, SIG_IGN);
