@@ -29,6 +29,7 @@ constexpr double kLoudnessSpreadDb = 6.0;
 // One word or number; a longer recording holds the sentence up.
 constexpr double kLongSeconds = 3.0;
 constexpr size_t kChunkFrames = 4096;
+constexpr double kMeasuredSeconds = 60.0;
 
 // The folder's look-ups do not change while it is checked; 1,440 sentences
 // need not ask the file system again each time.
@@ -160,11 +161,18 @@ void measure(const std::string& path, SoundCheck& sound)
         return;
     }
     const auto channels = static_cast<size_t>(file.channels());
+    // Only the start is kept for measuring: a recording that long is reported
+    // for its length anyway, and memory stays bounded.
+    const size_t kept = static_cast<size_t>(kMeasuredSeconds * file.sampleRate()) * channels;
     std::vector<float> samples;
     std::vector<float> chunk(kChunkFrames * channels);
-    while (const size_t frames = file.read(chunk.data(), kChunkFrames))
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(frames * channels));
-    if (samples.empty()) {
+    size_t total = 0;
+    while (const size_t got = file.read(chunk.data(), kChunkFrames)) {
+        total += got;
+        const size_t keep = std::min(got * channels, kept - std::min(kept, samples.size()));
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(keep));
+    }
+    if (total == 0) {
         sound.problem = "truncated";
         return;
     }
@@ -178,7 +186,7 @@ void measure(const std::string& path, SoundCheck& sound)
 
     const size_t frames = samples.size() / channels;
     const double rate = file.sampleRate();
-    sound.seconds = static_cast<double>(frames) / rate;
+    sound.seconds = static_cast<double>(total) / rate;
     std::vector<float> level(frames, 0.0f);
     for (size_t i = 0; i < frames; ++i) {
         for (size_t c = 0; c < channels; ++c)
@@ -195,7 +203,8 @@ void measure(const std::string& path, SoundCheck& sound)
     const size_t last =
         frames - 1 - static_cast<size_t>(std::find_if(level.rbegin(), level.rend(), loud) - level.rbegin());
     sound.silenceAtStart = static_cast<double>(first) / rate;
-    sound.silenceAtEnd = static_cast<double>(frames - 1 - last) / rate;
+    // The end of a recording longer than what was kept is not known.
+    sound.silenceAtEnd = total > frames ? 0 : static_cast<double>(frames - 1 - last) / rate;
     double energy = 0;
     for (size_t i = first * channels; i < (last + 1) * channels; ++i)
         energy += static_cast<double>(samples[i]) * samples[i];

@@ -264,6 +264,18 @@ const std::vector<CheckCase> kCases = {
      0,
      {},
      {"3.wav starts with 1.0 s of silence", "9.wav holds nothing but silence", "sata.wav is 3.5 s long"}},
+    // Measured from its first minute only; its end is not judged.
+    {"a recording longer than a minute",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {"iza"}), {{"iza", Tone{16000, SF_FORMAT_PCM_16, 0.5, 60.5, 0.5}}});
+     },
+     0,
+     29,
+     1,
+     {{"iza", "playable iza.wav"}},
+     0,
+     {},
+     {"iza.wav starts with 0.5 s of silence", "iza.wav is 61.0 s long"}},
 };
 
 std::string testName(const char* label)
