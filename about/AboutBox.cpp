@@ -58,14 +58,14 @@ const QStringList& AboutBox::helpLines()
         QStringLiteral("be used or not. Slide on the left determines how"),
         QStringLiteral("often (in minutes) the clock will speak."),
         QString(),
-        QStringLiteral("The program is given as it is: its authors take"),
-        QStringLiteral("no responsibility for a wrong time told, a"),
-        QStringLiteral("missed appointment or any other damage it may"),
-        QStringLiteral("cause. You may pass it on freely, whole and"),
-        QStringLiteral("unchanged, and without asking money for it."),
-        QStringLiteral("Voices, remarks and ideas are welcome: write"),
-        QStringLiteral("to the authors at the address above, they"),
-        QStringLiteral("will be glad to hear from you."),
+        QStringLiteral("Keys: Menu or Shift+F10 opens the menu, and"),
+        QStringLiteral("Ctrl+1, 2, 3 pick the voice. The program is"),
+        QStringLiteral("given as it is: no responsibility is taken"),
+        QStringLiteral("for a wrong time told or any damage it may"),
+        QStringLiteral("cause. Pass it on freely, whole, unchanged"),
+        QStringLiteral("and without asking money for it. Voices,"),
+        QStringLiteral("remarks and ideas are welcome: write to the"),
+        QStringLiteral("authors at the address above."),
     };
     return lines;
 }
@@ -94,6 +94,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setAccessibleName(QStringLiteral("Horavox icon"));
     icon->setGeometry(8, 8, 33, 33);
     icon->setPixmap(QIcon(QStringLiteral(":/assets/horavox.svg")).pixmap(33, 33));
     icon->setScaledContents(true);
@@ -131,6 +132,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     TextListBox1 = new QListWidget(this);
     TextListBox1->setObjectName(QStringLiteral("TextListBox1"));
+    TextListBox1->setAccessibleName(QStringLiteral("Help"));
     TextListBox1->setGeometry(8, 112, 257, 185);
     TextListBox1->setUniformItemSizes(true);
     TextListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "Buttons.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -7,8 +8,67 @@
 
 namespace horavox {
 
+namespace {
+
+// Qt's own button interface would call a button with a checked state a check
+// box; this one stays a push button and marks the current voice as checked.
+class VoiceButtonAccessible : public QAccessibleWidget {
+public:
+    explicit VoiceButtonAccessible(VoiceButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    VoiceButton* button() const { return static_cast<VoiceButton*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isCurrent();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Accelerator)
+            return button()->shortcut().toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return button()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button()->isEnabled())
+            button()->click();
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction() && !button()->shortcut().isEmpty())
+            return {button()->shortcut().toString(QKeySequence::NativeText)};
+        return {};
+    }
+};
+
+QAccessibleInterface* buttonFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(VoiceButton::staticMetaObject.className()))
+        return new VoiceButtonAccessible(static_cast<VoiceButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 VoiceButton::VoiceButton(QWidget* parent) : QAbstractButton(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&buttonFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -21,6 +81,30 @@ void VoiceButton::setColor(const QColor& c)
         return;
     color_ = c;
     update();
+}
+
+void VoiceButton::setCurrent(bool current)
+{
+    if (current == current_)
+        return;
+    current_ = current;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent e(this, changed);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+bool VoiceButton::event(QEvent* e)
+{
+    // At once (Qt would first show the press for 100 ms), never while disabled.
+    if (e->type() == QEvent::Shortcut) {
+        if (isEnabled())
+            click();
+        return true;
+    }
+    return QAbstractButton::event(e);
 }
 
 void VoiceButton::enterEvent(QEnterEvent*)

@@ -26,6 +26,18 @@ const std::pair<const char*, QColor> kColors[] = {
     {"White", QColor(255, 255, 255)},
 };
 
+// A list or box takes the name of the label that introduces it: a screen
+// reader hears a list's name, while Qt passes a label's tie only for some
+// kinds of controls.
+void nameFromLabels(QWidget* dialog)
+{
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (field && field->accessibleName().isEmpty())
+            field->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    }
+}
+
 } // namespace
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
@@ -37,6 +49,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     // and all) whenever the current font is set.
     family = new QComboBox(this);
     family->setObjectName(QStringLiteral("family"));
+    family->setAccessibleName(QStringLiteral("Font"));
     for (const QString& f : QFontDatabase::families()) {
         // Symbol typefaces cannot show the digits. Fontconfig reports them
         // with Latin as well, so any mention of Symbol rules a family out.
@@ -46,6 +59,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 
     sizes = new QListWidget(this);
     sizes->setObjectName(QStringLiteral("sizes"));
+    sizes->setAccessibleName(QStringLiteral("Size"));
     for (int pt = 10; pt <= 24; ++pt)
         sizes->addItem(QString::number(pt));
     sizes->setMaximumWidth(60);
@@ -71,7 +85,9 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     effectsLayout->addWidget(strikeOut);
     effectsLayout->addWidget(underline);
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("&Color:"), effects));
+    auto* colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
+    colorLabel->setBuddy(colors);
+    colorRow->addWidget(colorLabel);
     colorRow->addWidget(colors);
     effectsLayout->addLayout(colorRow);
 
@@ -105,6 +121,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     });
     connect(sizes, &QListWidget::itemSelectionChanged, this, &FontDialog::updateSample);
     connect(colors, &QComboBox::currentIndexChanged, this, &FontDialog::updateSample);
+    nameFromLabels(this);
 }
 
 void FontDialog::setClockFont(const ChosenFont& f)

@@ -13,6 +13,7 @@
 #include "clock/IntervalSlider.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +38,15 @@ namespace {
 const QColor kCurrentVoiceColor(0, 0, 255);
 const int kTrayIconLatestMs = 1000;
 
+// A top-level widget of its own class would be a mere "filler" to a screen
+// reader; the main window is a window.
+QAccessibleInterface* windowFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
@@ -52,6 +62,11 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                                    QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); }})
 {
     monotonic_.start();
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&windowFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
     setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));
@@ -119,10 +134,14 @@ void MainWindow::buildControls()
         const int n = i + 1;
         voiceButtons_[i] = new VoiceButton(this);
         voiceButtons_[i]->setObjectName(QStringLiteral("but%1").arg(n));
+        voiceButtons_[i]->setAccessibleName(QStringLiteral("Voice %1").arg(n));
+        // The voice buttons take no focus; Ctrl+1..3 reach them from the keyboard.
+        voiceButtons_[i]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         connectGuarded(voiceButtons_[i], &QAbstractButton::clicked, this, [this, n] { voices_.select(n); });
 
         voiceBoxes_[i] = new QCheckBox(this);
         voiceBoxes_[i]->setObjectName(QStringLiteral("cb%1").arg(n));
+        voiceBoxes_[i]->setAccessibleName(QStringLiteral("Voice %1 takes part").arg(n));
         const int side = i == 0 ? 15 : 17;
         voiceBoxes_[i]->resize(side, side);
         voiceBoxes_[i]->setAutoFillBackground(true);
@@ -192,6 +211,12 @@ void MainWindow::buildMenu()
     fontAction_ = add("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
                       &MainWindow::chooseClockFont);
     aboutAction_ = add("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &MainWindow::showAbout);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* opener = new QShortcut(key, this);
+        opener->setContext(Qt::WindowShortcut);
+        connect(opener, &QShortcut::activated, this, &MainWindow::openMenuFromKeyboard);
+    }
 }
 
 void MainWindow::buildTrayIcon()
@@ -292,6 +317,10 @@ void MainWindow::showVoices()
         folderLabels_[i]->setText(folder);
         voiceButtons_[i]->setToolTip(folder);
         voiceBoxes_[i]->setToolTip(folder);
+        // Set apart from the hint, so that a screen reader hears of the change.
+        voiceButtons_[i]->setAccessibleDescription(folder);
+        voiceBoxes_[i]->setAccessibleDescription(folder);
+        voiceButtons_[i]->setCurrent(s.highlighted[i]);
     }
     nextLabel_->setText(QString::fromLocal8Bit(s.nextCaption));
 }
@@ -438,7 +467,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* e)
 {
-    contextMenu_->popup(e->globalPos());
+    // On X11 the menu key arrives as this event rather than as a short-cut.
+    if (e->reason() == QContextMenuEvent::Keyboard)
+        openMenuFromKeyboard();
+    else
+        contextMenu_->popup(e->globalPos());
+}
+
+// The menu key and Shift+F10: the menu opens at the control with the focus,
+// its first item chosen, so that a screen reader reads that item.
+void MainWindow::openMenuFromKeyboard()
+{
+    const QWidget* at = focusWidget() ? focusWidget() : this;
+    contextMenu_->popup(at->mapToGlobal(at->rect().center()));
+    contextMenu_->setActiveAction(contextMenu_->actions().constFirst());
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -78,6 +78,7 @@ private:
     void chooseClockFont();
     void showAbout();
     void bringToFront();
+    void openMenuFromKeyboard();
 
     VoiceModel voices_;
     UiPlayback playback_;

@@ -1,4 +1,5 @@
 #include "ClockWidget.h"
+#include "ClockAccessible.h"
 #include "ClockMath.h"
 #include "SpeakingSchedule.h"
 
@@ -11,6 +12,7 @@ namespace horavox {
 
 ClockWidget::ClockWidget(QWidget* parent) : QWidget(parent), now_(&QDateTime::currentDateTime), timer_(new QTimer(this))
 {
+    installClockAccessibility();
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPixelSize(40);
     setFont(f);
@@ -41,6 +43,11 @@ void ClockWidget::setFontColor(const QColor& color)
 QColor ClockWidget::effectiveFontColor() const
 {
     return fontColor_.isValid() ? fontColor_ : palette().color(QPalette::WindowText);
+}
+
+QString ClockWidget::shownTime() const
+{
+    return clockmath::digitalText(now_().time(), locale());
 }
 
 void ClockWidget::setWallClock(WallClock clock)

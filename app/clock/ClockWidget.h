@@ -32,6 +32,10 @@ public:
     QColor effectiveFontColor() const;
     QColor dotsColor() const { return dotsColor_; }
 
+    // The time as the face shows it now, hours to seconds ("21:45:05"); what
+    // a screen reader reads.
+    QString shownTime() const;
+
     // Local wall time; QDateTime::currentDateTime unless a test sets another.
     void setWallClock(WallClock clock);
 

@@ -1,6 +1,9 @@
 #include "IntervalSlider.h"
+#include "ClockAccessible.h"
+#include "Schedule.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +60,7 @@ QPixmap greyCopy(const QPixmap& pm)
 
 IntervalSlider::IntervalSlider(QWidget* parent) : QWidget(parent)
 {
+    installClockAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     resize(sizeHint());
 
@@ -117,7 +121,19 @@ void IntervalSlider::setValue(int value)
         return;
     value_ = value;
     update();
+    if (QAccessible::isActive()) {
+        // A screen reader announces the new interval, also while dragging.
+        QAccessibleValueChangeEvent changed(this, intervalForPosition(value_));
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
     emit valueChanged(value_);
+}
+
+QString IntervalSlider::valueText(int position)
+{
+    return QStringLiteral("every %1 minutes").arg(intervalForPosition(position));
 }
 
 void IntervalSlider::stepTo(int target)

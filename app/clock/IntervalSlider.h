@@ -31,6 +31,9 @@ public:
 
     QSize sizeHint() const override { return {41, 105}; }
 
+    // "every 15 minutes": the interval of `position` as a screen reader says it.
+    static QString valueText(int position);
+
 public slots:
     // Clamped to 0..3.
     void setValue(int value);

@@ -447,7 +447,19 @@ e2e_begin() {
     E2E_PROGRAM=$(realpath "$1") && [[ -x $E2E_PROGRAM ]] || e2e_fail "no program at $1"
     if ((tones)); then e2e_find_tools "${2:-}" "$E2E_PROGRAM" || exit 1; fi
     if ((clock)); then e2e_fake_clock; fi
-    if ((a11y)); then E2E_APP_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); fi
+    if ((a11y)); then
+        e2e_a11y_bus_up
+        E2E_APP_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    fi
+}
+
+# e2e_a11y_bus_up: starts the accessibility bus on the session bus, as a
+# desktop does at log-in, so that a program started next finds it at once
+# instead of when the first reader asks.
+e2e_a11y_bus_up() {
+    e2e_need dbus-send
+    timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || e2e_fail "the accessibility bus (at-spi2-core) does not start"
 }
 
 # e2e_enter_rig "$@": runs the calling script again inside a rig unless it is
@@ -489,7 +501,7 @@ e2e_need() {
             xwd | xclock) package=x11-apps ;;
             setpriv | prlimit) package=util-linux ;;
             cc) package=gcc ;;
-            dbus-run-session) package=dbus ;;
+            dbus-run-session | dbus-send) package=dbus ;;
             *) package=$tool ;;
         esac
         e2e_fail "missing tool: $tool (package $package)"
