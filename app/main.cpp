@@ -4,11 +4,16 @@
 #include "PulseAudioOutput.h"
 #include "SingleInstance.h"
 #include "Termination.h"
+#include "VoiceCheck.h"
 
 #include <csignal>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    // Checking a voice folder needs no window and no display.
+    if (const auto status = horavox::runVoiceCheckOption({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *status;
     if (const auto status = horavox::runCommandLine(argc, argv))
         return *status;
     horavox::catchTermination();

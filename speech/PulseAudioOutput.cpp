@@ -1,4 +1,5 @@
 #include "PulseAudioOutput.h"
+#include "RecordingFile.h"
 
 #include <pulse/channelmap.h>
 #include <pulse/context.h>
@@ -7,11 +8,6 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
-#include <sndfile.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,24 +39,14 @@ constexpr pa_usec_t kStallUsec = 3 * PA_USEC_PER_SEC;
 constexpr pa_usec_t kWakeSlackUsec = 2'000;
 // A stream left open this long has run dry; a sentence after it starts afresh.
 constexpr auto kIdleClose = 1s;
-constexpr sf_count_t kChunkFrames = 4096;
+constexpr size_t kChunkFrames = 4096;
 
 enum class Outcome { Done, Failed, Hung };
-
-struct SndFileCloser {
-    void operator()(SNDFILE* f) const { sf_close(f); }
-};
-using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 
 struct ProplistFree {
     void operator()(pa_proplist* p) const { pa_proplist_free(p); }
 };
 using ProplistPtr = std::unique_ptr<pa_proplist, ProplistFree>;
-
-struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-};
 
 // Mixers list the clock under its own name and icon; "event" files it with
 // short notification sounds rather than music or video.
@@ -460,51 +446,39 @@ PulseAudioOutput::~PulseAudioOutput() = default;
 
 bool PulseAudioOutput::play(const std::string& path)
 {
-    // O_NONBLOCK: a FIFO named like a recording must not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const FdCloser fdCloser{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-
-    SF_INFO info{};
-    const SndFilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_FALSE));
-    if (!file || info.frames <= 0 || info.channels <= 0 || info.channels > static_cast<int>(PA_CHANNELS_MAX)
-        || info.samplerate <= 0 || static_cast<uint32_t>(info.samplerate) > PA_RATE_MAX)
+    RecordingFile file(path);
+    if (file.fault() != RecordingFault::None)
         return false;
 
     // Decode before touching the server: a file that yields nothing is never heard.
-    const auto channels = static_cast<size_t>(info.channels);
-    std::vector<float> chunk(static_cast<size_t>(kChunkFrames) * channels);
-    sf_count_t frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
-    if (frames <= 0)
+    const auto channels = static_cast<size_t>(file.channels());
+    std::vector<float> chunk(kChunkFrames * channels);
+    size_t frames = file.read(chunk.data(), kChunkFrames);
+    if (frames == 0)
         return false;
 
     // The server stopped answering earlier in this sentence: the rest of it
     // is not worth another wait.
     if (sentenceAbandoned_)
         return false;
-    if (!ensureStream(static_cast<unsigned>(info.samplerate), static_cast<unsigned>(info.channels)))
+    if (!ensureStream(static_cast<unsigned>(file.sampleRate()), static_cast<unsigned>(channels)))
         return false;
 
     uint64_t written = 0;
     while (frames > 0) {
-        const Outcome outcome =
-            connection_->write(chunk.data(), static_cast<size_t>(frames) * channels * sizeof(float));
+        const Outcome outcome = connection_->write(chunk.data(), frames * channels * sizeof(float));
         if (outcome != Outcome::Done) {
             fail(outcome == Outcome::Hung);
             return false;
         }
-        written += static_cast<uint64_t>(frames);
-        frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
+        written += frames;
+        frames = file.read(chunk.data(), kChunkFrames);
     }
-    const bool decoded = sf_error(file.get()) == SF_ERR_NO_ERROR;
+    const bool decoded = file.decodedCleanly();
 
     // Return while the last moments still sound so the next file joins seamlessly; finish() hears them out.
     const Outcome outcome =
-        connection_->waitUntilNearlyPlayed(written * PA_USEC_PER_SEC / static_cast<uint64_t>(info.samplerate));
+        connection_->waitUntilNearlyPlayed(written * PA_USEC_PER_SEC / static_cast<uint64_t>(file.sampleRate()));
     if (outcome != Outcome::Done) {
         fail(outcome == Outcome::Hung);
         return false;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# `horavox --check-voice DIR [--json]` from the command line, without a display:
+# the exit status, the verdict and the line for a missing recording.
+#
+#   tests/e2e/check_voice.sh PATH/TO/horavox [TONE_TOOLS_DIR]
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_trap_cleanup
+app=$(realpath "${1:?usage: $0 PATH/TO/horavox [TONE_TOOLS_DIR]}")
+e2e_find_tools "${2:-}" "$app" || exit 1
+
+work=$(mktemp -d)
+e2e_on_exit 'rm -rf "$work"'
+e2e_tone_voice "$work/a" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "tonevoice failed"
+cp -r "$work/a" "$work/a-30" && rm "$work/a-30/30.WAV"
+cp -r "$work/a" "$work/a-fifo" && rm "$work/a-fifo/7.WAV" && mkfifo "$work/a-fifo/7.WAV"
+
+failures=0
+# case: exit status | a line stdout must hold | a line stderr must hold | ARGS...
+cases=(
+    "0|Every minute of the day is spoken completely and correctly.||--check-voice|$work/a"
+    "1|  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"1 sat 0 minuta\"||--check-voice|$work/a-30"
+    "1|  not playable: 7.WAV (not a regular file: a FIFO)||--check-voice|$work/a-fifo"
+    "1|    \"status\": 1,||--json|--check-voice|$work/a-30"
+    "2||horavox: cannot read the voice folder $work/none|--check-voice|$work/none"
+    "2||usage: horavox --check-voice DIR [--json]|--check-voice"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r -a fields <<<"$c"
+    want_status=${fields[0]} want_out=${fields[1]} want_err=${fields[2]}
+    args=("${fields[@]:3}")
+    # No display and no platform: the check must not need a window.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" "${args[@]}" >"$work/out" 2>"$work/err"
+    status=$?
+    if [[ $status != "$want_status" ]]; then
+        e2e_log "${args[*]}: exit status $status, expected $want_status"; failures=$((failures + 1))
+    fi
+    if [[ -n $want_out ]] && ! grep -qxF -- "$want_out" "$work/out"; then
+        e2e_log "${args[*]}: stdout lacks '$want_out':"; cat "$work/out" >&2; failures=$((failures + 1))
+    fi
+    if [[ -n $want_err ]] && ! grep -qxF -- "$want_err" "$work/err"; then
+        e2e_log "${args[*]}: stderr lacks '$want_err':"; cat "$work/err" >&2; failures=$((failures + 1))
+    fi
+done
+((failures == 0)) || e2e_fail "$failures checks failed"
+e2e_log "ok"

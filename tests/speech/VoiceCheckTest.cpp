@@ -1,0 +1,510 @@
+// The voice check over small folders of tone recordings: what it finds, which
+// times of day it reports wrong, and what it says about the sound.
+#include "VoiceCheck.h"
+#include "VoiceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sndfile.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace horavox;
+using namespace speechtest;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Tone {
+    int rate = 16000;
+    int encoding = SF_FORMAT_PCM_16;
+    double amplitude = 0.5;
+    double seconds = 0.4;
+    double silenceBefore = 0;
+};
+
+void writeTone(const fs::path& path, const Tone& tone)
+{
+    SF_INFO info{};
+    info.samplerate = tone.rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | tone.encoding;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    const auto silent = static_cast<size_t>(tone.silenceBefore * tone.rate);
+    const auto sounding = static_cast<size_t>(tone.seconds * tone.rate);
+    std::vector<float> samples(silent + sounding, 0.0f);
+    for (size_t i = 0; i < sounding; ++i)
+        samples[silent + i] =
+            static_cast<float>(tone.amplitude * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / tone.rate));
+    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+}
+
+// Every recording of `names` as "NAME.wav", a plain tone unless `special` says otherwise.
+void writeVoice(const fs::path& dir, const std::set<std::string>& names,
+                const std::map<std::string, Tone>& special = {})
+{
+    for (const std::string& name : names) {
+        const auto it = special.find(name);
+        writeTone(dir / (name + ".wav"), it == special.end() ? Tone{} : it->second);
+    }
+}
+
+std::set<std::string> folderA()
+{
+    return minimalVoice();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string firstBytes(const fs::path& path, size_t count)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+struct CheckCase {
+    const char* label;
+    std::function<void(const fs::path&)> make;
+    int status;
+    int playableRequired;
+    int playableOptional;
+    // Some sound names and how they fare: "playable FILE", "missing" or
+    // "not playable FILE: PROBLEM".
+    std::map<std::string, std::string> sounds;
+    size_t wrongMinutes;
+    // "FAULT | WHERE | EXAMPLE TIME | HEARD"
+    Lines groups;
+    Lines notes;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const std::vector<CheckCase> kCases = {
+    {"A",
+     [](const fs::path& d) { writeVoice(d, folderA()); },
+     0,
+     29,
+     0,
+     {{"0", "playable 0.wav"}, {"minuta", "playable minuta.wav"}, {"21", "missing"}, {"kuku", "missing"}},
+     0,
+     {},
+     {}},
+    {"B",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {"kuku", "ispred", "iza", "ponoc"}));
+     },
+     0,
+     29,
+     4,
+     {{"ponoc", "playable ponoc.wav"}, {"iza", "playable iza.wav"}},
+     0,
+     {},
+     {}},
+    {"C",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {"21", "1h", "21m"}));
+     },
+     0,
+     29,
+     3,
+     {{"21", "playable 21.wav"}, {"1h", "playable 1h.wav"}, {"21m", "playable 21m.wav"}},
+     0,
+     {},
+     {}},
+    {"D",
+     [](const fs::path& d) { writeVoice(d, with(folderA(), {"1h"})); },
+     0,
+     29,
+     1,
+     {{"1h", "playable 1h.wav"}},
+     0,
+     {},
+     {}},
+    {"A without 30",
+     [](const fs::path& d) { writeVoice(d, with(folderA(), {}, {"30"})); },
+     1,
+     28,
+     0,
+     {{"30", "missing"}},
+     240,
+     {"minute number wrong | minutes 30 to 39 of every hour | 01:30 | 1 sat 0 minuta"},
+     {}},
+    {"A with a 5.wav that is not audio",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {}, {"5"}));
+         writeBytes(d / "5.wav", "five, spoken softly\n");
+     },
+     1,
+     28,
+     0,
+     {{"5", "not playable 5.wav: not audio"}},
+     60 + 23 * 5,
+     {"hour number missing | every minute of hour 5 | 05:00 | sati",
+      "minute number missing | minute 5 of every hour | 01:05 | 1 sat minuta",
+      "minute number wrong | minutes 25, 35, 45, 55 of every hour | 01:25 | 1 sat 20 minuta"},
+     {}},
+    {"A with a FIFO named 7.WAV",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {}, {"7"}));
+         ASSERT_EQ(::mkfifo((d / "7.WAV").c_str(), 0644), 0);
+     },
+     1,
+     28,
+     0,
+     {{"7", "not playable 7.WAV: not a regular file: a FIFO"}},
+     60 + 23 * 5,
+     {"hour number missing | every minute of hour 7 | 07:00 | sati",
+      "minute number missing | minute 7 of every hour | 01:07 | 1 sat minuta",
+      "minute number wrong | minutes 27, 37, 47, 57 of every hour | 01:27 | 1 sat 20 minuta"},
+     {}},
+    // "20", "5", "minuta" at 20:05 is heard as twenty-five minutes.
+    {"A without sati",
+     [](const fs::path& d) { writeVoice(d, with(folderA(), {}, {"sati"})); },
+     1,
+     28,
+     0,
+     {{"sati", "missing"}},
+     16 * 60,
+     {"hour number missing | 20:01 to 20:09 | 20:01 | 20 1 minut",
+      "hour word missing | every minute of hours 5 to 20 | 05:00 | 5",
+      "minute number wrong | 20:01 to 20:09 | 20:01 | 20 1 minut"},
+     {}},
+    // The hour part is left out for "ponoc", which then cannot be played.
+    {"B with a ponoc.wav that is not audio",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {"kuku", "ispred", "iza"}));
+         writeBytes(d / "ponoc.wav", "midnight, to be recorded\n");
+     },
+     1,
+     29,
+     3,
+     {{"ponoc", "not playable ponoc.wav: not audio"}},
+     60,
+     {"hour number missing | every minute of hour 0 | 00:00 | kuku ispred iza",
+      "hour word missing | every minute of hour 0 | 00:00 | kuku ispred iza"},
+     {}},
+    {"broken optional recordings",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {"ispred"}));
+         writeBytes(d / "kuku.wav", "");
+         writeBytes(d / "iza.wav", firstBytes(d / "ispred.wav", 30));
+         fs::create_directory(d / "PONOC.WAV");
+         // Half of its sound, the header unchanged.
+         const auto size = fs::file_size(d / "ispred.wav");
+         fs::resize_file(d / "ispred.wav", 44 + (size - 44) / 2);
+     },
+     0,
+     29,
+     1,
+     {{"kuku", "not playable kuku.wav: empty"},
+      {"iza", "not playable iza.wav: truncated"},
+      {"ponoc", "not playable PONOC.WAV: not a regular file: a folder"},
+      {"ispred", "playable ispred.wav"}},
+     0,
+     {},
+     {"ispred.wav is cut short: the file ends before its sound"}},
+    {"mixed sample formats",
+     [](const fs::path& d) {
+         const Tone eightBit{22050, SF_FORMAT_PCM_U8};
+         std::map<std::string, Tone> special;
+         for (const char* n : {"0", "1", "2"})
+             special[n] = eightBit;
+         special["sat"] = Tone{44100, SF_FORMAT_FLOAT};
+         writeVoice(d, folderA(), special);
+     },
+     0,
+     29,
+     0,
+     {},
+     0,
+     {},
+     {"0.wav, 1.wav, 2.wav are 22050 Hz, mono, 8-bit PCM, while 25 recordings are 16000 Hz, mono, 16-bit PCM",
+      "sat.wav is 44100 Hz, mono, 32-bit float, while 25 recordings are 16000 Hz, mono, 16-bit PCM"}},
+    {"one recording 20 dB quieter",
+     [](const fs::path& d) {
+         writeVoice(d, folderA(), {{"7", Tone{16000, SF_FORMAT_PCM_16, 0.05}}});
+     },
+     0,
+     29,
+     0,
+     {},
+     0,
+     {},
+     {"7.wav is 20 dB quieter than the others"}},
+    {"a second of silence in front, a long one, a silent one",
+     [](const fs::path& d) {
+         writeVoice(d, folderA(),
+                    {{"3", Tone{16000, SF_FORMAT_PCM_16, 0.5, 0.4, 1.0}},
+                     {"sata", Tone{16000, SF_FORMAT_PCM_16, 0.5, 3.5}},
+                     {"9", Tone{16000, SF_FORMAT_PCM_16, 0.0}}});
+     },
+     0,
+     29,
+     0,
+     {},
+     0,
+     {},
+     {"3.wav starts with 1.0 s of silence", "9.wav holds nothing but silence", "sata.wav is 3.5 s long"}},
+    // Measured from its first minute only; its end is not judged.
+    {"a recording longer than a minute",
+     [](const fs::path& d) {
+         writeVoice(d, with(folderA(), {"iza"}), {{"iza", Tone{16000, SF_FORMAT_PCM_16, 0.5, 60.5, 0.5}}});
+     },
+     0,
+     29,
+     1,
+     {{"iza", "playable iza.wav"}},
+     0,
+     {},
+     {"iza.wav starts with 0.5 s of silence", "iza.wav is 61.0 s long"}},
+};
+
+std::string testName(const char* label)
+{
+    std::string name;
+    for (const char* p = label; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+class VoiceCheckTable : public ::testing::TestWithParam<CheckCase> {};
+
+std::string fare(const SoundCheck& s)
+{
+    switch (s.state) {
+    case SoundState::Playable: return "playable " + s.file;
+    case SoundState::Missing: return "missing";
+    case SoundState::NotPlayable: return "not playable " + s.file + ": " + s.problem;
+    }
+    return {};
+}
+
+Lines groupLines(const VoiceCheck& check)
+{
+    Lines lines;
+    for (const FaultGroup& g : check.faultGroups) {
+        const WrongTime& e = check.wrongTimes.at(static_cast<size_t>(g.example));
+        std::string heard;
+        for (const std::string& h : e.heard)
+            heard += (heard.empty() ? "" : " ") + h;
+        lines.push_back(faultKey(g.fault) + " | " + g.where + " | " + clockText(e.hour, e.minute) + " | " + heard);
+    }
+    return lines;
+}
+
+TEST_P(VoiceCheckTable, ReportsWhatTheFolderHolds)
+{
+    const CheckCase& c = GetParam();
+    TempDir dir;
+    c.make(dir.path());
+    const VoiceCheck check = checkVoice(dir.path().string());
+
+    EXPECT_EQ(check.status(), c.status);
+    ASSERT_EQ(check.sounds.size(), 153u); // 29 required and 124 optional names
+    int required = 0;
+    int optional = 0;
+    for (const SoundCheck& s : check.sounds) {
+        if (s.state == SoundState::Playable)
+            ++(s.required ? required : optional);
+        const auto expected = c.sounds.find(s.name);
+        if (expected != c.sounds.end()) {
+            EXPECT_EQ(fare(s), expected->second) << s.name;
+        }
+    }
+    EXPECT_EQ(required, c.playableRequired);
+    EXPECT_EQ(optional, c.playableOptional);
+    EXPECT_EQ(check.wrongTimes.size(), c.wrongMinutes);
+    EXPECT_EQ(groupLines(check), c.groups);
+    Lines notes;
+    for (const SoundNote& n : check.notes)
+        notes.push_back(n.text);
+    EXPECT_EQ(notes, c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, VoiceCheckTable, ::testing::ValuesIn(kCases),
+                         [](const auto& test) { return testName(test.param.label); });
+
+TEST(VoiceCheck, RequiredNamesAreTheOnesEveryTimeOfDayNeeds)
+{
+    Lines required;
+    size_t optional = 0;
+    for (const SoundName& n : soundNames()) {
+        if (n.required)
+            required.push_back(n.name);
+        else
+            ++optional;
+    }
+    EXPECT_EQ(required, (Lines{"0",  "1",  "2",  "3",  "4",   "5",    "6",    "7",     "8",     "9",
+                               "10", "11", "12", "13", "14",  "15",   "16",   "17",    "18",    "19",
+                               "20", "30", "40", "50", "sat", "sata", "sati", "minut", "minuta"}));
+    EXPECT_EQ(optional, 36u + 24u + 60u + 4u);
+}
+
+TEST(VoiceCheck, TextReportLines)
+{
+    TempDir dir;
+    writeVoice(dir.path(), with(folderA(), {}, {"30"}));
+    writeTone(dir.path() / "KUKU.WAV", Tone{16000, SF_FORMAT_PCM_16, 0.05});
+    const std::string text = voiceCheckText(checkVoice(dir.path().string()));
+
+    std::istringstream in(text);
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const Lines expected = {
+        "Voice folder: " + dir.path().string(),
+        "Required sounds: 28 of 29 playable",
+        "  playable: 0.wav 1.wav 2.wav 3.wav 4.wav 5.wav 6.wav 7.wav 8.wav 9.wav 10.wav 11.wav 12.wav 13.wav",
+    };
+    ASSERT_GE(lines.size(), 10u) << text;
+    for (const std::string& line : expected)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\nin\n" << text;
+    for (const char* line : {
+             "  missing: 30",
+             "Optional sounds: 1 of 124 playable",
+             "  playable: KUKU.WAV",
+             "  missing: 21 to 29, 31 to 39, 41 to 49, 51 to 59, 0h to 23h, 0m to 59m, ispred, ponoc, iza",
+             "Wrongly spoken: 240 of 1440 minutes",
+             "  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"1 sat 0 minuta\"",
+             "Sound: 1 note",
+             "  KUKU.WAV is 20 dB quieter than the others",
+             "240 minutes of the day are not spoken correctly.",
+         })
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\nin\n" << text;
+}
+
+TEST(VoiceCheck, TextReportOfAGoodVoiceEndsWithTheVerdict)
+{
+    TempDir dir;
+    writeVoice(dir.path(), folderA());
+    const std::string text = voiceCheckText(checkVoice(dir.path().string()));
+    const std::string ending = "Wrongly spoken: 0 of 1440 minutes\n"
+                               "Sound: nothing stands out\n"
+                               "Every minute of the day is spoken completely and correctly.\n";
+    ASSERT_GE(text.size(), ending.size());
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+TEST(VoiceCheck, JsonGivesTheSameFacts)
+{
+    TempDir dir;
+    writeVoice(dir.path(), with(folderA(), {}, {"30"}), {{"7", Tone{16000, SF_FORMAT_PCM_16, 0.05}}});
+    const auto doc =
+        QJsonDocument::fromJson(QByteArray::fromStdString(voiceCheckJson(checkVoice(dir.path().string()))));
+    ASSERT_TRUE(doc.isObject());
+    const QJsonObject root = doc.object();
+    EXPECT_EQ(root["status"].toInt(), 1);
+    EXPECT_EQ(root["folder"].toString().toStdString(), dir.path().string());
+
+    std::map<QString, QJsonObject> byName;
+    for (const auto& v : root["sounds"].toArray())
+        byName[v.toObject()["name"].toString()] = v.toObject();
+    EXPECT_EQ(byName.size(), 153u);
+    EXPECT_EQ(byName["30"]["state"].toString(), "missing");
+    EXPECT_TRUE(byName["30"]["required"].toBool());
+    EXPECT_EQ(byName["7"]["state"].toString(), "playable");
+    EXPECT_EQ(byName["7"]["file"].toString(), "7.wav");
+    EXPECT_EQ(byName["7"]["format"].toString(), "16000 Hz, mono, 16-bit PCM");
+    EXPECT_EQ(byName["kuku"]["state"].toString(), "missing");
+    EXPECT_FALSE(byName["kuku"]["required"].toBool());
+
+    const QJsonArray wrong = root["wrongTimes"].toArray();
+    ASSERT_EQ(wrong.size(), 240);
+    EXPECT_EQ(wrong[0].toObject()["time"].toString(), "00:30");
+    EXPECT_EQ(wrong[0].toObject()["heard"].toArray(), (QJsonArray{"0", "sata", "0", "minuta"}));
+    EXPECT_EQ(wrong[0].toObject()["faults"].toArray(), QJsonArray{"minute number wrong"});
+
+    const QJsonArray groups = root["faultGroups"].toArray();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].toObject()["where"].toString(), "minutes 30 to 39 of every hour");
+    EXPECT_EQ(groups[0].toObject()["count"].toInt(), 240);
+    EXPECT_EQ(groups[0].toObject()["example"].toString(), "01:30");
+
+    const QJsonArray notes = root["notes"].toArray();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].toObject()["kind"].toString(), "loudness");
+    EXPECT_EQ(notes[0].toObject()["files"].toArray(), QJsonArray{"7.wav"});
+    EXPECT_DOUBLE_EQ(notes[0].toObject()["db"].toDouble(), -20.0);
+}
+
+struct OptionCase {
+    const char* label;
+    Lines args; // "DIR" stands for a good voice folder, "NONE" for a path that is not there
+    std::optional<int> status;
+    const char* outStarts; // what the report printed starts with
+    const char* err;
+};
+
+const std::vector<OptionCase> kOptionCases = {
+    {"not asked", {"--quiet"}, std::nullopt, "", ""},
+    {"text", {"--check-voice", "DIR"}, 0, "Voice folder: ", ""},
+    {"json after", {"--check-voice", "DIR", "--json"}, 0, "{", ""},
+    {"json before", {"--json", "--check-voice", "DIR"}, 0, "{", ""},
+    {"no folder", {"--check-voice"}, 2, "", "usage: horavox --check-voice DIR [--json]\n"},
+    {"stray argument", {"--check-voice", "DIR", "--loud"}, 2, "", "usage: horavox --check-voice DIR [--json]\n"},
+    {"folder not there", {"--check-voice", "NONE"}, 2, "", "horavox: cannot read the voice folder NONE\n"},
+    {"folder not there, json",
+     {"--check-voice", "NONE", "--json"},
+     2,
+     "{",
+     "horavox: cannot read the voice folder NONE\n"},
+};
+
+class VoiceCheckOption : public ::testing::TestWithParam<OptionCase> {};
+
+std::string replaced(std::string text, const std::string& what, const std::string& by)
+{
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
+    return text;
+}
+
+TEST_P(VoiceCheckOption, GivesTheStatusAndPrintsTheReport)
+{
+    const OptionCase& c = GetParam();
+    TempDir dir;
+    fs::create_directories(dir.path() / "voice");
+    writeVoice(dir.path() / "voice", folderA());
+    const std::string good = (dir.path() / "voice").string();
+    const std::string none = (dir.path() / "none").string();
+    Lines args;
+    for (const std::string& a : c.args)
+        args.push_back(a == "DIR" ? good : a == "NONE" ? none : a);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runVoiceCheckOption(args, out, err), c.status);
+    EXPECT_EQ(out.str().substr(0, std::string(c.outStarts).size()), c.outStarts);
+    if (*c.outStarts == '\0') {
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(err.str(), replaced(c.err, "NONE", none));
+    if (*c.outStarts == '{') {
+        const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()));
+        EXPECT_EQ(doc.object()["status"].toInt(), *c.status);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, VoiceCheckOption, ::testing::ValuesIn(kOptionCases),
+                         [](const auto& test) { return testName(test.param.label); });
+
+} // namespace
