@@ -22,6 +22,7 @@ namespace horavox {
 
 class AboutBox;
 class ClockWidget;
+class DoNotDisturbMonitor;
 class FontDialog;
 class IntervalSlider;
 class PictureButton;
@@ -54,6 +55,13 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Reads the quiet hours and the do-not-disturb setting from the settings
+    // file again and plans afresh if the quiet hours changed.
+    void reloadQuietSettings();
+    const SpeakingSchedule& schedule() const { return schedule_; }
+    // Whether the desktop's do-not-disturb switch is followed.
+    bool respectsDoNotDisturb() const { return respectDoNotDisturb_; }
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
@@ -64,6 +72,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void joinDesktop();
     void buildTrayIcon();
     void initialise();
     void layOut();
@@ -78,6 +87,7 @@ private:
     void chooseClockFont();
     void showAbout();
     void bringToFront();
+    void watchDoNotDisturb();
 
     VoiceModel voices_;
     UiPlayback playback_;
@@ -105,6 +115,9 @@ private:
     std::unique_ptr<RaisedMenuStyle> menuStyle_;
     std::unique_ptr<WindowSettings> settingsHost_;
     std::unique_ptr<SettingsStore> settings_;
+    DoNotDisturbMonitor* doNotDisturb_ = nullptr;
+    bool respectDoNotDisturb_ = true;
+    bool joinedDesktop_ = false; // tray icon and do-not-disturb watch started
 
     QSize lastFrameExtra_{-1, -1};
     // Outer size asked for before the window manager told the frame's size.
