@@ -96,10 +96,12 @@ QuietOption parseQuietOption(const QStringList& arguments)
         const QTime from = m.hasMatch() ? decodeClockTime(m.captured(1).toStdString()) : QTime();
         const QTime to = m.hasMatch() ? decodeClockTime(m.captured(2).toStdString()) : QTime();
         if (!from.isValid() || !to.isValid())
-            option = {QuietOption::Kind::Invalid, {},
+            option = {QuietOption::Kind::Invalid,
+                      {},
                       QStringLiteral("--quiet takes HH:MM-HH:MM (24-hour) or off, not \"%1\"").arg(value)};
         else if (from == to)
-            option = {QuietOption::Kind::Invalid, {},
+            option = {QuietOption::Kind::Invalid,
+                      {},
                       QStringLiteral("--quiet %1: both ends are the same; use --quiet off").arg(value)};
         else
             option = {QuietOption::Kind::Request, {false, from, to}, {}};
@@ -138,7 +140,7 @@ QString writeQuietRequest(const QString& filePath, const QuietRequest& request)
         throw fail();
     return request.off ? QStringLiteral("Quiet hours off")
                        : QString::fromStdString("Quiet hours " + encodeClockTime(request.from) + "-"
-                                                                + encodeClockTime(request.to));
+                                                + encodeClockTime(request.to));
 }
 
 } // namespace horavox

@@ -5,10 +5,10 @@
 #   install-deps.sh fuzz  that, plus clang for the fuzz targets
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev libxcb1-dev
+build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev libxcb1-dev libglib2.0-dev
             espeak-ng sox fonts-dejavu-core)
 test_pkgs=(libgtest-dev qt6-base-private-dev clang-format git pulseaudio pulseaudio-utils xvfb xauth openbox xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps
-           dbus python3-gi gir1.2-atspi-2.0 at-spi2-core)
+           dbus python3-gi gir1.2-atspi-2.0 at-spi2-core python3-dbus libglib2.0-bin gsettings-desktop-schemas)
 
 pkgs=("${build_pkgs[@]}")
 case "${1:-run}" in

@@ -108,8 +108,8 @@ void DoNotDisturbMonitor::set(Source source, bool on)
 
 void DoNotDisturbMonitor::askKde()
 {
-    QDBusMessage m = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kProperties,
-                                                    QStringLiteral("Get"));
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kProperties, QStringLiteral("Get"));
     m << kNotifications << QStringLiteral("Inhibited");
     ask(m, Source::Kde);
 }
@@ -183,9 +183,9 @@ void DoNotDisturbMonitor::startGnome()
     if (g_settings_schema_has_key(schema, kGnomeKey)) {
         GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
         gnomeSettings_ = settings;
-        gnomeHandler_ = g_signal_connect_data(settings, "changed::show-banners",
-                                              reinterpret_cast<GCallback>(&onGnomeChanged), this, nullptr,
-                                              GConnectFlags{});
+        gnomeHandler_ =
+            g_signal_connect_data(settings, "changed::show-banners", reinterpret_cast<GCallback>(&onGnomeChanged), this,
+                                  nullptr, GConnectFlags{});
         gnome_ = !g_settings_get_boolean(settings, kGnomeKey);
     }
     g_settings_schema_unref(schema);

@@ -421,18 +421,20 @@ e2e_wait_exit() {
 #   E2E_CONFIG   its settings folder (XDG_CONFIG_HOME), empty
 #   E2E_APP_ENV  the environment e2e_launch starts it with.
 
-# e2e_begin [--tones] [--clock] [--a11y] [--need TOOL]... -- "$@":
+# e2e_begin [--tones] [--clock] [--bus] [--a11y] [--need TOOL]... -- "$@":
 #   --tones  the script takes TOOLS_DIR and uses the tone tools
 #   --clock  the program's wall clock starts at E2E_FAKE_START
+#   --bus    the script runs inside a private session bus
 #   --a11y   the script runs inside a private session bus and the program with
 #            accessibility on, so that its boxes can be read (rel_box_text)
 #   --need   a tool the script uses besides the rig's own
 e2e_begin() {
-    local tones=0 clock=0 a11y=0 need=() usage="PATH/TO/horavox"
+    local tones=0 clock=0 bus=0 a11y=0 need=() usage="PATH/TO/horavox"
     while [[ $# -gt 0 && $1 != -- ]]; do
         case $1 in
             --tones) tones=1 usage+=" [TOOLS_DIR]" ;;
             --clock) clock=1 ;;
+            --bus) bus=1 ;;
             --a11y) a11y=1 ;;
             --need) need+=("$2"); shift ;;
             *) e2e_fail "e2e_begin: unknown option $1" ;;
@@ -441,7 +443,7 @@ e2e_begin() {
     done
     [[ ${1:-} == -- ]] && shift
     [[ $# -ge 1 ]] || { echo "usage: $0 $usage" >&2; exit 2; }
-    if ((a11y)); then e2e_bus_session "$0" "$@"; fi
+    if ((a11y || bus)); then e2e_bus_session "$0" "$@"; fi
     e2e_enter_rig "$@"
     e2e_need "${need[@]}"
     E2E_PROGRAM=$(realpath "$1") && [[ -x $E2E_PROGRAM ]] || e2e_fail "no program at $1"
@@ -501,6 +503,24 @@ e2e_need() {
 e2e_fake_clock() {
     e2e_faketime_env "${1:-$E2E_FAKE_START}" || exit 1
     E2E_APP_ENV+=("${E2E_FAKETIME_ENV[@]}")
+}
+
+# e2e_clock_before HH:MM:SS LEAD_S: the program started next reaches
+# HH:MM:SS (on E2E_FAKE_START's day, UTC) LEAD_S seconds from now, and runs
+# on; sets E2E_GRID_REAL to that moment in real seconds since the epoch.
+e2e_clock_before() {
+    local now fake offset
+    now=$(date +%s)
+    fake=$(TZ=UTC date -d "${E2E_FAKE_START%% *} $1" +%s)
+    E2E_GRID_REAL=$((now + $2))
+    offset=$((fake - $2 - now))
+    ((offset < 0)) || offset=+$offset
+    e2e_fake_clock "$offset"
+}
+
+# e2e_sleep_until SECONDS: waits until the real clock reaches SECONDS since the epoch.
+e2e_sleep_until() {
+    while (($(date +%s) < $1)); do sleep 0.1; done
 }
 
 # e2e_work_voice [tonevoice options]: a tone voice of E2E_SET_A in

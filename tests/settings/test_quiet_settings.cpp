@@ -42,8 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
     Values, QuietReading,
     testing::Values(
         ReadCase{"NoFile", "", {}, {}, true, false},
-        ReadCase{"OnlyTheClocksSection", "[Riva, dado]\r\nInt_Value=2\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n", {}, {},
-                 true, false},
+        ReadCase{"OnlyTheClocksSection",
+                 "[Riva, dado]\r\nInt_Value=2\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n",
+                 {},
+                 {},
+                 true,
+                 false},
         ReadCase{"Both", "[Riva, dado]\r\nInt_Value=2\r\n[Horavox]\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n",
                  QTime(22, 0), QTime(7, 0), true, true},
         ReadCase{"AnyLetterCaseBlanksQuotesOneDigitHour",
@@ -56,14 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EqualEnds", "[Horavox]\r\nQuietFrom=22:00\r\nQuietTo=22:00\r\n", QTime(22, 0), QTime(22, 0), true,
                  false},
         ReadCase{"HourPastTheDay", "[Horavox]\r\nQuietFrom=24:00\r\nQuietTo=07:00\r\n", {}, QTime(7, 0), true, false},
-        ReadCase{"MinutePastTheHour", "[Horavox]\r\nQuietFrom=22:00\r\nQuietTo=07:60\r\n", QTime(22, 0), {}, true,
-                 false},
+        ReadCase{
+            "MinutePastTheHour", "[Horavox]\r\nQuietFrom=22:00\r\nQuietTo=07:60\r\n", QTime(22, 0), {}, true, false},
         ReadCase{"OneDigitMinute", "[Horavox]\r\nQuietFrom=22:0\r\nQuietTo=7:00\r\n", {}, QTime(7, 0), true, false},
         ReadCase{"TwelveHourClock", "[Horavox]\r\nQuietFrom=10:00 PM\r\nQuietTo=7:00 AM\r\n", {}, {}, true, false},
         ReadCase{"Seconds", "[Horavox]\r\nQuietFrom=22:00:00\r\nQuietTo=07:00:00\r\n", {}, {}, true, false},
         ReadCase{"Signs", "[Horavox]\r\nQuietFrom=+2:00\r\nQuietTo=-1:00\r\n", {}, {}, true, false},
-        ReadCase{"ThreeDigitHour", "[Horavox]\r\nQuietFrom=022:00\r\nQuietTo=07:00\r\n", {}, QTime(7, 0), true,
-                 false}),
+        ReadCase{"ThreeDigitHour", "[Horavox]\r\nQuietFrom=022:00\r\nQuietTo=07:00\r\n", {}, QTime(7, 0), true, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // --- the command-line option ---
@@ -105,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"OffInCapitals", {"--quiet=OFF"}, K::Request, {true, {}, {}}},
         OptionCase{"AmongOthers", {"--autostart", "--quiet", "off", "--help"}, K::Request, {true, {}, {}}},
         OptionCase{"TheLastCounts", {"--quiet", "22:00-07:00", "--quiet", "off"}, K::Request, {true, {}, {}}},
-        OptionCase{"NoValue", {"--quiet"}, K::Invalid, {}},
-        OptionCase{"EmptyValue", {"--quiet="}, K::Invalid, {}},
+        OptionCase{"NoValue", {"--quiet"}, K::Invalid, {}}, OptionCase{"EmptyValue", {"--quiet="}, K::Invalid, {}},
         OptionCase{"OneTime", {"--quiet", "22:00"}, K::Invalid, {}},
         OptionCase{"HourPastTheDay", {"--quiet", "24:00-07:00"}, K::Invalid, {}},
         OptionCase{"Blanks", {"--quiet", "22:00 - 07:00"}, K::Invalid, {}},
@@ -156,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kNight,
                   "[Riva, dado]\r\nInt_Value=2\r\n[horavox]\r\nquietto=07:00\r\nFuture=yes\r\nQuietFrom=22:00\r\n"
                   "RespectDoNotDisturb=False\r\n"},
-        ApplyCase{"SectionWrittenFirstByHandStaysFirst", "[Horavox]\nRespectDoNotDisturb=False\n[Riva, dado]\nFlags=0\n",
-                  kNight,
+        ApplyCase{"SectionWrittenFirstByHandStaysFirst",
+                  "[Horavox]\nRespectDoNotDisturb=False\n[Riva, dado]\nFlags=0\n", kNight,
                   "[Horavox]\nRespectDoNotDisturb=False\nQuietFrom=22:00\r\nQuietTo=07:00\r\n[Riva, dado]\nFlags=0\n"},
         ApplyCase{"SameSpanChangesNothing", "[Horavox]\nQuietFrom=22:00\nQuietTo=07:00\n", kNight,
                   "[Horavox]\nQuietFrom=22:00\nQuietTo=07:00\n"},
