@@ -7,11 +7,13 @@
 #include "FontDialog.h"
 #include "Layout.h"
 #include "MenuStyle.h"
+#include "QuietSettings.h"
 #include "Schedule.h"
 #include "SettingsStore.h"
 #include "WindowSettings.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
+#include "dnd/DoNotDisturb.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QAccessibleWidget>
@@ -70,7 +72,8 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .speak = [this] { speakOnSchedule(); },
                  .busy = [this] { return playback_.busy(); },
                  .planned = [this](int interval,
-                                   QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); }})
+                                   QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); },
+                 .doNotDisturb = [this] { return respectDoNotDisturb_ && doNotDisturb_ && doNotDisturb_->active(); }})
 {
     monotonic_.start();
     speech_.setDataDirs(installedDataDirs());
@@ -95,6 +98,8 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     // The X11 session manager asks before the session ends; it may end us
     // without a close, so the settings are saved now.
     connectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { settings_->saveSettings(false); });
+    // Before the first plan, so that it already skips the quiet hours.
+    guarded([this] { reloadQuietSettings(); });
     guarded([this] { initialise(); });
 }
 
@@ -112,9 +117,10 @@ void MainWindow::setVisible(bool visible)
         // The restored voice number, boxes and folders reach the voice
         // controls only through a layout pass.
         guarded([this] { layOut(); });
-        // The tray icon waits for the first paint, as making it probes the
-        // session bus; a window that starts minimized gets no paint.
-        QTimer::singleShot(kTrayIconLatestMs, this, &MainWindow::buildTrayIcon);
+        // The tray icon and the do-not-disturb watch wait for the first
+        // paint, as both talk to the session bus; a window that starts
+        // minimized gets no paint.
+        QTimer::singleShot(kTrayIconLatestMs, this, &MainWindow::joinDesktop);
     }
     QWidget::setVisible(visible);
     // The window manager's answers to our size requests come to the window.
@@ -233,10 +239,17 @@ void MainWindow::buildMenu()
     }
 }
 
+void MainWindow::joinDesktop()
+{
+    if (joinedDesktop_)
+        return;
+    joinedDesktop_ = true;
+    buildTrayIcon();
+    watchDoNotDisturb();
+}
+
 void MainWindow::buildTrayIcon()
 {
-    if (trayIcon_)
-        return;
     trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -440,6 +453,29 @@ void MainWindow::bringToFront()
     }
 }
 
+void MainWindow::reloadQuietSettings()
+{
+    const QuietSettings quiet = loadQuietSettings(settings_->filePath());
+    respectDoNotDisturb_ = quiet.respectDoNotDisturb;
+    const QuietHours hours = quiet.hasQuietHours() ? QuietHours{quiet.from, quiet.to} : QuietHours{};
+    if (!(hours == schedule_.quietHours()))
+        schedule_.setQuietHours(hours);
+    watchDoNotDisturb();
+}
+
+// Only while the setting asks for it, and only once the window is painted.
+void MainWindow::watchDoNotDisturb()
+{
+    if (!joinedDesktop_)
+        return;
+    if (!doNotDisturb_)
+        doNotDisturb_ = new DoNotDisturbMonitor(this);
+    if (respectDoNotDisturb_)
+        doNotDisturb_->start();
+    else
+        doNotDisturb_->stop();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -454,8 +490,8 @@ bool MainWindow::event(QEvent* e)
     // colour is chosen against the button face.
     if (e->type() == QEvent::PaletteChange)
         showVoices();
-    if (e->type() == QEvent::Paint && !trayIcon_)
-        QTimer::singleShot(0, this, &MainWindow::buildTrayIcon);
+    if (e->type() == QEvent::Paint && !joinedDesktop_)
+        QTimer::singleShot(0, this, &MainWindow::joinDesktop);
     return result;
 }
 

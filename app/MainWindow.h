@@ -23,6 +23,7 @@ namespace horavox {
 
 class AboutBox;
 class ClockWidget;
+class DoNotDisturbMonitor;
 class FontDialog;
 class IntervalSlider;
 class PictureButton;
@@ -60,6 +61,12 @@ public:
     // The window comes back from the taskbar and the window the user worked
     // in last comes to the front (the tray icon's double-click, a second start).
     void bringToFront();
+    // Reads the quiet hours and the do-not-disturb setting from the settings
+    // file again and plans afresh if the quiet hours changed.
+    void reloadQuietSettings();
+    const SpeakingSchedule& schedule() const { return schedule_; }
+    // Whether the desktop's do-not-disturb switch is followed.
+    bool respectsDoNotDisturb() const { return respectDoNotDisturb_; }
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -71,6 +78,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void joinDesktop();
     void buildTrayIcon();
     void initialise();
     void layOut();
@@ -85,6 +93,7 @@ private:
     void chooseClockFont();
     void showAbout();
     void openMenuFromKeyboard();
+    void watchDoNotDisturb();
 
     VoiceModel voices_;
     UiPlayback playback_;
@@ -112,6 +121,9 @@ private:
     std::unique_ptr<RaisedMenuStyle> menuStyle_;
     std::unique_ptr<WindowSettings> settingsHost_;
     std::unique_ptr<SettingsStore> settings_;
+    DoNotDisturbMonitor* doNotDisturb_ = nullptr;
+    bool respectDoNotDisturb_ = true;
+    bool joinedDesktop_ = false; // tray icon and do-not-disturb watch started
 
     SpringBack springBack_;
     bool shownOnce_ = false;

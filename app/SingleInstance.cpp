@@ -86,6 +86,9 @@ void SingleInstance::serve(QLocalSocket* client)
             if (command == "raise") {
                 client->write("ok\n");
                 emit raiseRequested();
+            } else if (command == "quiet") {
+                client->write("ok\n");
+                emit quietSettingsChanged();
             } else {
                 client->write("unknown\n");
             }

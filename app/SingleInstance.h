@@ -15,6 +15,7 @@ namespace horavox {
 //
 // Commands are text lines; the clock answers each with "ok" or "unknown".
 //   raise   bring the window to the front, restoring it if minimized
+//   quiet   read the quiet hours and do-not-disturb setting from the file again
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ public:
 
 signals:
     void raiseRequested();
+    void quietSettingsChanged();
 
 private:
     void serve(QLocalSocket* client);

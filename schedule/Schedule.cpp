@@ -25,6 +25,42 @@ QTime nextSpeakingTime(QTime now, int intervalMinutes)
     return QTime(h, (m / intervalMinutes + 1) * intervalMinutes, 0);
 }
 
+bool QuietHours::none() const
+{
+    return !from.isValid() || !to.isValid() || QTime(from.hour(), from.minute()) == QTime(to.hour(), to.minute());
+}
+
+bool QuietHours::contains(QTime t) const
+{
+    if (none() || !t.isValid())
+        return false;
+    const QTime m(t.hour(), t.minute());
+    const QTime a(from.hour(), from.minute());
+    const QTime b(to.hour(), to.minute());
+    return a < b ? (a <= m && m < b) : (a <= m || m < b);
+}
+
+bool QuietHours::coversEveryGridPoint(int intervalMinutes) const
+{
+    if (intervalMinutes <= 0)
+        throw std::invalid_argument("speaking interval must be positive");
+    for (int minute = 0; minute < 24 * 60; minute += intervalMinutes) {
+        if (!contains(QTime(minute / 60, minute % 60)))
+            return false;
+    }
+    return true;
+}
+
+QTime nextSpokenTime(QTime now, int intervalMinutes, const QuietHours& quiet)
+{
+    if (quiet.coversEveryGridPoint(intervalMinutes))
+        return {};
+    QTime next = nextSpeakingTime(now, intervalMinutes);
+    while (quiet.contains(next))
+        next = nextSpeakingTime(next, intervalMinutes);
+    return next;
+}
+
 qint64 localWallMs(const QDateTime& t)
 {
     constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
@@ -125,8 +161,10 @@ QString longTimeFormatWithoutZone(const QLocale& locale)
 
 QString statusText(int intervalMinutes, QTime t, const QLocale& locale)
 {
-    return QStringLiteral("    Every ") + QString::number(intervalMinutes) + QStringLiteral(" min, next time at  ")
-           + locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed();
+    const QString head = QStringLiteral("    Every ") + QString::number(intervalMinutes) + QStringLiteral(" min, ");
+    if (t.isNull())
+        return head + QStringLiteral("quiet all day");
+    return head + QStringLiteral("next time at  ") + locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed();
 }
 
 } // namespace horavox

@@ -15,6 +15,25 @@ int intervalForPosition(int position);
 // Throws std::invalid_argument when intervalMinutes is not positive.
 QTime nextSpeakingTime(QTime now, int intervalMinutes);
 
+// A daily quiet span at minute resolution: from `from` up to, not including,
+// `to`, so the grid point at `to` is spoken again. Crosses midnight when `to`
+// is earlier than `from`. Equal or unset ends mean no quiet hours.
+struct QuietHours {
+    QTime from;
+    QTime to;
+
+    bool none() const;
+    bool contains(QTime t) const;
+    // True when no grid point of the interval lies outside the span.
+    bool coversEveryGridPoint(int intervalMinutes) const;
+
+    friend bool operator==(const QuietHours&, const QuietHours&) = default;
+};
+
+// The first grid point after the minute of `now` that is not quiet; a null
+// time when every grid point is quiet.
+QTime nextSpokenTime(QTime now, int intervalMinutes, const QuietHours& quiet);
+
 // Local date and time as milliseconds, the zone ignored, so that a
 // daylight-saving change shows as a jump of the wall clock.
 qint64 localWallMs(const QDateTime& t);
@@ -24,7 +43,8 @@ qint64 localWallMs(const QDateTime& t);
 QString longTimeFormatWithoutZone(const QLocale& locale);
 
 // "    Every 15 min, next time at  10:15:00" (time in the locale's long
-// format, no zone).
+// format, no zone); for a null time, when quiet hours take the whole day,
+// "    Every 15 min, quiet all day".
 QString statusText(int intervalMinutes, QTime t, const QLocale& locale);
 
 } // namespace horavox

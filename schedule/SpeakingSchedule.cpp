@@ -60,16 +60,31 @@ void SpeakingSchedule::scheduleNext()
     plan(now, callbacks_.monotonicMs());
 }
 
+void SpeakingSchedule::setQuietHours(const QuietHours& quiet)
+{
+    quiet_ = quiet;
+    if (interval_ != 0)
+        scheduleNext();
+}
+
 void SpeakingSchedule::plan(const QDateTime& now, qint64 monotonicMs)
 {
+    if (quiet_.coversEveryGridPoint(interval_)) {
+        next_ = QTime();
+        if (callbacks_.planned)
+            callbacks_.planned(interval_, next_);
+        return;
+    }
     QDate day = now.date();
     QTime next = nextSpeakingTime(now.time(), interval_);
     if (next < now.time())
         day = day.addDays(1);
-    // A gap is at most a few hours and only one minute was spoken last, so
-    // this ends after a handful of steps; the bound only guards odd zones.
+    // A gap is at most a few hours, only one minute was spoken last and some
+    // grid point is not quiet, so this ends within a day's grid points; the
+    // bound only guards odd zones.
     for (int step = 0; step < 24 * 60; ++step) {
-        if (shownOnWallClock(day, next, now) && !spokenBefore(localMinute(day, next), now, monotonicMs))
+        if (shownOnWallClock(day, next, now) && !quiet_.contains(next)
+            && !spokenBefore(localMinute(day, next), now, monotonicMs))
             break;
         const QTime after = nextSpeakingTime(next, interval_);
         if (after < next)
@@ -94,7 +109,7 @@ bool SpeakingSchedule::spokenBefore(qint64 minute, const QDateTime& now, qint64 
 
 void SpeakingSchedule::tick()
 {
-    if (handling_ || interval_ == 0 || (callbacks_.busy && callbacks_.busy()))
+    if (handling_ || interval_ == 0 || next_.isNull() || (callbacks_.busy && callbacks_.busy()))
         return;
     const QDateTime now = callbacks_.wallClock();
     const qint64 monotonic = callbacks_.monotonicMs();
@@ -111,7 +126,8 @@ void SpeakingSchedule::tick()
         const qint64 wall = localWallMs(now);
         lastSpoken_ = Spoken{wall / kMinuteMs, wall, monotonic};
         try {
-            callbacks_.speak();
+            if (!callbacks_.doNotDisturb || !callbacks_.doNotDisturb())
+                callbacks_.speak();
         } catch (...) {
             // A failed sentence must not leave the alarm spent until tomorrow.
             scheduleNext();

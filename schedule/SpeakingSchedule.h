@@ -1,5 +1,6 @@
 #pragma once
 #include "Alarm.h"
+#include "Schedule.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -31,7 +32,7 @@ int msUntilNextTick(QTime now);
 // Planning (setInterval, scheduleNext, and after the above) reads both clocks
 // once, picks the next grid point, arms the alarm, then calls
 // planned(interval, next). So a tick that speaks calls, in this order: busy,
-// wallClock, monotonicMs, speak, wallClock, monotonicMs, planned. If speak
+// wallClock, monotonicMs, doNotDisturb, speak, wallClock, monotonicMs, planned. If speak
 // throws, the next time is still planned, then the exception goes on.
 //
 // A grid minute is spoken once. It comes round again only when the wall clock
@@ -40,6 +41,12 @@ int msUntilNextTick(QTime now);
 // (a time-server correction) plans past it. A grid time that does not exist
 // on its day (the skipped hour in spring) is planned as the first grid time
 // after the gap.
+//
+// Quiet hours take their grid points out of the plan, so the status line
+// names the first grid point after the span; when they hold every grid point
+// nothing is planned (planned() gets a null time) and ticks do nothing. While
+// doNotDisturb() says so, a grid point that comes is passed over unspoken and
+// the next one planned, as if it had been spoken.
 class SpeakingSchedule {
 public:
     struct Callbacks {
@@ -48,6 +55,7 @@ public:
         std::function<void()> speak;                                  // speaks the time; returns once it has been heard
         std::function<bool()> busy;                                   // a sentence is playing (optional)
         std::function<void(int intervalMinutes, QTime next)> planned; // for the status line (optional)
+        std::function<bool()> doNotDisturb;                           // the desktop asks for quiet (optional)
     };
 
     static constexpr qint64 kRepeatAfterStepBackMs = 10 * 60 * 1000;
@@ -65,10 +73,15 @@ public:
     // Plans afresh from now. Throws std::logic_error while the interval is 0.
     void scheduleNext();
 
+    // Plans afresh from now once the interval is set.
+    void setQuietHours(const QuietHours& quiet);
+    const QuietHours& quietHours() const { return quiet_; }
+
     // One clock tick (from the clock widget's timer).
     void tick();
 
-    // The planned time of day; null before the first plan.
+    // The planned time of day; null before the first plan and while quiet
+    // hours hold every grid point.
     QTime nextTime() const { return next_; }
 
     // The alarm behind the plan (its fields, enabled flag and armed state).
@@ -90,6 +103,7 @@ private:
     Callbacks callbacks_;
     Alarm alarm_;
     int interval_ = 0;
+    QuietHours quiet_;
     QTime next_;
     std::optional<Spoken> lastSpoken_;
     bool handling_ = false;

@@ -487,10 +487,43 @@ std::string ProfileFile::value(std::string_view section, std::string_view key, s
     return std::string(fallback);
 }
 
+namespace {
+
+// A section name that reads back as itself from its header line.
+bool writableSectionName(std::string_view section)
+{
+    return !section.empty() && trimBlanks(section) == section && !hasLineBreak(section);
+}
+
+} // namespace
+
+void ProfileFile::appendHeader(std::string_view section)
+{
+    if (!data_.empty() && data_.back() != '\n')
+        data_ += "\r\n";
+    data_ += '[';
+    data_ += section;
+    data_ += "]\r\n";
+}
+
+bool ProfileFile::hasSection(std::string_view section) const
+{
+    return findSection(section).has_value();
+}
+
+bool ProfileFile::addSection(std::string_view section)
+{
+    if (!writableSectionName(section))
+        return false;
+    if (!findSection(section))
+        appendHeader(section);
+    return true;
+}
+
 bool ProfileFile::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
     // Anything that would read back as another name or split into more lines is refused.
-    if (section.empty() || trimBlanks(section) != section || hasLineBreak(section))
+    if (!writableSectionName(section))
         return false;
     if (key.empty() || trimBlanks(key) != key || hasLineBreak(key) || key.find('=') != std::string_view::npos
         || key.front() == '[')
@@ -513,17 +546,11 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
     const std::string_view data(data_);
     const auto header = findSection(section);
     if (!header) {
-        std::string tail;
-        if (!data_.empty() && data_.back() != '\n')
-            tail += "\r\n";
-        tail += '[';
-        tail += section;
-        tail += "]\r\n";
-        tail += key;
-        tail += '=';
-        tail += written;
-        tail += "\r\n";
-        data_ += tail;
+        appendHeader(section);
+        data_ += key;
+        data_ += '=';
+        data_ += written;
+        data_ += "\r\n";
         return true;
     }
 

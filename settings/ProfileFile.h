@@ -53,6 +53,12 @@ public:
     // may hold a carriage return, but not at its end).
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
+    bool hasSection(std::string_view section) const;
+    // Appends an empty section at the end of the file unless there is one of
+    // that name. Returns false, changing nothing, for a name that cannot be
+    // written as a header.
+    bool addSection(std::string_view section);
+
     // The whole content as it would be saved.
     std::string bytes() const;
 
@@ -78,6 +84,8 @@ private:
     };
 
     LineRef lineAt(std::size_t begin) const;
+    // "[section]" and a line end as a new last line.
+    void appendHeader(std::string_view section);
     // The header line of the first section of that name.
     std::optional<LineRef> findSection(std::string_view section) const;
     // The first line of key in the section whose header is given.

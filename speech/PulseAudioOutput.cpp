@@ -63,6 +63,8 @@ ProplistPtr streamProperties()
 {
     ProplistPtr props(pa_proplist_new());
     pa_proplist_sets(props.get(), PA_PROP_MEDIA_ROLE, "event");
+    // Mixers show a stream's own icon before its application's.
+    pa_proplist_sets(props.get(), PA_PROP_MEDIA_ICON_NAME, "horavox");
     return props;
 }
 

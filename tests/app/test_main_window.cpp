@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "MainWindow.h"
+#include "QuietSettings.h"
 #include "WindowTestSupport.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
@@ -395,6 +396,44 @@ private slots:
         QVERIFY(autoAction()->isChecked());
         dugme()->click();
         QCOMPARE(int(window_->voices().current()), 1);
+    }
+
+    // Quiet settings read again from the file (as after "--quiet"): the plan
+    // and the status line follow at once, and "--quiet off" brings them back.
+    void reloadQuietSettings_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("respects");
+        const QString usual = QStringLiteral("    Every 15 min, next time at  22:00:00");
+        QTest::newRow("none") << QByteArray() << usual << true;
+        QTest::newRow("night") << QByteArray("QuietFrom=22:00\r\nQuietTo=07:00\r\n")
+                               << QStringLiteral("    Every 15 min, next time at  07:00:00") << true;
+        QTest::newRow("ends before the next grid point")
+            << QByteArray("QuietFrom=21:00\r\nQuietTo=21:59\r\n") << usual << true;
+        QTest::newRow("malformed end") << QByteArray("QuietFrom=22:00\r\nQuietTo=7\r\n") << usual << true;
+        QTest::newRow("whole day") << QByteArray("QuietFrom=00:00\r\nQuietTo=23:59\r\n")
+                                   << QStringLiteral("    Every 15 min, quiet all day") << true;
+        QTest::newRow("desktop ignored") << QByteArray("RespectDoNotDisturb=False\r\n") << usual << false;
+    }
+
+    void reloadQuietSettings()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, expected);
+        QFETCH(bool, respects);
+        const QString path = config_->path() + QStringLiteral("/rivadado.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Riva, dado]\r\n[Horavox]\r\n" + section);
+        file.close();
+        window_->reloadQuietSettings();
+        QCOMPARE(status()->currentMessage(), expected);
+        QCOMPARE(window_->respectsDoNotDisturb(), respects);
+
+        writeQuietRequest(path, {true, {}, {}});
+        window_->reloadQuietSettings();
+        QCOMPARE(status()->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
     }
 
     void fontDialogDoesNothingOnAnalogFace()

@@ -170,21 +170,26 @@ private slots:
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("raises");
-        QTest::newRow("raise") << QByteArray("raise\n") << QByteArray("ok\n") << 1;
-        QTest::newRow("raise, blanks around") << QByteArray(" raise \r\n") << QByteArray("ok\n") << 1;
-        QTest::newRow("two in one write") << QByteArray("raise\nraise\n") << QByteArray("ok\nok\n") << 2;
-        QTest::newRow("unknown") << QByteArray("quiet on\n") << QByteArray("unknown\n") << 0;
-        QTest::newRow("unknown then raise") << QByteArray("hello\nraise\n") << QByteArray("unknown\nok\n") << 1;
-        QTest::newRow("not a command") << QByteArray("RAISE\n") << QByteArray("unknown\n") << 0;
+        QTest::addColumn<int>("quiets"); // asked to read the quiet settings again
+        QTest::newRow("raise") << QByteArray("raise\n") << QByteArray("ok\n") << 1 << 0;
+        QTest::newRow("raise, blanks around") << QByteArray(" raise \r\n") << QByteArray("ok\n") << 1 << 0;
+        QTest::newRow("two in one write") << QByteArray("raise\nraise\n") << QByteArray("ok\nok\n") << 2 << 0;
+        QTest::newRow("quiet") << QByteArray("quiet\n") << QByteArray("ok\n") << 0 << 1;
+        QTest::newRow("quiet then raise") << QByteArray("quiet\nraise\n") << QByteArray("ok\nok\n") << 1 << 1;
+        QTest::newRow("unknown") << QByteArray("quiet on\n") << QByteArray("unknown\n") << 0 << 0;
+        QTest::newRow("unknown then raise") << QByteArray("hello\nraise\n") << QByteArray("unknown\nok\n") << 1 << 0;
+        QTest::newRow("not a command") << QByteArray("RAISE\n") << QByteArray("unknown\n") << 0 << 0;
     }
     void commands()
     {
         QFETCH(QByteArray, sent);
         QFETCH(QByteArray, answer);
         QFETCH(int, raises);
+        QFETCH(int, quiets);
         SingleInstance clock(path("g"));
         QCOMPARE(clock.claim(), SingleInstance::Role::First);
         QSignalSpy raised(&clock, &SingleInstance::raiseRequested);
+        QSignalSpy quieted(&clock, &SingleInstance::quietSettingsChanged);
         QLocalSocket client;
         client.connectToServer(clock.socketPath());
         QVERIFY(client.waitForConnected(5000));
@@ -193,6 +198,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).size() >= answer.size(), 5000);
         QCOMPARE(got, answer);
         QCOMPARE(raised.count(), raises);
+        QCOMPARE(quieted.count(), quiets);
     }
 
     void overlongLineIsDropped()

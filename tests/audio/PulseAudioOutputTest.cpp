@@ -685,7 +685,7 @@ TEST(StreamIdentity, MixersListTheStreamAsTheClock)
     const auto props = sinkInputProperties();
     const std::pair<std::string, std::string> expected[] = {
         {"application.name", "Horavox"}, {"application.id", "horavox"}, {"application.icon_name", "horavox"},
-        {"media.role", "event"},         {"media.name", "Spoken time"},
+        {"media.role", "event"},         {"media.name", "Spoken time"}, {"media.icon_name", "horavox"},
     };
     for (const auto& [key, value] : expected) {
         const auto found = props.find(key);

@@ -487,6 +487,7 @@ e2e_wait_exit() {
 # e2e_begin [--tones] [--clock] [--a11y] [--bus] [--need TOOL]... -- "$@":
 #   --tones  the script takes TOOLS_DIR and uses the tone tools
 #   --clock  the program's wall clock starts at E2E_FAKE_START
+#   --bus    the script runs inside a private session bus
 #   --a11y   the script runs inside a private session bus and the program with
 #            accessibility on, so that its boxes can be read (rel_box_text)
 #   --bus    the script runs inside a private session bus
@@ -586,6 +587,24 @@ e2e_frozen_clock() {
     local lib
     lib=$(e2e_faketime_lib) || exit 1
     E2E_APP_ENV+=(LD_PRELOAD="$lib" FAKETIME="$1" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
+}
+
+# e2e_clock_before HH:MM:SS LEAD_S: the program started next reaches
+# HH:MM:SS (on E2E_FAKE_START's day, UTC) LEAD_S seconds from now, and runs
+# on; sets E2E_GRID_REAL to that moment in real seconds since the epoch.
+e2e_clock_before() {
+    local now fake offset
+    now=$(date +%s)
+    fake=$(TZ=UTC date -d "${E2E_FAKE_START%% *} $1" +%s)
+    E2E_GRID_REAL=$((now + $2))
+    offset=$((fake - $2 - now))
+    ((offset < 0)) || offset=+$offset
+    e2e_fake_clock "$offset"
+}
+
+# e2e_sleep_until SECONDS: waits until the real clock reaches SECONDS since the epoch.
+e2e_sleep_until() {
+    while (($(date +%s) < $1)); do sleep 0.1; done
 }
 
 # e2e_work_voice [tonevoice options]: a tone voice of E2E_SET_A in

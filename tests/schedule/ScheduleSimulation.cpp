@@ -59,6 +59,7 @@ Simulation::Simulation(const Scenario& scenario, int interval)
           .speak = [this] { onSpeak(); },
           .busy = [this] { return sentenceEndMono_ >= 0; },
           .planned = [this](int minutes, QTime next) { onPlanned(minutes, next); },
+          .doNotDisturb = nullptr,
       })
 {
     lastOffset_ = offsets_.at(utc_);

@@ -98,6 +98,66 @@ TEST(StatusLine, AfternoonAndMidnightInTwelveHourClock)
     EXPECT_EQ(statusText(60, QTime(0, 0), us).toStdString(), "    Every 60 min, next time at  12:00:00 AM");
 }
 
+// Quiet span [from, to) with the next grid point outside it, and the status
+// line that names it, for a plan made at `now`.
+struct QuietCase {
+    const char* name;
+    QTime from;
+    QTime to;
+    QTime now;
+    int interval;
+    QTime expected; // null: nothing planned
+    const char* status;
+};
+
+void PrintTo(const QuietCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QuietPlan : public testing::TestWithParam<QuietCase> {};
+
+TEST_P(QuietPlan, NextSpokenTimeAndStatusLine)
+{
+    const QuietCase& c = GetParam();
+    const QTime next = nextSpokenTime(c.now, c.interval, QuietHours{c.from, c.to});
+    EXPECT_EQ(next, c.expected) << next.toString("HH:mm").toStdString();
+    EXPECT_EQ(statusText(c.interval, next, QLocale(QStringLiteral("de_DE"))).toStdString(), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, QuietPlan,
+    testing::Values(
+        QuietCase{"None", {}, {}, QTime(10, 7, 30), 15, QTime(10, 15), "    Every 15 min, next time at  10:15:00"},
+        QuietCase{"EqualEndsMeanNone", QTime(10, 15), QTime(10, 15), QTime(10, 7, 30), 15, QTime(10, 15),
+                  "    Every 15 min, next time at  10:15:00"},
+        QuietCase{"BeforeTheSpan", QTime(22, 0), QTime(7, 0), QTime(21, 40, 10), 15, QTime(21, 45),
+                  "    Every 15 min, next time at  21:45:00"},
+        QuietCase{"StartOnAGridPointIsQuiet", QTime(22, 0), QTime(7, 0), QTime(21, 50), 15, QTime(7, 0),
+                  "    Every 15 min, next time at  07:00:00"},
+        QuietCase{"InsideBeforeMidnight", QTime(22, 0), QTime(7, 0), QTime(23, 10), 15, QTime(7, 0),
+                  "    Every 15 min, next time at  07:00:00"},
+        QuietCase{"InsideAfterMidnight", QTime(22, 0), QTime(7, 0), QTime(3, 0), 30, QTime(7, 0),
+                  "    Every 30 min, next time at  07:00:00"},
+        QuietCase{"EndOnAGridPointIsSpoken", QTime(12, 0), QTime(13, 0), QTime(12, 50), 10, QTime(13, 0),
+                  "    Every 10 min, next time at  13:00:00"},
+        QuietCase{"EndBetweenGridPoints", QTime(12, 5), QTime(12, 20), QTime(12, 0, 30), 15, QTime(12, 30),
+                  "    Every 15 min, next time at  12:30:00"},
+        QuietCase{"StartBetweenGridPoints", QTime(22, 10), QTime(6, 50), QTime(21, 30), 60, QTime(22, 0),
+                  "    Every 60 min, next time at  22:00:00"},
+        QuietCase{"StartBetweenGridPointsFromInside", QTime(22, 10), QTime(6, 50), QTime(22, 10), 60, QTime(7, 0),
+                  "    Every 60 min, next time at  07:00:00"},
+        QuietCase{"OneMinuteBeforeMidnight", QTime(23, 59), QTime(0, 0), QTime(23, 30), 60, QTime(0, 0),
+                  "    Every 60 min, next time at  00:00:00"},
+        QuietCase{"AllButMidnight", QTime(0, 1), QTime(0, 0), QTime(10, 7), 15, QTime(0, 0),
+                  "    Every 15 min, next time at  00:00:00"},
+        QuietCase{"WholeDay", QTime(0, 0), QTime(23, 59), QTime(10, 7), 10, QTime(), "    Every 10 min, quiet all day"},
+        QuietCase{"WholeDayForFullHoursOnly", QTime(23, 50), QTime(23, 45), QTime(10, 7), 60, QTime(),
+                  "    Every 60 min, quiet all day"},
+        QuietCase{"TheGapOfAWholeDayForQuarters", QTime(23, 50), QTime(23, 45), QTime(10, 7), 15, QTime(23, 45),
+                  "    Every 15 min, next time at  23:45:00"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 struct ZoneCase {
     const char* locale;
     const char* format; // the long time format without its zone

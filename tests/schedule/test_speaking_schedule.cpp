@@ -44,8 +44,12 @@ struct Step {
         SetInSentence, // the wall clock is set by `ms` one second into the next sentence
         BusyOn,        // a sentence of another caller starts playing
         BusyOff,
+        DndOn, // the desktop asks for quiet
+        DndOff,
+        Quiet, // quiet hours become `quiet`
     } kind;
     qint64 ms = 0;
+    QuietHours quiet{};
 };
 
 Step run(qint64 ms)
@@ -59,6 +63,10 @@ Step sleep(qint64 ms)
 Step setClock(qint64 ms)
 {
     return {Step::SetClock, ms};
+}
+Step quiet(QTime from, QTime to)
+{
+    return {Step::Quiet, 0, {from, to}};
 }
 
 // A wall clock, a monotonic clock, a sentence that takes time and a log.
@@ -92,6 +100,9 @@ public:
             case Step::SetInSentence: setInSentence_ = s.ms; break;
             case Step::BusyOn: busy = true; break;
             case Step::BusyOff: busy = false; break;
+            case Step::DndOn: doNotDisturb = true; break;
+            case Step::DndOff: doNotDisturb = false; break;
+            case Step::Quiet: schedule.setQuietHours(s.quiet); break;
             }
         }
     }
@@ -114,6 +125,7 @@ public:
     std::vector<std::string> log;
     std::function<void()> inSentence; // runs one second into each sentence
     bool busy = false;
+    bool doNotDisturb = false;
 
     SpeakingSchedule schedule{{
         .wallClock = [this] { return wall(); },
@@ -134,6 +146,7 @@ public:
                 log.push_back("plan " + next.toString("HH:mm").toStdString() + " at "
                               + wall().toString("HH:mm:ss.zzz").toStdString() + " every " + std::to_string(interval));
             },
+        .doNotDisturb = [this] { return doNotDisturb; },
     }};
 };
 
@@ -288,6 +301,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {"plan 03:00 at 01:30:10.000 every 60", "speak 03:00:00.005", "plan 04:00 at 03:00:02.005 every 60"}}),
     name);
 
+// Quiet hours take grid points out of the plan; do-not-disturb passes over
+// the grid point that comes while it is on. Setting quiet hours plans afresh.
+INSTANTIATE_TEST_SUITE_P(
+    Quiet, Flow,
+    testing::Values(
+        FlowCase{"SpanSkippedAndTheHourThatEndsItSpoken",
+                 at(2026, 6, 10, 21, 44, 59),
+                 15,
+                 {quiet(QTime(22, 0), QTime(23, 0)), run(80 * kMinuteMs)},
+                 {"plan 21:45 at 21:44:59.000 every 15", "plan 21:45 at 21:44:59.000 every 15", "speak 21:45:00.005",
+                  "plan 23:00 at 21:45:02.005 every 15", "speak 23:00:00.005", "plan 23:15 at 23:00:02.005 every 15"}},
+        FlowCase{"SpanAcrossMidnight",
+                 at(2026, 6, 10, 23, 29, 59),
+                 15,
+                 {quiet(QTime(23, 45), QTime(0, 30)), run(65 * kMinuteMs)},
+                 {"plan 23:30 at 23:29:59.000 every 15", "plan 23:30 at 23:29:59.000 every 15", "speak 23:30:00.005",
+                  "plan 00:30 at 23:30:02.005 every 15", "speak 00:30:00.005", "plan 00:45 at 00:30:02.005 every 15"}},
+        FlowCase{"SetWhileAQuietGridPointIsPlanned",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {run(1000), quiet(QTime(10, 15), QTime(10, 30)), run(10 * kMinuteMs)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "plan 10:30 at 10:07:31.000 every 15"}},
+        FlowCase{"WholeDayPlansNothingUntilTheSpanIsGone",
+                 at(2026, 6, 10, 10, 7, 30),
+                 15,
+                 {quiet(QTime(0, 0), QTime(23, 59)), run(kHourMs), quiet(QTime(), QTime()), run(10 * kMinuteMs)},
+                 {"plan 10:15 at 10:07:30.000 every 15", "plan  at 10:07:30.000 every 15",
+                  "plan 11:15 at 11:07:30.000 every 15", "speak 11:15:00.005", "plan 11:30 at 11:15:02.005 every 15"}},
+        FlowCase{"DoNotDisturbPassesOverAGridPoint",
+                 at(2026, 6, 10, 10, 14, 59),
+                 15,
+                 {{Step::DndOn}, run(4000), {Step::DndOff}, run(15 * kMinuteMs)},
+                 {"plan 10:15 at 10:14:59.000 every 15", "plan 10:30 at 10:15:00.005 every 15", "speak 10:30:00.005",
+                  "plan 10:45 at 10:30:02.005 every 15"}}),
+    name);
+
 TEST(TickTiming, FiveMillisecondsAfterTheNextHalfSecond)
 {
     const std::pair<QTime, int> cases[] = {
@@ -370,6 +419,7 @@ TEST(SpeakingScheduleFlow, AFailedSentenceStillPlansTheNextTime)
         .speak = [] { throw std::runtime_error("no voice"); },
         .busy = nullptr,
         .planned = [&](int, QTime next) { plans.push_back(next); },
+        .doNotDisturb = nullptr,
     });
     s.setInterval(15);
     wall = wall.addMSecs(20);

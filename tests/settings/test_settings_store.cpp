@@ -1,4 +1,5 @@
 #include "FakeHost.h"
+#include "QuietSettings.h"
 #include "SettingsStore.h"
 #include "TempFolder.h"
 
@@ -598,6 +599,34 @@ TEST_F(StoreTest, OtherLinesEditedWhileRunningSurvive)
     host.focused = "Int";
     store.saveSettings(false);
     EXPECT_EQ(readBytes(path), "; added meanwhile\r\n" + kFirstRunFile + "Custom=kept\r\n");
+}
+
+// Quiet hours set from the command line before the first run: the first
+// close fills the empty clock section, and the program's own section stays
+// after it as it was.
+TEST_F(StoreTest, QuietHoursSetBeforeTheFirstRunStayAfterTheClocksSection)
+{
+    writeQuietRequest(QString::fromStdString(path), {false, QTime(22, 0), QTime(7, 0)});
+    store.restoreSettings();
+    host.focused = "Int";
+    store.saveSettings(false);
+    EXPECT_EQ(readBytes(path), kFirstRunFile + "[Horavox]\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n");
+}
+
+TEST_F(StoreTest, SaveKeepsTheQuietSectionAsItWasAndAddsNone)
+{
+    const std::string quiet = "[Horavox]\nQuietFrom = 22:00\nQuietTo=7:00\nRespectDoNotDisturb=no\nLater=1\n";
+    writeBytes(path, kFirstRunFile + quiet);
+    store.restoreSettings();
+    host.focused = "Int";
+    store.saveSettings(false);
+    EXPECT_EQ(readBytes(path), kFirstRunFile + quiet);
+
+    // Changed from the command line while the clock runs: the close keeps it.
+    writeQuietRequest(QString::fromStdString(path), {true, {}, {}});
+    store.saveSettings(false);
+    EXPECT_EQ(readBytes(path),
+              kFirstRunFile + "[Horavox]\nQuietFrom=\r\nQuietTo=\r\nRespectDoNotDisturb=no\nLater=1\n");
 }
 
 // --- when saves happen ---

@@ -1,0 +1,146 @@
+#include "QuietSettings.h"
+#include "ProfileFile.h"
+#include "SettingsStore.h"
+#include "TextUtil.h"
+#include "ValueCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace horavox {
+
+namespace {
+
+constexpr std::string_view kFrom = "QuietFrom";
+constexpr std::string_view kTo = "QuietTo";
+constexpr std::string_view kRespect = "RespectDoNotDisturb";
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A line rewritten with the value it has would still change its line end.
+void putIfChanged(ProfileFile& file, std::string_view key, const std::string& value)
+{
+    if (file.value(QuietSettings::kSection, key) != value)
+        file.setValue(QuietSettings::kSection, key, value);
+}
+
+} // namespace
+
+QTime decodeClockTime(std::string_view text)
+{
+    const std::string_view t = textutil::trimBlanks(text);
+    const std::size_t colon = t.find(':');
+    if (colon == std::string_view::npos || colon < 1 || colon > 2 || t.size() != colon + 3)
+        return {};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i != colon && !isDigit(t[i]))
+            return {};
+    }
+    const int hour = colon == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
+    const int minute = (t[colon + 1] - '0') * 10 + (t[colon + 2] - '0');
+    if (hour > 23 || minute > 59)
+        return {};
+    return QTime(hour, minute);
+}
+
+std::string encodeClockTime(QTime t)
+{
+    return t.toString(QStringLiteral("HH:mm")).toStdString();
+}
+
+QuietSettings readQuietSettings(const ProfileFile& file)
+{
+    QuietSettings s;
+    const std::string_view section = QuietSettings::kSection;
+    s.from = decodeClockTime(file.value(section, kFrom, ""));
+    s.to = decodeClockTime(file.value(section, kTo, ""));
+    if (const auto respect = decodeBool(file.value(section, kRespect, "")))
+        s.respectDoNotDisturb = *respect;
+    return s;
+}
+
+QuietSettings loadQuietSettings(const QString& filePath)
+{
+    ProfileFile file;
+    file.load(QFile::encodeName(filePath).toStdString());
+    return readQuietSettings(file);
+}
+
+QuietOption parseQuietOption(const QStringList& arguments)
+{
+    static const QRegularExpression span(QStringLiteral("^(\\d{1,2}:\\d{2})-(\\d{1,2}:\\d{2})$"));
+    QuietOption option;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        QString value;
+        if (a == QLatin1String("--quiet")) {
+            if (i + 1 == arguments.size()) {
+                option = {QuietOption::Kind::Invalid, {}, QStringLiteral("--quiet needs HH:MM-HH:MM or off")};
+                continue;
+            }
+            value = arguments[++i];
+        } else if (a.startsWith(QLatin1String("--quiet="))) {
+            value = a.mid(8);
+        } else {
+            continue;
+        }
+        if (value.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0) {
+            option = {QuietOption::Kind::Request, {true, {}, {}}, {}};
+            continue;
+        }
+        const QRegularExpressionMatch m = span.match(value);
+        const QTime from = m.hasMatch() ? decodeClockTime(m.captured(1).toStdString()) : QTime();
+        const QTime to = m.hasMatch() ? decodeClockTime(m.captured(2).toStdString()) : QTime();
+        if (!from.isValid() || !to.isValid())
+            option = {QuietOption::Kind::Invalid,
+                      {},
+                      QStringLiteral("--quiet takes HH:MM-HH:MM (24-hour) or off, not \"%1\"").arg(value)};
+        else if (from == to)
+            option = {QuietOption::Kind::Invalid,
+                      {},
+                      QStringLiteral("--quiet %1: both ends are the same; use --quiet off").arg(value)};
+        else
+            option = {QuietOption::Kind::Request, {false, from, to}, {}};
+    }
+    return option;
+}
+
+bool applyQuietRequest(ProfileFile& file, const QuietRequest& request)
+{
+    const std::string_view section = QuietSettings::kSection;
+    const std::string before = file.bytes();
+    if (request.off) {
+        for (const std::string_view key : {kFrom, kTo}) {
+            if (file.value(section, key))
+                putIfChanged(file, key, "");
+        }
+    } else {
+        if (!file.hasSection(section))
+            file.addSection(SettingsStore::kSection);
+        putIfChanged(file, kFrom, encodeClockTime(request.from));
+        putIfChanged(file, kTo, encodeClockTime(request.to));
+    }
+    return file.bytes() != before;
+}
+
+QString writeQuietRequest(const QString& filePath, const QuietRequest& request)
+{
+    const std::string path = QFile::encodeName(filePath).toStdString();
+    const auto fail = [&] {
+        return SettingsError("Unable to write to " + QFileInfo(filePath).fileName().toStdString());
+    };
+    ProfileFile file;
+    if (file.load(path) == ProfileFile::LoadResult::Unreadable)
+        throw fail();
+    if (applyQuietRequest(file, request) && !file.save(path))
+        throw fail();
+    return request.off ? QStringLiteral("Quiet hours off")
+                       : QString::fromStdString("Quiet hours " + encodeClockTime(request.from) + "-"
+                                                + encodeClockTime(request.to));
+}
+
+} // namespace horavox
