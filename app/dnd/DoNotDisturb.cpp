@@ -174,6 +174,12 @@ void DoNotDisturbMonitor::onOwnerChanged(const QString& service, const QString&,
 
 void DoNotDisturbMonitor::startGnome()
 {
+    // GNOME's switch means something only where GNOME Shell shows the
+    // notifications; elsewhere reading it would start GLib's settings
+    // threads for nothing.
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    if (!desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
+        return;
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (!source)
         return;

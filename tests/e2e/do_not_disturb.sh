@@ -7,7 +7,8 @@
 #   - the same switched on by its change signal after the clock started;
 #   - a fake org.xfce.Xfconf with /do-not-disturb true (Xfce);
 #   - GSettings' keyfile backend with org.gnome.desktop.notifications
-#     show-banners false (GNOME), set before the start or while running;
+#     show-banners false (GNOME), set before the start or while running, and
+#     not followed where the desktop is not GNOME;
 #   - RespectDoNotDisturb=False in the settings file: spoken all the same.
 #
 #   tests/e2e/do_not_disturb.sh PATH/TO/horavox [TOOLS_DIR]
@@ -19,6 +20,7 @@ e2e_begin --tones --bus --need gsettings -- "$@"
 e2e_work_voice
 map=$E2E_WORK/Path1/tones.map
 E2E_APP_ENV+=(GSETTINGS_BACKEND=keyfile)
+app_env=("${E2E_APP_ENV[@]}")
 gsettings_set() { env GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$E2E_CONFIG" gsettings set "$@"; }
 GSETTINGS_BACKEND=keyfile gsettings list-keys org.gnome.desktop.notifications 2>/dev/null | grep -qx show-banners \
     || e2e_fail "the schema org.gnome.desktop.notifications is not installed (gsettings-desktop-schemas)"
@@ -43,6 +45,7 @@ cases=(
     "xfce do not disturb|fake_start xfconf true||silent"
     "gnome banners off|gsettings_set org.gnome.desktop.notifications show-banners false||silent"
     "gnome banners off later||gsettings_set org.gnome.desktop.notifications show-banners false|silent"
+    "gnome banners off, not a gnome desktop|desktop=KDE; gsettings_set org.gnome.desktop.notifications show-banners false||spoken"
     "switch ignored by setting|fake_start notifications true; printf '[Horavox]\\nRespectDoNotDisturb=False\\n' >\"\$E2E_CONFIG/rivadado.ini\"||spoken"
 )
 
@@ -50,7 +53,9 @@ for c in "${cases[@]}"; do
     IFS='|' read -r name before after expect <<<"$c"
     e2e_log "case: $name"
     rm -rf "$E2E_CONFIG" && mkdir -p "$E2E_CONFIG"
+    desktop=GNOME
     eval "$before"
+    E2E_APP_ENV=("${app_env[@]}" XDG_CURRENT_DESKTOP="$desktop")
     e2e_sound_start "$E2E_RIG_DIR/capture-${name// /-}.raw"
     e2e_clock_before 10:15:00 12
     e2e_launch
