@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace horavox {
@@ -9,6 +10,13 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual bool play(const std::string& path) = 0;
+    // Plays samples held in memory (a take not yet written), interleaved
+    // floats, like play(); false where the output cannot.
+    virtual bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels)
+    {
+        (void)samples, (void)frames, (void)rate, (void)channels;
+        return false;
+    }
     // End of a sentence: anything still queued is heard out before this returns.
     virtual void finish() {}
 };

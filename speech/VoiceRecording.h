@@ -1,0 +1,90 @@
+#pragma once
+#include "Recordings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace horavox {
+
+// ---- What to record, and in which order ----------------------------------
+
+struct RecordingStep {
+    std::string name;   // sound name, e.g. "13h"
+    bool required;      // needed to speak every time of day
+    std::string say;    // what to say, e.g. "trinaest sati"
+    std::string note;   // a hint for people, e.g. "said before every time (optional lead-in)"; may be empty
+    bool recorded;      // the folder already holds a playable recording of it
+};
+
+// Every sound name a sentence can use: the required ones first, then the
+// optional ones, each with what to say. With `only` not empty, just those
+// names, in the order given.
+std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::vector<std::string>& only = {},
+                                          const FileProbe& probe = systemFileProbe());
+
+// Where a session starts: the first required step not yet recorded, else the
+// first optional one not recorded, else 0. With `--only`, always 0.
+size_t firstStepToRecord(const std::vector<RecordingStep>& steps);
+
+// "30,sati, 5h" -> {"30", "sati", "5h"}: known sound names only, letter case
+// as the table writes them, no repeats. An unknown or empty name is an error
+// (the message names it).
+struct OnlyList {
+    std::vector<std::string> names;
+    std::string error; // empty when valid
+};
+OnlyList parseOnlyList(const std::string& text);
+
+// ---- One take -------------------------------------------------------------
+
+// Follows a take as it is captured and says when it is over: after a moment of
+// silence that follows speech, when it has gone on too long, or when nothing
+// was said at all.
+class TakeRecorder {
+public:
+    enum class State { Waiting, Speaking, Done, NothingHeard, TooLong };
+
+    explicit TakeRecorder(unsigned rate);
+    void add(const std::vector<float>& samples);
+    State state() const { return state_; }
+    bool over() const { return state_ != State::Waiting && state_ != State::Speaking; }
+    // Peak of the latest block, 0..1, for a level meter.
+    double level() const { return level_; }
+    const std::vector<float>& samples() const { return samples_; }
+
+private:
+    unsigned rate_;
+    State state_ = State::Waiting;
+    double level_ = 0;
+    std::vector<float> samples_;
+    // Further members as the implementation needs them.
+};
+
+// A finished take, ready to be heard and written.
+struct ProcessedTake {
+    std::vector<float> samples; // mono, trimmed, at the folder's loudness
+    unsigned rate = 0;
+    bool empty() const { return samples.empty(); }
+};
+
+// Trims the silence at both ends (keeping a short margin) and brings the sound
+// to the common loudness, without clipping. Empty when the take holds no sound.
+ProcessedTake processTake(const std::vector<float>& samples, unsigned rate);
+
+// ---- Writing ---------------------------------------------------------------
+
+// The one format of a voice folder's recordings: 16-bit PCM WAV, mono, at the
+// rate the folder's playable recordings already share, else 44100.
+unsigned folderSampleRate(const std::string& folder, const FileProbe& probe = systemFileProbe());
+
+// Writes the take as the recording of `name` in `folder`: over the file the
+// clock would play for that name when there is one (whatever its letter case),
+// else as NAME.wav. Atomic: written to a new file beside it, flushed, then
+// renamed, so an interrupted write leaves the folder as it was. Returns the
+// path written, or nothing with a reason for people in `error`.
+std::optional<std::string> writeRecording(const std::string& folder, const std::string& name,
+                                          const ProcessedTake& take, std::string& error,
+                                          const FileProbe& probe = systemFileProbe());
+
+} // namespace horavox
