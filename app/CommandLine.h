@@ -1,7 +1,11 @@
 #pragma once
+#include "QuietSettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QTextStream;
 
@@ -13,22 +17,46 @@ struct CommandLineContext {
     QString version;
     QString executable;   // absolute path the autostart entry starts
     QString autostartDir; // $XDG_CONFIG_HOME/autostart
+    bool desktop = false; // a display to open windows on (DISPLAY or WAYLAND_DISPLAY)
 };
 
 // The context of this process: the version built in, the running binary,
-// the user's autostart folder. Needs no application object.
+// the user's autostart folder, the display. Needs no application object.
 CommandLineContext systemCommandLineContext();
 
-// Handles the arguments (argv without argv[0]) in the GNU manner. Returns the
-// exit status when the program has done its work here (--help, --version,
-// --autostart, a usage error: 2), or nothing when the clock is to start.
-// Qt's own options (-platform, -display, -session ...) are left to Qt.
-std::optional<int> runCommandLine(const QStringList& args, const CommandLineContext& context, QTextStream& out,
-                                  QTextStream& err);
+// What one run of the program is asked to do, with its values.
+struct CommandLine {
+    enum class Action {
+        StartClock,  // no option of ours: the clock (or the one already running)
+        Exit,        // a usage error, already reported; `status` says how to end
+        Help,        // --help
+        Version,     // --version
+        Autostart,   // --autostart=on|off
+        Quiet,       // --quiet FROM-TO|off
+        CheckVoice,  // --check-voice [DIR] [--json]
+        RecordVoice, // --record-voice [DIR] [--only NAMES]
+    };
+    Action action = Action::StartClock;
+    int status = 0;                // Exit
+    bool autostartOn = false;      // Autostart
+    QuietRequest quiet;            // Quiet
+    std::optional<QString> folder; // CheckVoice, RecordVoice; nothing: ask for it in a window
+    bool json = false;             // CheckVoice
+    std::vector<std::string> only; // RecordVoice: just these sound names, in this order
+};
 
-// The same for main()'s arguments, with this process's context, printing
-// to stdout and stderr.
-std::optional<int> runCommandLine(int argc, char** argv);
+// Reads the arguments (argv without argv[0]) once, in the GNU manner. A usage
+// error is written to `err` and gives Exit with status 2. Qt's own options
+// (-platform, -display, -session ...) are passed over and left to Qt.
+CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& context, QTextStream& err);
+
+// Does what needs neither a window nor the settings: Help, Version, Autostart
+// and Exit. Returns the exit status, or nothing for the other actions.
+std::optional<int> runSimpleAction(const CommandLine& command, const CommandLineContext& context, QTextStream& out,
+                                   QTextStream& err);
+
+// main()'s arguments as a list, without the program's name.
+QStringList commandLineArguments(int argc, char** argv);
 
 // The autostart entry's Exec value for a program path: quoted as desktop
 // entries require, so that no character of the path is taken for a field

@@ -27,6 +27,11 @@ bool UiPlayback::play(const std::string& path)
     return waitFor([&] { return inner_.play(path); });
 }
 
+bool UiPlayback::playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels)
+{
+    return waitFor([&] { return inner_.playSamples(samples, frames, rate, channels); });
+}
+
 void UiPlayback::finish()
 {
     waitFor([&] {

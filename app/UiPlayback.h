@@ -12,6 +12,7 @@ public:
     explicit UiPlayback(AudioOutput& inner) : inner_(inner) {}
 
     bool play(const std::string& path) override;
+    bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
     void finish() override;
     bool busy() const { return busy_; }
 

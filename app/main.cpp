@@ -1,15 +1,20 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "PulseAudioInput.h"
 #include "PulseAudioOutput.h"
 #include "QuietSettings.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "Termination.h"
 #include "VoiceCheck.h"
+#include "recorder/RecorderWindow.h"
+#include "recorder/VoiceReportPage.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -17,23 +22,11 @@
 namespace {
 
 // "--quiet 22:00-07:00" and "--quiet off" change the settings file, tell a
-// running clock to read it again, and end there. Returns the exit code, or -1
-// when the clock is to start.
-int setQuietHoursOnly(int argc, char** argv)
+// running clock to read it again, and end there.
+int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const horavox::QuietOption option = horavox::parseQuietOption(arguments);
-    switch (option.kind) {
-    case horavox::QuietOption::Kind::Absent: return -1;
-    case horavox::QuietOption::Kind::Invalid:
-        std::fprintf(stderr, "horavox: %s\n", option.error.toLocal8Bit().constData());
-        return 2;
-    case horavox::QuietOption::Kind::Request: break;
-    }
     try {
-        const QString done = horavox::writeQuietRequest(horavox::settingsFilePath(), option.request);
+        const QString done = horavox::writeQuietRequest(horavox::settingsFilePath(), request);
         std::printf("%s\n", done.toLocal8Bit().constData());
     } catch (const horavox::SettingsError& e) {
         std::fprintf(stderr, "horavox: %s.\n", e.what());
@@ -46,17 +39,71 @@ int setQuietHoursOnly(int argc, char** argv)
     return 0;
 }
 
+// The folder named on the command line, or the one the user picks; empty
+// when the user cancels.
+QString voiceFolder(const horavox::CommandLine& command, const QString& title)
+{
+    if (command.folder)
+        return *command.folder;
+    return horavox::askForVoiceFolder(title);
+}
+
+int checkVoiceInWindow(int argc, char** argv, const horavox::CommandLine& command)
+{
+    horavox::Application app(argc, argv);
+    const QString folder = voiceFolder(command, QStringLiteral("Check a voice"));
+    if (folder.isEmpty())
+        return horavox::kFolderNotChosen;
+    horavox::VoiceReportWindow window(folder);
+    window.show();
+    app.exec();
+    return window.status();
+}
+
+int recordVoice(int argc, char** argv, const horavox::CommandLine& command)
+{
+    horavox::Application app(argc, argv);
+    const QString folder = voiceFolder(command, QStringLiteral("Record a voice"));
+    if (folder.isEmpty())
+        return horavox::kFolderNotChosen;
+    // A new voice may name a folder that is not there yet.
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.toLocal8Bit().constData());
+        return 2;
+    }
+    horavox::PulseAudioInput input;
+    horavox::PulseAudioOutput output;
+    horavox::RecorderWindow window(folder, command.only, input, output);
+    window.show();
+    app.exec();
+    return window.status();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Checking a voice folder needs no window and no display.
-    if (const auto status = horavox::runVoiceCheckOption({argv + 1, argv + argc}, std::cout, std::cerr))
-        return *status;
-    if (const int code = setQuietHoursOnly(argc, argv); code >= 0)
-        return code;
-    if (const auto status = horavox::runCommandLine(argc, argv))
-        return *status;
+    const horavox::CommandLineContext context = horavox::systemCommandLineContext();
+    horavox::CommandLine command;
+    {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        command = horavox::parseCommandLine(horavox::commandLineArguments(argc, argv), context, err);
+        if (const auto status = horavox::runSimpleAction(command, context, out, err))
+            return *status;
+    }
+    switch (command.action) {
+    case horavox::CommandLine::Action::Quiet: return setQuietHours(argc, argv, command.quiet);
+    case horavox::CommandLine::Action::CheckVoice:
+        // Checking a named folder needs no window and no display.
+        if (command.folder)
+            return horavox::runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, std::cout,
+                                          std::cerr);
+        return checkVoiceInWindow(argc, argv, command);
+    case horavox::CommandLine::Action::RecordVoice: return recordVoice(argc, argv, command);
+    default: break;
+    }
+
     horavox::catchTermination();
     // A file-size limit must fail the settings write, not kill the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -93,9 +93,8 @@ std::string clockText(int hour, int minute); // "07:05"
 std::string voiceCheckText(const VoiceCheck& check);
 std::string voiceCheckJson(const VoiceCheck& check);
 
-// `--check-voice DIR [--json]` anywhere among the arguments: runs the check,
-// prints the report and gives the exit status; nothing when the option is not
-// there. Wrong arguments give 2 with a usage line on `err`.
-std::optional<int> runVoiceCheckOption(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `--check-voice DIR [--json]`: checks the folder, prints the report (as
+// text, or as JSON with `json`) and gives the exit status.
+int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::ostream& err);
 
 } // namespace horavox

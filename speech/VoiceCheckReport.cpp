@@ -245,36 +245,11 @@ std::string voiceCheckJson(const VoiceCheck& check)
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
-std::optional<int> runVoiceCheckOption(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::ostream& err)
 {
-    const auto option = std::find(args.begin(), args.end(), "--check-voice");
-    if (option == args.end())
-        return std::nullopt;
-
-    std::optional<std::string> folder;
-    bool json = false;
-    bool wrong = false;
-    for (auto it = args.begin(); it != args.end(); ++it) {
-        if (it == option) {
-            if (++it == args.end()) {
-                wrong = true;
-                break;
-            }
-            folder = *it;
-        } else if (*it == "--json") {
-            json = true;
-        } else {
-            wrong = true;
-        }
-    }
-    if (wrong || !folder) {
-        err << "usage: horavox --check-voice DIR [--json]\n";
-        return 2;
-    }
-
-    const VoiceCheck check = checkVoice(*folder);
+    const VoiceCheck check = checkVoice(folder);
     if (!check.folderReadable)
-        err << "horavox: cannot read the voice folder " << *folder << "\n";
+        err << "horavox: cannot read the voice folder " << folder << "\n";
     if (json)
         out << voiceCheckJson(check);
     else if (check.folderReadable)

@@ -1,5 +1,6 @@
-// The command line: GNU help and version, usage errors, and the autostart
-// entry written and removed.
+// The command line: GNU help and version, usage errors, the autostart entry
+// written and removed, and what the one parse hands main() for the options
+// that need more than the command line.
 #include "CommandLine.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@ Run run(const QStringList& args, const CommandLineContext& context)
     Run r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.status = runCommandLine(args, context, out, err);
+    r.status = runSimpleAction(parseCommandLine(args, context, err), context, out, err);
     out.flush();
     err.flush();
     return r;
@@ -88,6 +89,163 @@ private slots:
         QTest::newRow("Qt option missing value")
             << QStringList{"-session"} << 2 << QString()
             << QStringLiteral("horavox: option '-session' requires an argument\n") + hint;
+    }
+
+    // Usage errors of the options whose work main() does; the messages of the
+    // voice check and of --quiet are the ones they always gave.
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QString>("err");
+        const QString hint = QStringLiteral("Try 'horavox --help' for more information.\n");
+        const QString check = QStringLiteral("usage: horavox --check-voice DIR [--json]\n");
+        QTest::newRow("check without folder or display") << QStringList{"--check-voice"} << false << check;
+        QTest::newRow("check as JSON without folder") << QStringList{"--check-voice", "--json"} << true << check;
+        QTest::newRow("check with a stray option") << QStringList{"--check-voice", "v", "--loud"} << true << check;
+        QTest::newRow("check after a stray option") << QStringList{"--loud", "--check-voice", "v"} << true << check;
+        QTest::newRow("check with two folders") << QStringList{"--check-voice", "v", "w"} << true << check;
+        QTest::newRow("check with a bad --quiet") << QStringList{"--quiet", "x", "--check-voice", "v"} << true << check;
+        QTest::newRow("check and record") << QStringList{"--record-voice", "--check-voice", "v"} << true << check;
+        QTest::newRow("JSON alone") << QStringList{"--json"} << true
+                                    << QStringLiteral("horavox: unrecognized option '--json'\n") + hint;
+        QTest::newRow("quiet without value")
+            << QStringList{"--quiet"} << true << QStringLiteral("horavox: --quiet needs HH:MM-HH:MM or off\n");
+        QTest::newRow("quiet with one time")
+            << QStringList{"--quiet", "22:00"} << true
+            << QStringLiteral("horavox: --quiet takes HH:MM-HH:MM (24-hour) or off, not \"22:00\"\n");
+        QTest::newRow("quiet and autostart")
+            << QStringList{"--quiet", "off", "--autostart=on"} << true
+            << QStringLiteral("horavox: options '--quiet' and '--autostart' cannot be used together\n") + hint;
+        QTest::newRow("record and quiet")
+            << QStringList{"--record-voice", "v", "--quiet=off"} << true
+            << QStringLiteral("horavox: options '--record-voice' and '--quiet' cannot be used together\n") + hint;
+        QTest::newRow("record with two folders")
+            << QStringList{"--record-voice", "v", "w"} << true << QStringLiteral("horavox: extra operand 'w'\n") + hint;
+        QTest::newRow("only without record")
+            << QStringList{"--only", "30"} << true
+            << QStringLiteral("horavox: option '--only' goes with '--record-voice'\n") + hint;
+        QTest::newRow("only without names") << QStringList{"--record-voice", "--only"} << true
+                                            << QStringLiteral("horavox: option '--only' requires an argument\n") + hint;
+        QTest::newRow("help after an error") << QStringList{"--record-voice", "--bogus", "--help"} << true
+                                             << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, desktop);
+        QFETCH(QString, err);
+        CommandLineContext c = context();
+        c.desktop = desktop;
+        const Run r = run(args, c);
+        QCOMPARE(r.status.value_or(-1), 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, err);
+    }
+
+    // A list of names the recorder does not know: a usage error that names it.
+    void onlyWithAnUnknownName()
+    {
+        const Run r = run({"--record-voice", "v", "--only", "30,tridesetak"}, context());
+        QCOMPARE(r.status.value_or(-1), 2);
+        QVERIFY2(r.err.startsWith(QStringLiteral("horavox: --only: ")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("tridesetak")), qPrintable(r.err));
+        QVERIFY(r.err.endsWith(QStringLiteral("Try 'horavox --help' for more information.\n")));
+    }
+
+    // What the single parse hands on, with its values.
+    void actions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("folder"); // "?" for none: asked for in a window
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<QStringList>("only");
+        using A = CommandLine::Action;
+        const QStringList none;
+        QTest::newRow("clock") << QStringList{} << true << int(A::StartClock) << "?" << false << none;
+        QTest::newRow("check") << QStringList{"--check-voice", "v"} << false << int(A::CheckVoice) << "v" << false
+                               << none;
+        QTest::newRow("check, JSON before")
+            << QStringList{"--json", "--check-voice", "v"} << false << int(A::CheckVoice) << "v" << true << none;
+        QTest::newRow("check=DIR, JSON after")
+            << QStringList{"--check-voice=-v", "--json"} << false << int(A::CheckVoice) << "-v" << true << none;
+        QTest::newRow("check, empty folder")
+            << QStringList{"--check-voice", ""} << false << int(A::CheckVoice) << "" << false << none;
+        QTest::newRow("check on a desktop, asking")
+            << QStringList{"--check-voice"} << true << int(A::CheckVoice) << "?" << false << none;
+        QTest::newRow("check asking, Qt option")
+            << QStringList{"--check-voice", "-platform", "xcb"} << true << int(A::CheckVoice) << "?" << false << none;
+        QTest::newRow("record, asking") << QStringList{"--record-voice"} << true << int(A::RecordVoice) << "?" << false
+                                        << none;
+        QTest::newRow("record without a display")
+            << QStringList{"--record-voice", "v"} << false << int(A::RecordVoice) << "v" << false << none;
+        QTest::newRow("record only") << QStringList{"--record-voice", "v", "--only", "30,sati"} << true
+                                     << int(A::RecordVoice) << "v" << false << QStringList{"30", "sati"};
+        QTest::newRow("only first, its order, its blanks")
+            << QStringList{"--only=sati, 30", "-display", ":1", "--record-voice=v"} << true << int(A::RecordVoice)
+            << "v" << false << QStringList{"sati", "30"};
+        QTest::newRow("only, asking") << QStringList{"--record-voice", "--only", "5h"} << true << int(A::RecordVoice)
+                                      << "?" << false << QStringList{"5h"};
+        QTest::newRow("help wins over what follows")
+            << QStringList{"--record-voice", "v", "--help", "--bogus"} << true << int(A::Help) << "?" << false << none;
+        QTest::newRow("version") << QStringList{"--check-voice", "v", "--version"} << true << int(A::Version) << "?"
+                                 << false << none;
+        QTest::newRow("quiet") << QStringList{"--quiet", "off"} << true << int(A::Quiet) << "?" << false << none;
+        QTest::newRow("autostart") << QStringList{"--autostart", "off"} << true << int(A::Autostart) << "?" << false
+                                   << none;
+    }
+
+    void actions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, desktop);
+        QFETCH(int, action);
+        QFETCH(QString, folder);
+        QFETCH(bool, json);
+        QFETCH(QStringList, only);
+        CommandLineContext c = context();
+        c.desktop = desktop;
+        QString errors;
+        QTextStream err(&errors);
+        const CommandLine command = parseCommandLine(args, c, err);
+        err.flush();
+        QCOMPARE(errors, QString());
+        QCOMPARE(int(command.action), action);
+        QCOMPARE(command.folder.value_or(QStringLiteral("?")), folder);
+        QCOMPARE(command.json, json);
+        QStringList names;
+        for (const std::string& name : command.only)
+            names << QString::fromStdString(name);
+        QCOMPARE(names, only);
+    }
+
+    void quietValues_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("off");
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        QTest::newRow("span") << QStringList{"--quiet", "22:00-07:00"} << false << QTime(22, 0) << QTime(7, 0);
+        QTest::newRow("after =") << QStringList{"--quiet=7:30-8:05"} << false << QTime(7, 30) << QTime(8, 5);
+        QTest::newRow("off") << QStringList{"--quiet", "OFF"} << true << QTime() << QTime();
+        QTest::newRow("the last counts") << QStringList{"--quiet", "22:00-07:00", "-reverse", "--quiet", "off"} << true
+                                         << QTime() << QTime();
+    }
+
+    void quietValues()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, off);
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        QString errors;
+        QTextStream err(&errors);
+        const CommandLine command = parseCommandLine(args, context(), err);
+        QCOMPARE(int(command.action), int(CommandLine::Action::Quiet));
+        QCOMPARE(command.quiet, (QuietRequest{off, from, to}));
     }
 
     void outcome()

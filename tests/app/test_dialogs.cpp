@@ -613,7 +613,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, text);
         QListWidget* list = about->TextListBox1;
-        QCOMPARE(list->count(), 55);
+        QCOMPARE(list->count(), 59);
         QCOMPARE(list->item(line - 1)->text(), text);
         QCOMPARE(list->visualItemRect(list->item(line - 1)).height(), 13);
     }
@@ -621,15 +621,18 @@ private slots:
     void closingParagraph()
     {
         QListWidget* list = about->TextListBox1;
-        QCOMPARE(list->count(), 55);
+        QCOMPARE(list->count(), 59);
         QString paragraph;
-        for (int line = 42; line <= 55; ++line) {
+        for (int line = 42; line <= 59; ++line) {
             QVERIFY2(!list->item(line - 1)->text().trimmed().isEmpty(), qPrintable(QString::number(line)));
             paragraph += list->item(line - 1)->text() + QLatin1Char(' ');
         }
         // It says where the clock finds its voice before the user sets one.
         QVERIFY(paragraph.contains(QStringLiteral("Path1, Path2 or Path3")));
         QVERIFY(paragraph.contains(QStringLiteral("installed default voice")));
+        // And where the tools for making a voice are, by command and menu action.
+        for (const char* tool : {"horavox --record-voice", "horavox --check-voice", "\"Record a voice\"", "Check a"})
+            QVERIFY2(paragraph.contains(QString::fromLatin1(tool)), tool);
     }
 
     void aboutWindowFrame()

@@ -446,30 +446,23 @@ TEST(VoiceCheck, JsonGivesTheSameFacts)
     EXPECT_DOUBLE_EQ(notes[0].toObject()["db"].toDouble(), -20.0);
 }
 
-struct OptionCase {
+struct RunCase {
     const char* label;
-    Lines args; // "DIR" stands for a good voice folder, "NONE" for a path that is not there
-    std::optional<int> status;
+    const char* folder; // "DIR" stands for a good voice folder, "NONE" for a path that is not there
+    bool json;
+    int status;
     const char* outStarts; // what the report printed starts with
     const char* err;
 };
 
-const std::vector<OptionCase> kOptionCases = {
-    {"not asked", {"--quiet"}, std::nullopt, "", ""},
-    {"text", {"--check-voice", "DIR"}, 0, "Voice folder: ", ""},
-    {"json after", {"--check-voice", "DIR", "--json"}, 0, "{", ""},
-    {"json before", {"--json", "--check-voice", "DIR"}, 0, "{", ""},
-    {"no folder", {"--check-voice"}, 2, "", "usage: horavox --check-voice DIR [--json]\n"},
-    {"stray argument", {"--check-voice", "DIR", "--loud"}, 2, "", "usage: horavox --check-voice DIR [--json]\n"},
-    {"folder not there", {"--check-voice", "NONE"}, 2, "", "horavox: cannot read the voice folder NONE\n"},
-    {"folder not there, json",
-     {"--check-voice", "NONE", "--json"},
-     2,
-     "{",
-     "horavox: cannot read the voice folder NONE\n"},
+const std::vector<RunCase> kRunCases = {
+    {"text", "DIR", false, 0, "Voice folder: ", ""},
+    {"json", "DIR", true, 0, "{", ""},
+    {"folder not there", "NONE", false, 2, "", "horavox: cannot read the voice folder NONE\n"},
+    {"folder not there, json", "NONE", true, 2, "{", "horavox: cannot read the voice folder NONE\n"},
 };
 
-class VoiceCheckOption : public ::testing::TestWithParam<OptionCase> {};
+class VoiceCheckRun : public ::testing::TestWithParam<RunCase> {};
 
 std::string replaced(std::string text, const std::string& what, const std::string& by)
 {
@@ -478,21 +471,18 @@ std::string replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
-TEST_P(VoiceCheckOption, GivesTheStatusAndPrintsTheReport)
+TEST_P(VoiceCheckRun, GivesTheStatusAndPrintsTheReport)
 {
-    const OptionCase& c = GetParam();
+    const RunCase& c = GetParam();
     TempDir dir;
     fs::create_directories(dir.path() / "voice");
     writeVoice(dir.path() / "voice", folderA());
     const std::string good = (dir.path() / "voice").string();
     const std::string none = (dir.path() / "none").string();
-    Lines args;
-    for (const std::string& a : c.args)
-        args.push_back(a == "DIR" ? good : a == "NONE" ? none : a);
 
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runVoiceCheckOption(args, out, err), c.status);
+    EXPECT_EQ(runVoiceCheck(std::string(c.folder) == "DIR" ? good : none, c.json, out, err), c.status);
     EXPECT_EQ(out.str().substr(0, std::string(c.outStarts).size()), c.outStarts);
     if (*c.outStarts == '\0') {
         EXPECT_EQ(out.str(), "");
@@ -500,11 +490,11 @@ TEST_P(VoiceCheckOption, GivesTheStatusAndPrintsTheReport)
     EXPECT_EQ(err.str(), replaced(c.err, "NONE", none));
     if (*c.outStarts == '{') {
         const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()));
-        EXPECT_EQ(doc.object()["status"].toInt(), *c.status);
+        EXPECT_EQ(doc.object()["status"].toInt(), c.status);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, VoiceCheckOption, ::testing::ValuesIn(kOptionCases),
+INSTANTIATE_TEST_SUITE_P(Folders, VoiceCheckRun, ::testing::ValuesIn(kRunCases),
                          [](const auto& test) { return testName(test.param.label); });
 
 } // namespace

@@ -1,0 +1,438 @@
+#include "RecorderWindow.h"
+
+#include "VoiceCheck.h"
+#include "VoiceReportPage.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace horavox {
+
+namespace {
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QPushButton* button(const QString& text, const QString& name, const QString& description, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    b->setAccessibleDescription(description);
+    // Enter presses the button that has the focus, as in a dialog.
+    b->setAutoDefault(true);
+    // A click leaves the focus where it was, so Space keeps recording.
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+} // namespace
+
+RecorderWindow::RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input,
+                               AudioOutput& output, QWidget* parent)
+    : QWidget(parent), folder_(QFile::encodeName(folder).toStdString()), input_(input), output_(output),
+      steps_(recordingSteps(folder_, only)), step_(firstStepToRecord(steps_)), rate_(folderSampleRate(folder_)),
+      pages_(new QStackedWidget(this)), report_(new VoiceReportPage)
+{
+    setWindowTitle(QStringLiteral("Record a voice - %1").arg(QDir::toNativeSeparators(folder)));
+    poll_.setInterval(30);
+    connect(&poll_, &QTimer::timeout, this, &RecorderWindow::poll);
+
+    auto* page = new QWidget;
+    name_ = new QLabel(page);
+    name_->setObjectName(QStringLiteral("name"));
+    // The name holds the focus: a screen reader reads it, and its description
+    // (the state) whenever that changes.
+    name_->setFocusPolicy(Qt::StrongFocus);
+    QFont big = name_->font();
+    big.setPointSizeF(big.pointSizeF() * 2.5);
+    big.setBold(true);
+    name_->setFont(big);
+    say_ = new QLabel(page);
+    say_->setObjectName(QStringLiteral("say"));
+    say_->setWordWrap(true);
+    QFont larger = say_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    say_->setFont(larger);
+    note_ = new QLabel(page);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+    required_ = new QLabel(page);
+    required_->setObjectName(QStringLiteral("required"));
+    progress_ = new QLabel(page);
+    progress_->setObjectName(QStringLiteral("progress"));
+    level_ = new QProgressBar(page);
+    level_->setObjectName(QStringLiteral("level"));
+    level_->setRange(0, 100);
+    level_->setValue(0);
+    level_->setTextVisible(false);
+    level_->setAccessibleName(QStringLiteral("Input level"));
+    stateLabel_ = new QLabel(page);
+    stateLabel_->setObjectName(QStringLiteral("state"));
+    stateLabel_->setWordWrap(true);
+    stateLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    record_ = button(QStringLiteral("Re&cord"), QStringLiteral("record"), QStringLiteral("Space"), page);
+    keep_ = button(QStringLiteral("&Keep"), QStringLiteral("keep"), QStringLiteral("Enter"), page);
+    redo_ = button(QStringLiteral("&Redo"), QStringLiteral("redo"), QStringLiteral("R"), page);
+    play_ = button(QStringLiteral("&Play"), QStringLiteral("play"), QStringLiteral("P"), page);
+    back_ = button(QStringLiteral("&Back"), QStringLiteral("back"), QStringLiteral("Left or B"), page);
+    next_ = button(QStringLiteral("&Next"), QStringLiteral("next"), QStringLiteral("Right or N"), page);
+    finish_ = button(QStringLiteral("&Finish"), QStringLiteral("finish"), QStringLiteral("Esc"), page);
+    connect(record_, &QPushButton::clicked, this, &RecorderWindow::recordOrStop);
+    connect(keep_, &QPushButton::clicked, this, &RecorderWindow::keep);
+    connect(redo_, &QPushButton::clicked, this, &RecorderWindow::redo);
+    connect(play_, &QPushButton::clicked, this, &RecorderWindow::play);
+    connect(back_, &QPushButton::clicked, this, &RecorderWindow::back);
+    connect(next_, &QPushButton::clicked, this, &RecorderWindow::next);
+    connect(finish_, &QPushButton::clicked, this, &RecorderWindow::endSession);
+
+    auto* takeButtons = new QHBoxLayout;
+    for (QPushButton* b : {record_, keep_, redo_, play_})
+        takeButtons->addWidget(b);
+    auto* moveButtons = new QHBoxLayout;
+    for (QPushButton* b : {back_, next_})
+        moveButtons->addWidget(b);
+    moveButtons->addStretch();
+    moveButtons->addWidget(finish_);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(name_);
+    layout->addWidget(say_);
+    layout->addWidget(note_);
+    layout->addWidget(required_);
+    layout->addWidget(progress_);
+    layout->addSpacing(8);
+    layout->addWidget(level_);
+    layout->addWidget(stateLabel_);
+    layout->addStretch();
+    layout->addLayout(takeButtons);
+    layout->addLayout(moveButtons);
+    QWidget* previous = name_;
+    for (QPushButton* b : {record_, keep_, redo_, play_, back_, next_, finish_}) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+
+    pages_->addWidget(page);
+    pages_->addWidget(report_);
+    connect(report_, &VoiceReportPage::done, this, &QWidget::close);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pages_);
+    resize(560, 400);
+
+    if (steps_.empty()) {
+        endSession();
+        return;
+    }
+    showStep();
+    setState(State::Ready);
+    name_->setFocus();
+}
+
+RecorderWindow::~RecorderWindow()
+{
+    if (take_)
+        input_.stop();
+}
+
+int RecorderWindow::status() const
+{
+    return state_ == State::Ended ? report_->status() : 1;
+}
+
+QString RecorderWindow::message() const
+{
+    const auto withDetail = [this](const QString& text) {
+        return detail_.isEmpty() ? text : detail_ + QLatin1Char(' ') + text;
+    };
+    switch (state_) {
+    case State::Ready:
+        return withDetail(steps_[step_].recorded
+                              ? QStringLiteral("Saved. P plays it, Space records it again, N goes on.")
+                              : QStringLiteral("Press Space, then say it."));
+    case State::Waiting: return QStringLiteral("Waiting for speech: say it now.");
+    case State::Recording: return QStringLiteral("Recording...");
+    case State::TakeReady:
+        return withDetail(QStringLiteral("Take ready: Enter keeps it, P plays it, R records it again."));
+    case State::NothingHeard: return QStringLiteral("Nothing heard. Press Space to try again.");
+    case State::Failed: return detail_;
+    case State::Ended: return QStringLiteral("The session has ended.");
+    }
+    return {};
+}
+
+QString RecorderWindow::progressText() const
+{
+    size_t required = 0;
+    size_t recorded = 0;
+    for (const RecordingStep& s : steps_) {
+        required += s.required ? 1 : 0;
+        recorded += s.required && s.recorded ? 1 : 0;
+    }
+    QString text = QStringLiteral("Sound %1 of %2").arg(step_ + 1).arg(steps_.size());
+    if (required > 0)
+        text += QStringLiteral(", %1 of %2 required recorded").arg(recorded).arg(required);
+    return text;
+}
+
+void RecorderWindow::showStep()
+{
+    const RecordingStep& s = steps_[step_];
+    name_->setText(qs(s.name));
+    say_->setText(QStringLiteral("Say: \u201c%1\u201d").arg(qs(s.say)));
+    note_->setText(qs(s.note));
+    note_->setVisible(!s.note.empty());
+    required_->setText(s.required ? QStringLiteral("Required") : QStringLiteral("Optional"));
+    progress_->setText(progressText());
+    QString spoken = QStringLiteral("%1, %2. Say: %3.")
+                         .arg(qs(s.name), s.required ? QStringLiteral("required") : QStringLiteral("optional"),
+                              qs(s.say));
+    if (!s.note.empty())
+        spoken += QLatin1Char(' ') + qs(s.note);
+    name_->setAccessibleName(spoken);
+}
+
+void RecorderWindow::setState(State state, const QString& detail)
+{
+    state_ = state;
+    detail_ = detail;
+    const QString text = message();
+    stateLabel_->setText(text);
+    name_->setAccessibleDescription(text);
+    updateControls();
+}
+
+void RecorderWindow::updateControls()
+{
+    const bool running = take_.has_value();
+    const bool recorded = step_ < steps_.size() && steps_[step_].recorded;
+    record_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("Re&cord"));
+    record_->setAccessibleName(running ? QStringLiteral("Stop") : QStringLiteral("Record"));
+    keep_->setEnabled(!running && !ready_.empty());
+    redo_->setEnabled(running || !ready_.empty());
+    play_->setEnabled(!running && (!ready_.empty() || recorded));
+    back_->setEnabled(step_ > 0);
+}
+
+void RecorderWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (state_ == State::Ended || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space: recordOrStop(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: keep(); break;
+    case Qt::Key_R: redo(); break;
+    case Qt::Key_P: play(); break;
+    case Qt::Key_N:
+    case Qt::Key_Right: next(); break;
+    case Qt::Key_B:
+    case Qt::Key_Left: back(); break;
+    case Qt::Key_Escape: escape(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void RecorderWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the window ends the session as Esc does: the report comes first.
+    if (state_ != State::Ended) {
+        event->ignore();
+        endSession();
+        return;
+    }
+    event->accept();
+}
+
+void RecorderWindow::recordOrStop()
+{
+    if (state_ == State::Ended)
+        return;
+    if (take_)
+        finishTake();
+    else
+        startTake();
+}
+
+void RecorderWindow::startTake()
+{
+    discardTake();
+    std::string error;
+    if (!input_.start(rate_, error)) {
+        setState(State::Failed, QStringLiteral("Cannot record: %1").arg(qs(error)));
+        return;
+    }
+    take_.emplace(rate_);
+    poll_.start();
+    setState(State::Waiting);
+}
+
+void RecorderWindow::poll()
+{
+    if (!take_)
+        return;
+    std::vector<float> block;
+    if (!input_.take(block)) {
+        discardTake();
+        setState(State::Failed, QStringLiteral("Recording stopped: the sound input failed. "
+                                               "Is a microphone there and the sound server running?"));
+        return;
+    }
+    if (!block.empty())
+        take_->add(block);
+    level_->setValue(static_cast<int>(std::lround(std::clamp(take_->level(), 0.0, 1.0) * 100)));
+    if (take_->over())
+        finishTake();
+    else if (take_->state() == TakeRecorder::State::Speaking && state_ != State::Recording)
+        setState(State::Recording);
+}
+
+void RecorderWindow::finishTake()
+{
+    // What came in since the last poll belongs to the take as well.
+    std::vector<float> rest;
+    if (take_->state() == TakeRecorder::State::Waiting || take_->state() == TakeRecorder::State::Speaking) {
+        if (input_.take(rest) && !rest.empty())
+            take_->add(rest);
+    }
+    const bool tooLong = take_->state() == TakeRecorder::State::TooLong;
+    ready_ = processTake(take_->samples(), rate_);
+    poll_.stop();
+    input_.stop();
+    take_.reset();
+    level_->setValue(0);
+    if (ready_.empty())
+        setState(State::NothingHeard);
+    else
+        setState(State::TakeReady,
+                 tooLong ? QStringLiteral("The take went on too long; listen to it before you keep it.") : QString());
+}
+
+void RecorderWindow::discardTake()
+{
+    if (take_) {
+        poll_.stop();
+        input_.stop();
+        take_.reset();
+    }
+    ready_ = {};
+    level_->setValue(0);
+}
+
+void RecorderWindow::keep()
+{
+    if (state_ == State::Ended || take_)
+        return;
+    if (ready_.empty()) {
+        // Nothing new: a name recorded before is kept as it is.
+        if (steps_[step_].recorded)
+            next();
+        return;
+    }
+    std::string error;
+    const std::optional<std::string> path = writeRecording(folder_, steps_[step_].name, ready_, error);
+    if (!path) {
+        // The take stays, so Enter can try again.
+        setState(State::Failed, QStringLiteral("Cannot save: %1").arg(qs(error)));
+        return;
+    }
+    steps_[step_].recorded = true;
+    ready_ = {};
+    const QString saved = QStringLiteral("Saved %1.").arg(QFileInfo(QFile::decodeName(path->c_str())).fileName());
+    if (step_ + 1 < steps_.size())
+        goTo(step_ + 1, saved);
+    else
+        endSession();
+}
+
+void RecorderWindow::redo()
+{
+    if (state_ == State::Ended)
+        return;
+    startTake();
+}
+
+void RecorderWindow::play()
+{
+    if (state_ == State::Ended || take_)
+        return;
+    if (!ready_.empty()) {
+        output_.playSamples(ready_.samples.data(), ready_.samples.size(), ready_.rate, 1);
+        return;
+    }
+    if (steps_[step_].recorded) {
+        if (const auto path = findRecording(folder_, steps_[step_].name))
+            output_.play(*path);
+    }
+}
+
+void RecorderWindow::next()
+{
+    if (state_ == State::Ended)
+        return;
+    discardTake();
+    if (step_ + 1 < steps_.size())
+        goTo(step_ + 1);
+    else
+        endSession();
+}
+
+void RecorderWindow::back()
+{
+    if (state_ == State::Ended)
+        return;
+    discardTake();
+    goTo(step_ > 0 ? step_ - 1 : 0);
+}
+
+void RecorderWindow::escape()
+{
+    if (state_ == State::Ended)
+        return;
+    if (take_ || !ready_.empty()) {
+        discardTake();
+        setState(State::Ready);
+        return;
+    }
+    endSession();
+}
+
+void RecorderWindow::goTo(size_t step, const QString& detail)
+{
+    step_ = step;
+    showStep();
+    setState(State::Ready, detail);
+}
+
+void RecorderWindow::endSession()
+{
+    if (state_ == State::Ended)
+        return;
+    discardTake();
+    state_ = State::Ended;
+    detail_.clear();
+    report_->showCheck(checkVoice(folder_));
+    pages_->setCurrentWidget(report_);
+    report_->report()->setFocus();
+}
+
+} // namespace horavox
