@@ -462,6 +462,11 @@ const std::vector<RunCase> kRunCases = {
     {"folder not there, json", "NONE", true, 2, "{", "horavox: cannot read the voice folder NONE\n"},
 };
 
+void PrintTo(const RunCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class VoiceCheckRun : public ::testing::TestWithParam<RunCase> {};
 
 std::string replaced(std::string text, const std::string& what, const std::string& by)
