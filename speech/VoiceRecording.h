@@ -10,11 +10,11 @@ namespace horavox {
 // ---- What to record, and in which order ----------------------------------
 
 struct RecordingStep {
-    std::string name;   // sound name, e.g. "13h"
-    bool required;      // needed to speak every time of day
-    std::string say;    // what to say, e.g. "trinaest sati"
-    std::string note;   // a hint for people, e.g. "said before every time (optional lead-in)"; may be empty
-    bool recorded;      // the folder already holds a playable recording of it
+    std::string name; // sound name, e.g. "13h"
+    bool required;    // needed to speak every time of day
+    std::string say;  // what to say, e.g. "trinaest sati"
+    std::string note; // a hint for people, e.g. "said before every time (optional lead-in)"; may be empty
+    bool recorded;    // the folder already holds a playable recording of it
 };
 
 // Every sound name a sentence can use: the required ones first, then the
@@ -83,8 +83,7 @@ unsigned folderSampleRate(const std::string& folder, const FileProbe& probe = sy
 // else as NAME.wav. Atomic: written to a new file beside it, flushed, then
 // renamed, so an interrupted write leaves the folder as it was. Returns the
 // path written, or nothing with a reason for people in `error`.
-std::optional<std::string> writeRecording(const std::string& folder, const std::string& name,
-                                          const ProcessedTake& take, std::string& error,
-                                          const FileProbe& probe = systemFileProbe());
+std::optional<std::string> writeRecording(const std::string& folder, const std::string& name, const ProcessedTake& take,
+                                          std::string& error, const FileProbe& probe = systemFileProbe());
 
 } // namespace horavox
