@@ -236,6 +236,13 @@ void RecorderWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    // A held key repeats; only moving through the names may repeat.
+    const bool moves = event->key() == Qt::Key_N || event->key() == Qt::Key_B || event->key() == Qt::Key_Left
+                       || event->key() == Qt::Key_Right;
+    if (event->isAutoRepeat() && !moves) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Space: recordOrStop(); break;
     case Qt::Key_Return:

@@ -425,6 +425,48 @@ private slots:
         QTRY_VERIFY(!window_->isVisible());
     }
 
+    // `--check-voice` without a folder: the same report in a window of its own.
+    void reportWindow_data()
+    {
+        QTest::addColumn<QString>("folder"); // "complete", "empty" or "none"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("key");
+        QTest::newRow("complete, Enter") << "complete" << 0
+                                         << "All is spoken right: every minute of the day is complete and correct."
+                                         << int(Qt::Key_Return);
+        QTest::newRow("one missing, Esc") << "one missing" << 1
+                                          << "Not yet: 1 required recording is missing or not playable; "
+                                             "83 of 1440 minutes are not spoken right."
+                                          << int(Qt::Key_Escape);
+        QTest::newRow("not there") << "none" << 2 << "The folder cannot be read." << int(Qt::Key_Escape);
+    }
+
+    void reportWindow()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, status);
+        QFETCH(QString, summary);
+        QFETCH(int, key);
+        if (folder == QLatin1String("none"))
+            QVERIFY(QDir(folder_).removeRecursively());
+        for (const std::string& name : kRequired) {
+            // Without "13": the 60 minutes of hour 13, and minute 13 of the 23
+            // other hours.
+            if (folder == QLatin1String("complete") || (folder == QLatin1String("one missing") && name != "13"))
+                putRecording(folder_, name);
+        }
+        VoiceReportWindow window(folder_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.windowTitle().contains(QDir::toNativeSeparators(folder_)));
+        QCOMPARE(window.status(), status);
+        QCOMPARE(window.report()->toPlainText().section(QLatin1Char('\n'), 0, 0), summary);
+        QTRY_VERIFY(window.report()->hasFocus());
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+        QTRY_VERIFY(!window.isVisible());
+    }
+
     void enterLeavesTheReport()
     {
         open();
