@@ -43,11 +43,19 @@ QPushButton* button(const QString& text, const QString& name, const QString& des
 
 } // namespace
 
+// With --only the names are asked for from the first, recorded or not: the
+// user named them to record them again.
 RecorderWindow::RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input,
                                AudioOutput& output, QWidget* parent)
-    : QWidget(parent), folder_(QFile::encodeName(folder).toStdString()), input_(input), output_(output),
-      steps_(recordingSteps(folder_, only)), step_(firstStepToRecord(steps_)), rate_(folderSampleRate(folder_)),
-      pages_(new QStackedWidget(this)), report_(new VoiceReportPage)
+    : QWidget(parent),
+      folder_(QFile::encodeName(folder).toStdString()),
+      input_(input),
+      output_(output),
+      steps_(recordingSteps(folder_, only)),
+      step_(only.empty() ? firstStepToRecord(steps_) : 0),
+      rate_(folderSampleRate(folder_)),
+      pages_(new QStackedWidget(this)),
+      report_(new VoiceReportPage)
 {
     setWindowTitle(QStringLiteral("Record a voice - %1").arg(QDir::toNativeSeparators(folder)));
     poll_.setInterval(30);
@@ -200,9 +208,9 @@ void RecorderWindow::showStep()
     note_->setVisible(!s.note.empty());
     required_->setText(s.required ? QStringLiteral("Required") : QStringLiteral("Optional"));
     progress_->setText(progressText());
-    QString spoken = QStringLiteral("%1, %2. Say: %3.")
-                         .arg(qs(s.name), s.required ? QStringLiteral("required") : QStringLiteral("optional"),
-                              qs(s.say));
+    QString spoken =
+        QStringLiteral("%1, %2. Say: %3.")
+            .arg(qs(s.name), s.required ? QStringLiteral("required") : QStringLiteral("optional"), qs(s.say));
     if (!s.note.empty())
         spoken += QLatin1Char(' ') + qs(s.note);
     name_->setAccessibleName(spoken);

@@ -38,8 +38,8 @@ public:
         Ended,        // the report is shown
     };
 
-    RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input,
-                   AudioOutput& output, QWidget* parent = nullptr);
+    RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input, AudioOutput& output,
+                   QWidget* parent = nullptr);
     ~RecorderWindow() override;
 
     const std::vector<RecordingStep>& steps() const { return steps_; }
@@ -82,7 +82,7 @@ private:
     size_t step_ = 0;
     unsigned rate_;
     State state_ = State::Ready;
-    QString detail_;  // an error, or what was saved last
+    QString detail_; // an error, or what was saved last
     std::optional<TakeRecorder> take_;
     ProcessedTake ready_;
     QTimer poll_;

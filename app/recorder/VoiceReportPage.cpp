@@ -27,10 +27,9 @@ QString voiceCheckSummary(const VoiceCheck& check)
         return s.required && s.state != SoundState::Playable;
     });
     const auto notes = check.notes.size();
-    const QString onSound = notes == 0 ? QString()
-                            : notes == 1
-                                ? QStringLiteral(" 1 note on the sound.")
-                                : QStringLiteral(" %1 notes on the sound.").arg(notes);
+    const QString onSound = notes == 0   ? QString()
+                            : notes == 1 ? QStringLiteral(" 1 note on the sound.")
+                                         : QStringLiteral(" %1 notes on the sound.").arg(notes);
     if (check.wrongTimes.empty())
         return QStringLiteral("All is spoken right: every minute of the day is complete and correct.") + onSound;
     const QString lacking = missing == 0 ? QString()

@@ -43,12 +43,13 @@ std::vector<float> spokenWord(unsigned rate)
     return samples;
 }
 
-// A microphone that plays a script from each start() and then silence, a
-// fifth of a second at each take().
+// A microphone that plays a script from each start() and then silence,
+// `block` samples at each take() (a fifth of a second by default).
 struct ScriptedInput : AudioInput {
     std::vector<float> script;
     std::string startError; // start() fails with it when not empty
     bool failing = false;   // take() reports a lost input
+    size_t block = 0;
     unsigned rate = 0;
     bool running = false;
     int starts = 0;
@@ -72,7 +73,7 @@ struct ScriptedInput : AudioInput {
             return false;
         if (!running)
             return true;
-        for (size_t n = 0; n < rate / 5; ++n, ++at)
+        for (size_t n = 0; n < (block ? block : rate / 5); ++n, ++at)
             out.push_back(at < script.size() ? script[at] : 0.0f);
         return true;
     }
@@ -113,10 +114,9 @@ void putRecording(const QString& folder, const std::string& name)
         qFatal("cannot write %s: %s", name.c_str(), error.c_str());
 }
 
-const std::vector<std::string> kRequired = {"0",  "1",  "2",  "3",  "4",   "5",    "6",    "7",
-                                            "8",  "9",  "10", "11", "12",  "13",   "14",   "15",
-                                            "16", "17", "18", "19", "20",  "30",   "40",   "50",
-                                            "sat", "sata", "sati", "minut", "minuta"};
+const std::vector<std::string> kRequired = {"0",  "1",  "2",  "3",  "4",   "5",    "6",    "7",     "8",     "9",
+                                            "10", "11", "12", "13", "14",  "15",   "16",   "17",    "18",    "19",
+                                            "20", "30", "40", "50", "sat", "sata", "sati", "minut", "minuta"};
 
 struct SeenEvent {
     QObject* object;
@@ -207,12 +207,12 @@ private slots:
         QCOMPARE(stepName(), QStringLiteral("1"));
         QCOMPARE(window_->state(), RecorderWindow::State::Ready);
         QVERIFY(label("state")->text().startsWith(QStringLiteral("Saved 0.wav.")));
-        QCOMPARE(label("progress")->text(), QStringLiteral("Sound 2 of %1, 1 of 29 required recorded")
-                                                .arg(window_->steps().size()));
+        QCOMPARE(label("progress")->text(),
+                 QStringLiteral("Sound 2 of %1, 1 of 29 required recorded").arg(window_->steps().size()));
         // The file is a recording the clock plays, trimmed to the word.
         const VoiceCheck check = checkVoice(folder_.toStdString());
-        const auto zero = std::find_if(check.sounds.begin(), check.sounds.end(),
-                                       [](const SoundCheck& s) { return s.name == "0"; });
+        const auto zero =
+            std::find_if(check.sounds.begin(), check.sounds.end(), [](const SoundCheck& s) { return s.name == "0"; });
         QCOMPARE(int(zero->state), int(SoundState::Playable));
         QVERIFY(zero->seconds < 0.9); // the 0.4 s before the word and the silence after are gone
         QVERIFY(zero->seconds >= 0.45);
@@ -221,7 +221,7 @@ private slots:
     // Keys that leave no file behind: the step reached and the take's fate.
     void keysThatWriteNothing_data()
     {
-        QTest::addColumn<QString>("keys"); // ' ' Space, E Enter, X Esc, > Right, < Left, letters as they are
+        QTest::addColumn<QString>("keys");     // ' ' Space, E Enter, X Esc, > Right, < Left, letters as they are
         QTest::addColumn<bool>("waitForTake"); // the first take is heard out before the rest
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("state");
@@ -274,7 +274,8 @@ private slots:
 
     void spaceStopsATakeEarly()
     {
-        input_.script.clear(); // silence only: the take would wait long for speech
+        input_.script.clear(); // silence only, in small blocks: the take waits long for speech
+        input_.block = 100;
         open();
         press(Qt::Key_Space);
         QCOMPARE(window_->state(), RecorderWindow::State::Waiting);
@@ -408,7 +409,8 @@ private slots:
             QTest::keyClick(window_->windowHandle(), Qt::Key_F, Qt::AltModifier);
         else
             QVERIFY(!window_->close()); // the report comes first
-        QCOMPARE(window_->state(), RecorderWindow::State::Ended);
+        // A mnemonic clicks its button a moment later, as a press shows.
+        QTRY_COMPARE(window_->state(), RecorderWindow::State::Ended);
         QVERIFY(window_->isVisible());
         auto* report = window_->findChild<QPlainTextEdit*>(QStringLiteral("report"));
         QVERIFY(report->isVisible());
@@ -521,7 +523,7 @@ private slots:
         connect(bar, &QProgressBar::valueChanged, this, [&](int value) { highest = std::max(highest, value); });
         recordTake();
         QVERIFY2(highest >= 25, qPrintable(QString::number(highest))); // the burst's peaks pass 0.3
-        QCOMPARE(bar->value(), 0);                                      // at rest, nothing
+        QCOMPARE(bar->value(), 0);                                     // at rest, nothing
     }
 };
 
