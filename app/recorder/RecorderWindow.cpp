@@ -372,11 +372,7 @@ void RecorderWindow::keep()
     }
     steps_[step_].recorded = true;
     ready_ = {};
-    const QString saved = QStringLiteral("Saved %1.").arg(QFileInfo(QFile::decodeName(path->c_str())).fileName());
-    if (step_ + 1 < steps_.size())
-        goTo(step_ + 1, saved);
-    else
-        endSession();
+    moveOn(QStringLiteral("Saved %1.").arg(QFileInfo(QFile::decodeName(path->c_str())).fileName()));
 }
 
 void RecorderWindow::redo()
@@ -405,10 +401,15 @@ void RecorderWindow::next()
     if (state_ == State::Ended)
         return;
     discardTake();
+    moveOn();
+}
+
+void RecorderWindow::moveOn(const QString& detail)
+{
     if (step_ + 1 < steps_.size())
-        goTo(step_ + 1);
+        goTo(step_ + 1, detail);
     else
-        endSession();
+        endSession(); // past the last name
 }
 
 void RecorderWindow::back()

@@ -70,6 +70,7 @@ private:
     void finishTake();
     void discardTake();
     void goTo(size_t step, const QString& detail = {});
+    void moveOn(const QString& detail = {});
     void setState(State state, const QString& detail = {});
     void showStep();
     void updateControls();
