@@ -322,6 +322,10 @@ CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& 
     // display there is no window to ask in.
     if (command.action == Action::CheckVoice && !command.folder && (command.json || !c.desktop))
         return checkVoiceUsage(c, err);
+    if (command.action == Action::RecordVoice && !c.desktop)
+        return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
+    if (command.action == Action::RecordVoice && !c.desktop)
+        return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
     return command;
 }
 

@@ -127,6 +127,9 @@ private slots:
             << QStringLiteral("horavox: option '--only' goes with '--record-voice'\n") + hint;
         QTest::newRow("only without names") << QStringList{"--record-voice", "--only"} << true
                                             << QStringLiteral("horavox: option '--only' requires an argument\n") + hint;
+        QTest::newRow("record without a display")
+            << QStringList{"--record-voice", "v"} << false
+            << QStringLiteral("horavox: option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)\n") + hint;
         QTest::newRow("help after an error") << QStringList{"--record-voice", "--bogus", "--help"} << true
                                              << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
     }
@@ -180,8 +183,6 @@ private slots:
             << QStringList{"--check-voice", "-platform", "xcb"} << true << int(A::CheckVoice) << "?" << false << none;
         QTest::newRow("record, asking") << QStringList{"--record-voice"} << true << int(A::RecordVoice) << "?" << false
                                         << none;
-        QTest::newRow("record without a display")
-            << QStringList{"--record-voice", "v"} << false << int(A::RecordVoice) << "v" << false << none;
         QTest::newRow("record only") << QStringList{"--record-voice", "v", "--only", "30,sati"} << true
                                      << int(A::RecordVoice) << "v" << false << QStringList{"30", "sati"};
         QTest::newRow("only first, its order, its blanks")
