@@ -47,7 +47,7 @@ VoiceReportPage::VoiceReportPage(QWidget* parent)
     report_->setReadOnly(true);
     // A caret that the arrow keys move, so a screen reader reads line by line.
     report_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     report_->setAccessibleName(QStringLiteral("Voice check"));
     report_->setTabChangesFocus(true);
