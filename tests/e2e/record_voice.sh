@@ -32,7 +32,7 @@ pactl set-default-source out.monitor || e2e_fail "cannot make the monitor the de
 e2e_silence_start
 
 # The recorder's capture stream, while a take runs.
-recording() { pactl list short source-outputs | grep -q .; }
+recording() { pactl list source-outputs 2>/dev/null | grep -qF "application.process.id = \"$E2E_APP_PID\""; }
 not_recording() { ! recording; }
 
 # record_session DIR ARGS...: starts the recorder on DIR and sets WINDOW.
