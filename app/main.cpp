@@ -1,10 +1,10 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
-#include "PulseAudioOutput.h"
 #include "QuietSettings.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
+#include "SoundModule.h"
 #include "Termination.h"
 #include "VoiceCheck.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     horavox::SingleInstance instance(horavox::SingleInstance::defaultSocketPath());
     if (const auto status = horavox::joinRunningClock(instance))
         return *status;
-    horavox::PulseAudioOutput audio;
+    horavox::ModuleAudioOutput audio;
     horavox::MainWindow window(audio);
     horavox::closeOnTermination(window);
     QObject::connect(&instance, &horavox::SingleInstance::raiseRequested, &window, &horavox::MainWindow::bringToFront);

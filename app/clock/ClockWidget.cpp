@@ -68,8 +68,11 @@ void ClockWidget::tick()
     scheduleTick();
     // Both faces show whole seconds: a tick within the painted second would
     // redraw the same picture and cost the desktop a wake-up for nothing.
-    if (now_().toSecsSinceEpoch() != paintedSecond_)
-        update();
+    // Only the hands or the digits change; redrawing just them keeps the
+    // controls that overlap the face (the interval slider) out of it.
+    const QDateTime now = now_();
+    if (now.toSecsSinceEpoch() != paintedSecond_)
+        update(changingRect(now.time()));
     emit ticked();
 }
 
@@ -101,10 +104,28 @@ void ClockWidget::fitFont()
     update();
 }
 
+QRect ClockWidget::changingRect(QTime t) const
+{
+    if (showMode_ == ShowMode::scDigital) {
+        const QRect text = fontMetrics().boundingRect(rect(), Qt::AlignCenter, clockmath::digitalText(t, locale()));
+        // A glyph may reach past its advance; a few pixels of room cover it.
+        return text.united(paintedText_).adjusted(-4, -4, 4, 4) & rect();
+    }
+    const clockmath::Dial dial = clockmath::dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    // The longest hand reaches 0.8 of the dial; its pen and antialiasing a
+    // little further.
+    const double rx = dial.rx * 0.8 + 4;
+    const double ry = dial.ry * 0.8 + 4;
+    return QRectF(dial.centre.x() - rx, dial.centre.y() - ry, 2 * rx, 2 * ry).toAlignedRect() & rect();
+}
+
 void ClockWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
+    if (showMode_ == ShowMode::scAnalog)
+        p.drawPixmap(0, 0, dialPicture());
+    else
+        p.fillRect(rect(), palette().color(QPalette::Button));
     const QDateTime now = now_();
     paintedSecond_ = now.toSecsSinceEpoch();
     const QTime t = now.time();
@@ -119,10 +140,28 @@ void ClockWidget::paintDigital(QPainter& p, QTime t)
     const QString text = clockmath::digitalText(t, locale());
     p.setFont(font());
     p.setPen(effectiveFontColor());
-    p.drawText(rect(), Qt::AlignCenter, text);
+    p.drawText(rect(), Qt::AlignCenter, text, &paintedText_);
 }
 
-void ClockWidget::paintAnalog(QPainter& p, QTime t)
+const QPixmap& ClockWidget::dialPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPalette& pal = palette();
+    const QList<QColor> colours{pal.color(QPalette::Button), pal.color(QPalette::Light), pal.color(QPalette::Dark),
+                                dotsColor_, effectiveFontColor()};
+    if (dial_.deviceIndependentSize() != QSizeF(size()) || dial_.devicePixelRatio() != ratio
+        || colours != dialColours_) {
+        dial_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        dial_.setDevicePixelRatio(ratio);
+        dialColours_ = colours;
+        QPainter p(&dial_);
+        p.fillRect(rect(), colours[0]);
+        paintDial(p);
+    }
+    return dial_;
+}
+
+void ClockWidget::paintDial(QPainter& p)
 {
     using namespace clockmath;
     p.setRenderHint(QPainter::Antialiasing);
@@ -130,11 +169,9 @@ void ClockWidget::paintAnalog(QPainter& p, QTime t)
     const double r = std::min(dial.rx, dial.ry);
     if (r < 4)
         return;
-    const QColor ink = effectiveFontColor();
     const double big = std::max(1.5, r * 0.06);
     const double small = std::max(0.75, r * 0.02);
     const double aspect = dial.ry / dial.rx;
-
     for (int i = 0; i < 60; ++i) {
         const QPointF c = pointOnDial(dial, i * 6.0, 0.9);
         if (i % 5 == 0) {
@@ -150,10 +187,22 @@ void ClockWidget::paintAnalog(QPainter& p, QTime t)
             p.drawArc(box, 225 * 16, 180 * 16);
         } else {
             p.setPen(Qt::NoPen);
-            p.setBrush(ink);
+            p.setBrush(effectiveFontColor());
             p.drawEllipse(QRectF(c.x() - small, c.y() - small * aspect, 2 * small, 2 * small * aspect));
         }
     }
+}
+
+void ClockWidget::paintAnalog(QPainter& p, QTime t)
+{
+    using namespace clockmath;
+    p.setRenderHint(QPainter::Antialiasing);
+    const Dial dial = dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    const double r = std::min(dial.rx, dial.ry);
+    if (r < 4)
+        return;
+    const QColor ink = effectiveFontColor();
+    const double aspect = dial.ry / dial.rx;
 
     // Outlined arrow from a short tail through two shoulders to the tip.
     const auto hand = [&](double degrees, double length, double width) {

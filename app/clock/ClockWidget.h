@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -58,6 +59,11 @@ private:
     void fitFont();
     void paintDigital(QPainter& p, QTime t);
     void paintAnalog(QPainter& p, QTime t);
+    // Background and dots, drawn once for a size, ratio and set of colours.
+    const QPixmap& dialPicture();
+    void paintDial(QPainter& p);
+    // What a new second changes on the face: the hands' circle, or the text.
+    QRect changingRect(QTime t) const;
 
     WallClock now_;
     QTimer* timer_;
@@ -66,6 +72,9 @@ private:
     QColor dotsColor_{Qt::yellow};
     bool fitting_ = false;
     qint64 paintedSecond_ = -1;
+    QPixmap dial_;
+    QList<QColor> dialColours_;
+    QRect paintedText_;
 };
 
 } // namespace horavox
