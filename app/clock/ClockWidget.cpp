@@ -10,6 +10,11 @@
 
 namespace horavox {
 
+namespace {
+// A smaller dial is not drawn at all.
+constexpr double kSmallestRadius = 4;
+} // namespace
+
 ClockWidget::ClockWidget(QWidget* parent) : QWidget(parent), now_(&QDateTime::currentDateTime), timer_(new QTimer(this))
 {
     installClockAccessibility();
@@ -111,7 +116,7 @@ QRect ClockWidget::changingRect(QTime t) const
         // A glyph may reach past its advance; a few pixels of room cover it.
         return text.united(paintedText_).adjusted(-4, -4, 4, 4) & rect();
     }
-    const clockmath::Dial dial = clockmath::dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    const clockmath::Dial dial = faceDial();
     // The longest hand reaches 0.8 of the dial; its pen and antialiasing a
     // little further.
     const double rx = dial.rx * 0.8 + 4;
@@ -143,6 +148,11 @@ void ClockWidget::paintDigital(QPainter& p, QTime t)
     p.drawText(rect(), Qt::AlignCenter, text, &paintedText_);
 }
 
+clockmath::Dial ClockWidget::faceDial() const
+{
+    return clockmath::dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+}
+
 const QPixmap& ClockWidget::dialPicture()
 {
     const qreal ratio = devicePixelRatioF();
@@ -164,11 +174,11 @@ const QPixmap& ClockWidget::dialPicture()
 void ClockWidget::paintDial(QPainter& p)
 {
     using namespace clockmath;
-    p.setRenderHint(QPainter::Antialiasing);
-    const Dial dial = dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    const Dial dial = faceDial();
     const double r = std::min(dial.rx, dial.ry);
-    if (r < 4)
+    if (r < kSmallestRadius)
         return;
+    p.setRenderHint(QPainter::Antialiasing);
     const double big = std::max(1.5, r * 0.06);
     const double small = std::max(0.75, r * 0.02);
     const double aspect = dial.ry / dial.rx;
@@ -196,11 +206,11 @@ void ClockWidget::paintDial(QPainter& p)
 void ClockWidget::paintAnalog(QPainter& p, QTime t)
 {
     using namespace clockmath;
-    p.setRenderHint(QPainter::Antialiasing);
-    const Dial dial = dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    const Dial dial = faceDial();
     const double r = std::min(dial.rx, dial.ry);
-    if (r < 4)
+    if (r < kSmallestRadius)
         return;
+    p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = effectiveFontColor();
     const double aspect = dial.ry / dial.rx;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ClockMath.h"
 #include "SettingsHost.h"
 #include "WallClock.h"
 
@@ -59,6 +60,7 @@ private:
     void fitFont();
     void paintDigital(QPainter& p, QTime t);
     void paintAnalog(QPainter& p, QTime t);
+    clockmath::Dial faceDial() const;
     // Background and dots, drawn once for a size, ratio and set of colours.
     const QPixmap& dialPicture();
     void paintDial(QPainter& p);
