@@ -1,11 +1,10 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
-#include "PulseAudioInput.h"
-#include "PulseAudioOutput.h"
 #include "QuietSettings.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
+#include "SoundModule.h"
 #include "Termination.h"
 #include "VoiceCheck.h"
 #include "recorder/RecorderWindow.h"
@@ -71,8 +70,8 @@ int recordVoice(int argc, char** argv, const horavox::CommandLine& command)
         std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.toLocal8Bit().constData());
         return 2;
     }
-    horavox::PulseAudioInput input;
-    horavox::PulseAudioOutput output;
+    horavox::ModuleAudioInput input;
+    horavox::ModuleAudioOutput output;
     horavox::RecorderWindow window(folder, command.only, input, output);
     window.show();
     app.exec();
@@ -115,7 +114,7 @@ int main(int argc, char** argv)
     horavox::SingleInstance instance(horavox::SingleInstance::defaultSocketPath());
     if (const auto status = horavox::joinRunningClock(instance))
         return *status;
-    horavox::PulseAudioOutput audio;
+    horavox::ModuleAudioOutput audio;
     horavox::MainWindow window(audio);
     horavox::closeOnTermination(window);
     QObject::connect(&instance, &horavox::SingleInstance::raiseRequested, &window, &horavox::MainWindow::bringToFront);

@@ -318,7 +318,7 @@ measure_rest() {
 
 bench_rest() {
     e2e_log "3. at rest: ${REST_S}s each for the analog face, the digital face and xclock (load $(loadavg))"
-    local face cfg mode checked pid res xc
+    local face cfg mode checked pid wid res xc
     declare -gA REST
     for face in analog digital; do
         clear_of_hour $((REST_S + 20))
@@ -328,8 +328,15 @@ bench_rest() {
         # No shim: nothing but the program itself.
         e2e_start_app "$WORK" "${APP_ENV[@]}" XDG_CONFIG_HOME="$cfg" -- "$program"
         pid=$E2E_APP_PID
-        e2e_find_window "$pid" 'Horavox' 30 >/dev/null || e2e_fail "no window ($face)"
+        wid=$(e2e_find_window "$pid" 'Horavox' 30) || e2e_fail "no window ($face)"
         REST[$face]=$(measure_rest "horavox $face" "$pid")
+        if [[ $face == analog ]]; then
+            # The sound libraries come in with the first sentence and stay.
+            timeout 10 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || e2e_fail "cannot activate the window"
+            xdotool key --clearmodifiers alt+w
+            sleep 6
+            REST[spoken]=$(measure_rest "horavox analog, after a sentence" "$pid")
+        fi
         e2e_stop_group "$pid" "program under test"
     done
     e2e_start_app "$WORK" -- xclock -update 1
@@ -346,6 +353,9 @@ bench_rest() {
         row "At rest, $face: of which voluntary" "${res[2]}" "-" "xclock ${xc[2]} ($(ratio "${res[2]}" "${xc[2]}"))"
         row "At rest, $face: resident memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}"))"
     done
+    read -r -a res <<<"${REST[spoken]}"
+    row "At rest after a sentence, analog: CPU" "${res[0]} %" "<= 0.1 %" "xclock ${xc[0]} % ($(ratio "${res[0]}" "${xc[0]}"))"
+    row "At rest after a sentence, analog: memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}"))"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "x%.1f", a / b; else print "x-" }'; }

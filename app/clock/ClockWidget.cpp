@@ -10,6 +10,11 @@
 
 namespace horavox {
 
+namespace {
+// A smaller dial is not drawn at all.
+constexpr double kSmallestRadius = 4;
+} // namespace
+
 ClockWidget::ClockWidget(QWidget* parent) : QWidget(parent), now_(&QDateTime::currentDateTime), timer_(new QTimer(this))
 {
     installClockAccessibility();
@@ -68,8 +73,11 @@ void ClockWidget::tick()
     scheduleTick();
     // Both faces show whole seconds: a tick within the painted second would
     // redraw the same picture and cost the desktop a wake-up for nothing.
-    if (now_().toSecsSinceEpoch() != paintedSecond_)
-        update();
+    // Only the hands or the digits change; redrawing just them keeps the
+    // controls that overlap the face (the interval slider) out of it.
+    const QDateTime now = now_();
+    if (now.toSecsSinceEpoch() != paintedSecond_)
+        update(changingRect(now.time()));
     emit ticked();
 }
 
@@ -101,10 +109,28 @@ void ClockWidget::fitFont()
     update();
 }
 
+QRect ClockWidget::changingRect(QTime t) const
+{
+    if (showMode_ == ShowMode::scDigital) {
+        const QRect text = fontMetrics().boundingRect(rect(), Qt::AlignCenter, clockmath::digitalText(t, locale()));
+        // A glyph may reach past its advance; a few pixels of room cover it.
+        return text.united(paintedText_).adjusted(-4, -4, 4, 4) & rect();
+    }
+    const clockmath::Dial dial = faceDial();
+    // The longest hand reaches 0.8 of the dial; its pen and antialiasing a
+    // little further.
+    const double rx = dial.rx * 0.8 + 4;
+    const double ry = dial.ry * 0.8 + 4;
+    return QRectF(dial.centre.x() - rx, dial.centre.y() - ry, 2 * rx, 2 * ry).toAlignedRect() & rect();
+}
+
 void ClockWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
+    if (showMode_ == ShowMode::scAnalog)
+        p.drawPixmap(0, 0, dialPicture());
+    else
+        p.fillRect(rect(), palette().color(QPalette::Button));
     const QDateTime now = now_();
     paintedSecond_ = now.toSecsSinceEpoch();
     const QTime t = now.time();
@@ -119,22 +145,43 @@ void ClockWidget::paintDigital(QPainter& p, QTime t)
     const QString text = clockmath::digitalText(t, locale());
     p.setFont(font());
     p.setPen(effectiveFontColor());
-    p.drawText(rect(), Qt::AlignCenter, text);
+    p.drawText(rect(), Qt::AlignCenter, text, &paintedText_);
 }
 
-void ClockWidget::paintAnalog(QPainter& p, QTime t)
+clockmath::Dial ClockWidget::faceDial() const
+{
+    return clockmath::dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+}
+
+const QPixmap& ClockWidget::dialPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPalette& pal = palette();
+    const QList<QColor> colours{pal.color(QPalette::Button), pal.color(QPalette::Light), pal.color(QPalette::Dark),
+                                dotsColor_, effectiveFontColor()};
+    if (dial_.deviceIndependentSize() != QSizeF(size()) || dial_.devicePixelRatio() != ratio
+        || colours != dialColours_) {
+        dial_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        dial_.setDevicePixelRatio(ratio);
+        dialColours_ = colours;
+        QPainter p(&dial_);
+        p.fillRect(rect(), colours[0]);
+        paintDial(p);
+    }
+    return dial_;
+}
+
+void ClockWidget::paintDial(QPainter& p)
 {
     using namespace clockmath;
-    p.setRenderHint(QPainter::Antialiasing);
-    const Dial dial = dialGeometry(QSizeF(size()), logicalDpiX(), logicalDpiY());
+    const Dial dial = faceDial();
     const double r = std::min(dial.rx, dial.ry);
-    if (r < 4)
+    if (r < kSmallestRadius)
         return;
-    const QColor ink = effectiveFontColor();
+    p.setRenderHint(QPainter::Antialiasing);
     const double big = std::max(1.5, r * 0.06);
     const double small = std::max(0.75, r * 0.02);
     const double aspect = dial.ry / dial.rx;
-
     for (int i = 0; i < 60; ++i) {
         const QPointF c = pointOnDial(dial, i * 6.0, 0.9);
         if (i % 5 == 0) {
@@ -150,10 +197,22 @@ void ClockWidget::paintAnalog(QPainter& p, QTime t)
             p.drawArc(box, 225 * 16, 180 * 16);
         } else {
             p.setPen(Qt::NoPen);
-            p.setBrush(ink);
+            p.setBrush(effectiveFontColor());
             p.drawEllipse(QRectF(c.x() - small, c.y() - small * aspect, 2 * small, 2 * small * aspect));
         }
     }
+}
+
+void ClockWidget::paintAnalog(QPainter& p, QTime t)
+{
+    using namespace clockmath;
+    const Dial dial = faceDial();
+    const double r = std::min(dial.rx, dial.ry);
+    if (r < kSmallestRadius)
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = effectiveFontColor();
+    const double aspect = dial.ry / dial.rx;
 
     // Outlined arrow from a short tail through two shoulders to the tip.
     const auto hand = [&](double degrees, double length, double width) {

@@ -1,9 +1,11 @@
 #pragma once
+#include "ClockMath.h"
 #include "SettingsHost.h"
 #include "WallClock.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -58,6 +60,12 @@ private:
     void fitFont();
     void paintDigital(QPainter& p, QTime t);
     void paintAnalog(QPainter& p, QTime t);
+    clockmath::Dial faceDial() const;
+    // Background and dots, drawn once for a size, ratio and set of colours.
+    const QPixmap& dialPicture();
+    void paintDial(QPainter& p);
+    // What a new second changes on the face: the hands' circle, or the text.
+    QRect changingRect(QTime t) const;
 
     WallClock now_;
     QTimer* timer_;
@@ -66,6 +74,9 @@ private:
     QColor dotsColor_{Qt::yellow};
     bool fitting_ = false;
     qint64 paintedSecond_ = -1;
+    QPixmap dial_;
+    QList<QColor> dialColours_;
+    QRect paintedText_;
 };
 
 } // namespace horavox

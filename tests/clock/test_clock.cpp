@@ -38,6 +38,24 @@ QFont dejaVuSans()
     return f;
 }
 
+// Counts the paint events a widget receives and remembers their regions.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++count;
+            region += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
+
 int countPixels(const QImage& img, QColor c)
 {
     int n = 0;
@@ -276,6 +294,88 @@ private slots:
         QVERIFY(countPixels(analog, Qt::yellow) > 0);
         time.advance(1000);
         QVERIFY(w.grab().toImage() != analog);
+    }
+
+    // The dial is drawn once and kept; whatever it depends on draws it anew.
+    void keptDialFollowsEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("size") << "size";
+        QTest::newRow("font colour") << "font colour";
+        QTest::newRow("palette") << "palette";
+    }
+    void keptDialFollowsEveryChange()
+    {
+        QFETCH(QString, change);
+        FakeTime time;
+        time.wall.setTime(QTime(10, 15, 30));
+        const auto setUp = [&](ClockWidget& w, bool changed) {
+            time.attach(w);
+            w.setShowMode(ShowMode::scAnalog);
+            w.resize(changed && change == QLatin1String("size") ? QSize(240, 120) : QSize(300, 150));
+            if (changed && change == QLatin1String("font colour"))
+                w.setFontColor(Qt::red);
+            if (changed && change == QLatin1String("palette")) {
+                QPalette dark = w.palette();
+                dark.setColor(QPalette::Button, QColor(40, 40, 40));
+                dark.setColor(QPalette::Light, QColor(90, 90, 90));
+                dark.setColor(QPalette::Dark, QColor(10, 10, 10));
+                w.setPalette(dark);
+            }
+        };
+        ClockWidget used;
+        setUp(used, false);
+        used.show();
+        const QImage before = used.grab().toImage();
+        setUp(used, true);
+        ClockWidget fresh;
+        setUp(fresh, true);
+        fresh.show();
+        const QImage expected = fresh.grab().toImage();
+        QVERIFY(expected != before);
+        QCOMPARE(used.grab().toImage(), expected);
+    }
+
+    // A new second repaints the hands or the digits, not the whole control:
+    // the interval slider lies over the face's left edge and would be painted
+    // again every second.
+    void newSecondRepaintsOnlyWhatChanges_data()
+    {
+        QTest::addColumn<ShowMode>("mode");
+        QTest::newRow("analog") << ShowMode::scAnalog;
+        QTest::newRow("digital") << ShowMode::scDigital;
+    }
+    void newSecondRepaintsOnlyWhatChanges()
+    {
+        QFETCH(ShowMode, mode);
+        FakeTime time;
+        time.wall.setTime(QTime(10, 15, 30));
+        QWidget window;
+        window.resize(236, 100);
+        auto* clock = new ClockWidget(&window);
+        time.attach(*clock);
+        clock->setShowMode(mode);
+        clock->setGeometry(24, 0, 211, 80);
+        auto* overlapping = new QWidget(&window);
+        overlapping->setGeometry(0, 0, 41, 80);
+        PaintSpy clockPaints(clock);
+        PaintSpy overlapPaints(overlapping);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(clockPaints.count > 0);
+        clockPaints.count = 0;
+        clockPaints.region = {};
+        overlapPaints.count = 0;
+        for (int second = 0; second < 3; ++second) {
+            time.advance(1000);
+            clock->tick();
+            QTRY_COMPARE(clockPaints.count, second + 1);
+        }
+        QCOMPARE(overlapPaints.count, 0);
+        const QRect repainted = clockPaints.region.boundingRect();
+        QVERIFY2(repainted.contains(clock->rect().center()), "the middle of the face changes");
+        QVERIFY2(!repainted.contains(QPoint(0, 0)), "the corners stay");
+        QVERIFY2(!repainted.contains(QPoint(clock->width() - 1, clock->height() - 1)), "the corners stay");
     }
 };
 

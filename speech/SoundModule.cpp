@@ -1,0 +1,124 @@
+#include "SoundModule.h"
+#include "SoundModuleEntry.h"
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+
+namespace horavox {
+
+SoundModule::SoundModule(const std::string& path)
+{
+    // RTLD_LOCAL: the module's copies of the clock's own code stay its own.
+    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = ::dlerror();
+        error_ = why ? why : "cannot load " + path;
+    }
+}
+
+SoundModule::~SoundModule()
+{
+    if (handle_)
+        ::dlclose(handle_);
+}
+
+std::unique_ptr<AudioOutput> SoundModule::newOutput() const
+{
+    if (!handle_)
+        return nullptr;
+    auto* make = reinterpret_cast<NewAudioOutputFunction>(::dlsym(handle_, kNewAudioOutputSymbol));
+    return make ? std::unique_ptr<AudioOutput>(make()) : nullptr;
+}
+
+std::unique_ptr<AudioInput> SoundModule::newInput() const
+{
+    if (!handle_)
+        return nullptr;
+    auto* make = reinterpret_cast<NewAudioInputFunction>(::dlsym(handle_, kNewAudioInputSymbol));
+    return make ? std::unique_ptr<AudioInput>(make()) : nullptr;
+}
+
+std::string SoundModule::defaultPath()
+{
+    char exe[PATH_MAX];
+    const ssize_t size = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (size <= 0)
+        return {};
+    std::string dir(exe, static_cast<size_t>(size));
+    dir.erase(dir.rfind('/'));
+    return dir + "/" HORAVOX_SOUND_MODULE_FROM_BIN;
+}
+
+ModuleAudioOutput::ModuleAudioOutput(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+
+ModuleAudioOutput::~ModuleAudioOutput()
+{
+    output_.reset();
+}
+
+AudioOutput* ModuleAudioOutput::output()
+{
+    if (tried_)
+        return output_.get();
+    tried_ = true;
+    module_ = std::make_unique<SoundModule>(modulePath_);
+    output_ = module_->newOutput();
+    if (!output_)
+        std::fprintf(stderr, "horavox: no sound: %s\n",
+                     module_->error().empty() ? "the sound module is not usable" : module_->error().c_str());
+    return output_.get();
+}
+
+bool ModuleAudioOutput::play(const std::string& path)
+{
+    AudioOutput* out = output();
+    return out && out->play(path);
+}
+
+bool ModuleAudioOutput::playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels)
+{
+    AudioOutput* out = output();
+    return out && out->playSamples(samples, frames, rate, channels);
+}
+
+void ModuleAudioOutput::finish()
+{
+    if (output_)
+        output_->finish();
+}
+
+ModuleAudioInput::ModuleAudioInput(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+
+ModuleAudioInput::~ModuleAudioInput()
+{
+    input_.reset();
+}
+
+bool ModuleAudioInput::start(unsigned rate, std::string& error)
+{
+    if (!input_) {
+        if (!module_)
+            module_ = std::make_unique<SoundModule>(modulePath_);
+        input_ = module_->newInput();
+        if (!input_) {
+            error = module_->error().empty() ? "the sound module has no input" : module_->error();
+            return false;
+        }
+    }
+    return input_->start(rate, error);
+}
+
+bool ModuleAudioInput::take(std::vector<float>& out)
+{
+    return input_ && input_->take(out);
+}
+
+void ModuleAudioInput::stop()
+{
+    if (input_)
+        input_->stop();
+}
+
+} // namespace horavox

@@ -1,0 +1,78 @@
+#pragma once
+#include "AudioInput.h"
+#include "AudioOutput.h"
+
+#include <memory>
+#include <string>
+
+namespace horavox {
+
+// The sound libraries (libpulse, libsndfile and its seven codec libraries)
+// live in a module of their own, horavox-sound.so, beside the program in
+// lib/horavox. The clock loads it at its first sentence, so that a start
+// loads, relocates and maps none of them before the window shows. (libpulse
+// cannot be unloaded once loaded, so the module then stays.)
+class SoundModule {
+public:
+    // Loads the module from `path`; loaded() tells whether that worked.
+    explicit SoundModule(const std::string& path = defaultPath());
+    ~SoundModule();
+    SoundModule(const SoundModule&) = delete;
+    SoundModule& operator=(const SoundModule&) = delete;
+
+    bool loaded() const { return handle_ != nullptr; }
+    // Why it could not be loaded, for people.
+    const std::string& error() const { return error_; }
+    // The sound output the module makes; nothing when it is not loaded. The
+    // output must be gone before the module is.
+    std::unique_ptr<AudioOutput> newOutput() const;
+    // The same for the sound input.
+    std::unique_ptr<AudioInput> newInput() const;
+
+    // lib/horavox/horavox-sound.so next to the running program's bin folder,
+    // found from the program's own path, never from the environment.
+    static std::string defaultPath();
+
+private:
+    void* handle_ = nullptr;
+    std::string error_;
+};
+
+// Plays through the module, loaded at the first play(). Silent, with one
+// warning, when the module cannot be loaded.
+class ModuleAudioOutput : public AudioOutput {
+public:
+    explicit ModuleAudioOutput(std::string modulePath = SoundModule::defaultPath());
+    ~ModuleAudioOutput() override;
+
+    bool play(const std::string& path) override;
+    bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
+    void finish() override;
+
+private:
+    AudioOutput* output();
+
+    std::string modulePath_;
+    std::unique_ptr<SoundModule> module_;
+    std::unique_ptr<AudioOutput> output_;
+    bool tried_ = false;
+};
+
+// Captures through the module, loaded at the first start(); a module that
+// cannot be loaded makes start() fail with the reason.
+class ModuleAudioInput : public AudioInput {
+public:
+    explicit ModuleAudioInput(std::string modulePath = SoundModule::defaultPath());
+    ~ModuleAudioInput() override;
+
+    bool start(unsigned rate, std::string& error) override;
+    bool take(std::vector<float>& out) override;
+    void stop() override;
+
+private:
+    std::string modulePath_;
+    std::unique_ptr<SoundModule> module_;
+    std::unique_ptr<AudioInput> input_;
+};
+
+} // namespace horavox
