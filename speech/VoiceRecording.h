@@ -10,11 +10,11 @@ namespace horavox {
 // ---- What to record, and in which order ----------------------------------
 
 struct RecordingStep {
-    std::string name;   // sound name, e.g. "13h"
-    bool required;      // needed to speak every time of day
-    std::string say;    // what to say, e.g. "trinaest sati"
-    std::string note;   // a hint for people, e.g. "said before every time (optional lead-in)"; may be empty
-    bool recorded;      // the folder already holds a playable recording of it
+    std::string name; // sound name, e.g. "13h"
+    bool required;    // needed to speak every time of day
+    std::string say;  // what to say, e.g. "trinaest sati"
+    std::string note; // a hint for people, e.g. "said before every time (optional lead-in)"; may be empty
+    bool recorded;    // the folder already holds a playable recording of it
 };
 
 // Every sound name a sentence can use: the required ones first, then the
@@ -58,7 +58,14 @@ private:
     State state_ = State::Waiting;
     double level_ = 0;
     std::vector<float> samples_;
-    // Further members as the implementation needs them.
+
+    void endOfWindow();
+    size_t window_;            // samples in one 20 ms window
+    size_t windowFill_ = 0;    // samples of the current window so far
+    double windowEnergy_ = 0;  // their sum of squares
+    double noiseEnergy_ = -1;  // mean square of the quiet windows; < 0 before the first
+    int speechRun_ = 0;        // loud windows in a row while waiting
+    size_t silentSamples_ = 0; // quiet since the last loud window while speaking
 };
 
 // A finished take, ready to be heard and written.
@@ -83,8 +90,7 @@ unsigned folderSampleRate(const std::string& folder, const FileProbe& probe = sy
 // else as NAME.wav. Atomic: written to a new file beside it, flushed, then
 // renamed, so an interrupted write leaves the folder as it was. Returns the
 // path written, or nothing with a reason for people in `error`.
-std::optional<std::string> writeRecording(const std::string& folder, const std::string& name,
-                                          const ProcessedTake& take, std::string& error,
-                                          const FileProbe& probe = systemFileProbe());
+std::optional<std::string> writeRecording(const std::string& folder, const std::string& name, const ProcessedTake& take,
+                                          std::string& error, const FileProbe& probe = systemFileProbe());
 
 } // namespace horavox
