@@ -56,7 +56,7 @@ public:
 private:
     bool broken() const override
     {
-        return PulseConnection::broken() || !stream_ || !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_));
+        return PulseConnection::broken() || (stream_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)));
     }
 
     PulseOutcome openStream(unsigned rate)
