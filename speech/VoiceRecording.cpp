@@ -297,6 +297,9 @@ std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::
 
 size_t firstStepToRecord(const std::vector<RecordingStep>& steps)
 {
+    // Fewer steps than sound names: a list asked for by name, taken in its order.
+    if (steps.size() != soundNames().size())
+        return 0;
     for (bool required : {true, false}) {
         for (size_t i = 0; i < steps.size(); ++i) {
             if (steps[i].required == required && !steps[i].recorded)

@@ -24,7 +24,8 @@ std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::
                                           const FileProbe& probe = systemFileProbe());
 
 // Where a session starts: the first required step not yet recorded, else the
-// first optional one not recorded, else 0. With `--only`, always 0.
+// first optional one not recorded, else 0. With `--only`, always 0 (known by
+// the steps being fewer than the sound names).
 size_t firstStepToRecord(const std::vector<RecordingStep>& steps);
 
 // "30,sati, 5h" -> {"30", "sati", "5h"}: known sound names only, letter case

@@ -233,8 +233,9 @@ TEST(RecordingSteps, OnlyTheNamesAskedForInTheirOrder)
 
 struct FirstCase {
     const char* what;
-    std::vector<std::pair<bool, bool>> steps; // required, recorded
-    size_t first;
+    Names only;        // empty: every name
+    Names recorded;    // these count as recorded
+    std::string first; // where the session starts
 };
 
 void PrintTo(const FirstCase& c, std::ostream* os)
@@ -242,23 +243,46 @@ void PrintTo(const FirstCase& c, std::ostream* os)
     *os << c.what;
 }
 
+// The required names, with some added or left out.
+Names requiredNames(std::initializer_list<const char*> without = {}, std::initializer_list<const char*> add = {})
+{
+    const auto names = with(minimalVoice(), add, without);
+    return Names(names.begin(), names.end());
+}
+
 class FirstStep : public ::testing::TestWithParam<FirstCase> {};
 
 TEST_P(FirstStep, StartsAtTheFirstMissingRequiredThenOptional)
 {
-    std::vector<RecordingStep> steps;
-    for (const auto& [required, recorded] : GetParam().steps)
-        steps.push_back({"x", required, "x", "", recorded});
-    EXPECT_EQ(firstStepToRecord(steps), GetParam().first);
+    TempDir dir;
+    auto steps = recordingSteps(dir.path().string(), GetParam().only);
+    const Names& recorded = GetParam().recorded;
+    for (RecordingStep& step : steps)
+        step.recorded = std::find(recorded.begin(), recorded.end(), step.name) != recorded.end();
+    const size_t first = firstStepToRecord(steps);
+    ASSERT_LT(first, steps.size());
+    EXPECT_EQ(steps[first].name, GetParam().first);
+}
+
+Names everything()
+{
+    Names names;
+    for (const SoundName& n : soundNames())
+        names.push_back(n.name);
+    return names;
 }
 
 const FirstCase kFirstCases[] = {
-    {"NothingRecorded", {{true, false}, {true, false}, {false, false}}, 0},
-    {"FirstRequiredDone", {{true, true}, {true, false}, {false, false}}, 1},
-    {"RequiredGapBeforeOptional", {{true, true}, {true, true}, {true, false}, {false, false}}, 2},
-    {"RequiredDoneOptionalMissing", {{true, true}, {true, true}, {false, true}, {false, false}}, 3},
-    {"AllRecorded", {{true, true}, {false, true}}, 0},
-    {"NoSteps", {}, 0},
+    {"NothingRecorded", {}, {}, "0"},
+    {"ZeroToFourRecorded", {}, {"0", "1", "2", "3", "4"}, "5"},
+    {"GapAmongTheRequired", {}, requiredNames({"7", "sata"}), "7"},
+    {"OneRequiredWordMissing", {}, requiredNames({"minut"}), "minut"},
+    {"OptionalOnesRecordedButNotTheRequired", {}, {"ispred", "iza", "21", "5h"}, "0"},
+    {"RequiredDone", {}, requiredNames(), "ispred"},
+    {"RequiredAndTwoPhrasesDone", {}, requiredNames({}, {"ispred", "iza"}), "kuku"},
+    {"EverythingRecorded", {}, everything(), "0"},
+    {"OnlyListStartsAtItsFirst", {"30", "5h"}, {"30"}, "30"},
+    {"OnlyListOptionalBeforeRequired", {"5h", "0"}, {}, "5h"},
 };
 INSTANTIATE_TEST_SUITE_P(Steps, FirstStep, ::testing::ValuesIn(kFirstCases),
                          [](const auto& test) { return std::string(test.param.what); });
