@@ -1,18 +1,20 @@
 #include "SingleInstance.h"
 
-#include <QByteArray>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace horavox {
@@ -20,15 +22,48 @@ namespace horavox {
 namespace {
 
 // Longer lines are no command of ours; the sender is dropped.
-constexpr qint64 kMaxLine = 256;
+constexpr qsizetype kMaxLine = 256;
 
-bool peerIsUs(const QLocalSocket* socket)
+// False when the path does not fit a socket address.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || static_cast<size_t>(bytes.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
+}
+
+bool peerIsUs(int fd)
 {
     ucred cred{};
     socklen_t size = sizeof cred;
-    return ::getsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0
-           && cred.uid == ::getuid();
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0 && cred.uid == ::getuid();
 }
+
+// Waits for `events` on a non-blocking socket until the deadline.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd p{fd, events, 0};
+    for (;;) {
+        const int n = ::poll(&p, 1, static_cast<int>(deadline.remainingTime()));
+        if (n > 0)
+            return true;
+        if (n == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+struct FdCloser {
+    int fd;
+    ~FdCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 } // namespace
 
@@ -39,8 +74,14 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (server_)
-        server_->close();
+    for (QSocketNotifier* client : findChildren<QSocketNotifier*>()) {
+        if (client != serverNotifier_)
+            ::close(static_cast<int>(client->socket()));
+    }
+    if (serverFd_ >= 0) {
+        ::close(serverFd_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
+    }
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
@@ -59,66 +100,126 @@ SingleInstance::Role SingleInstance::claim()
         lockFd_ = -1;
         return held ? Role::Running : Role::Unavailable;
     }
-    // Holding the lock, any socket file there is left from a clock that ended
-    // without removing it.
-    QLocalServer::removeServer(socketPath_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* client = server_->nextPendingConnection())
-            serve(client);
-    });
-    if (!server_->listen(socketPath_))
-        qWarning("horavox: cannot listen on %s: %s", qPrintable(socketPath_), qPrintable(server_->errorString()));
+    if (!listen())
+        qWarning("horavox: cannot listen on %s: %s", qPrintable(socketPath_), std::strerror(errno));
     return Role::First;
 }
 
-void SingleInstance::serve(QLocalSocket* client)
+bool SingleInstance::listen()
 {
-    connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-    if (!peerIsUs(client)) {
-        client->abort();
-        return;
+    sockaddr_un address{};
+    if (!socketAddress(socketPath_, address)) {
+        errno = ENAMETOOLONG;
+        return false;
     }
-    connect(client, &QLocalSocket::readyRead, this, [this, client] {
-        while (client->canReadLine()) {
-            const QByteArray command = client->readLine(kMaxLine + 1).trimmed();
-            if (command == "raise") {
-                client->write("ok\n");
-                emit raiseRequested();
-            } else if (command == "quiet") {
-                client->write("ok\n");
-                emit quietSettingsChanged();
-            } else {
-                client->write("unknown\n");
-            }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    // Holding the lock, any socket file there is left from a clock that ended
+    // without removing it.
+    ::unlink(address.sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || ::chmod(address.sun_path, 0600) != 0 || ::listen(fd, 8) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    serverFd_ = fd;
+    serverNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptClients);
+    return true;
+}
+
+void SingleInstance::acceptClients()
+{
+    for (;;) {
+        const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        if (!peerIsUs(fd)) {
+            ::close(fd);
+            continue;
         }
-        if (client->bytesAvailable() > kMaxLine)
-            client->abort();
-    });
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        auto pending = std::make_shared<QByteArray>();
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, fd, notifier, pending] { serve(fd, notifier, *pending); });
+    }
+}
+
+void SingleInstance::serve(int fd, QSocketNotifier* notifier, QByteArray& pending)
+{
+    char buffer[512];
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    bool done = got <= 0;
+    if (!done) {
+        pending.append(buffer, got);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray command = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            const bool known = command == "raise" || command == "quiet";
+            // The answers are a few bytes; a peer that does not read them loses them.
+            const char* reply = known ? "ok\n" : "unknown\n";
+            (void)::send(fd, reply, std::strlen(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (command == "raise")
+                emit raiseRequested();
+            else if (command == "quiet")
+                emit quietSettingsChanged();
+        }
+        done = pending.size() > kMaxLine;
+    }
+    if (done) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        ::close(fd);
+    }
 }
 
 bool SingleInstance::send(const QString& command, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
-    QLocalSocket socket;
+    sockaddr_un address{};
+    if (!socketAddress(socketPath_, address))
+        return false;
+    FdCloser socket{-1};
     // The running clock may have taken the lock a moment ago and not yet listen.
     for (;;) {
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+        socket.fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (socket.fd < 0)
+            return false;
+        if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
             break;
+        ::close(socket.fd);
+        socket.fd = -1;
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
     }
-    socket.write(command.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-        return false;
-    while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+    const QByteArray line = command.toUtf8() + '\n';
+    for (qsizetype sent = 0; sent < line.size();) {
+        if (!waitFor(socket.fd, POLLOUT, deadline))
             return false;
+        const ssize_t n =
+            ::send(socket.fd, line.constData() + sent, static_cast<size_t>(line.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        sent += n > 0 ? n : 0;
     }
-    return socket.readLine(kMaxLine).trimmed() == "ok";
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= kMaxLine) {
+        if (!waitFor(socket.fd, POLLIN, deadline))
+            return false;
+        char buffer[64];
+        const ssize_t n = ::recv(socket.fd, buffer, sizeof buffer, 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            return false;
+        if (n > 0)
+            answer.append(buffer, n);
+    }
+    return answer.left(answer.indexOf('\n')).trimmed() == "ok";
 }
 
 QString SingleInstance::folderFor(const QString& runtimeDir, unsigned uid)

@@ -1,10 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace horavox {
 
@@ -56,11 +56,14 @@ signals:
     void quietSettingsChanged();
 
 private:
-    void serve(QLocalSocket* client);
+    void acceptClients();
+    void serve(int fd, QSocketNotifier* notifier, QByteArray& pending);
+    bool listen();
 
     QString socketPath_;
     int lockFd_ = -1;
-    QLocalServer* server_ = nullptr;
+    int serverFd_ = -1;
+    QSocketNotifier* serverNotifier_ = nullptr;
 };
 
 // The start-up's part: claims the instance; when another clock runs, asks it

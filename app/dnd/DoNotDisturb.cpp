@@ -1,4 +1,5 @@
 // GIO's headers use "signals" as a name, which Qt's keyword would rewrite.
+// Only their types are used: GIO itself is loaded on a GNOME desktop alone.
 #include <gio/gio.h>
 
 #include "DoNotDisturb.h"
@@ -9,6 +10,9 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+
+#include <dlfcn.h>
+#include <optional>
 
 namespace horavox {
 
@@ -23,6 +27,51 @@ const QString kXfceProperty = QStringLiteral("/do-not-disturb");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr const char* kGnomeSchema = "org.gnome.desktop.notifications";
 constexpr const char* kGnomeKey = "show-banners";
+
+// The few GIO functions GNOME's switch needs, looked up in a library opened
+// at run time: linking GIO would load it, GObject and their libraries into
+// the clock on every desktop.
+struct Gio {
+    decltype(&g_settings_schema_source_get_default) schemaSourceGetDefault;
+    decltype(&g_settings_schema_source_lookup) schemaSourceLookup;
+    decltype(&g_settings_schema_has_key) schemaHasKey;
+    decltype(&g_settings_schema_unref) schemaUnref;
+    decltype(&g_settings_new_full) settingsNewFull;
+    decltype(&g_settings_get_boolean) getBoolean;
+    decltype(&g_signal_connect_data) signalConnectData;
+    decltype(&g_signal_handler_disconnect) signalHandlerDisconnect;
+    decltype(&g_object_unref) objectUnref;
+};
+
+template <typename F> bool resolve(void* library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// Nothing when GIO is not installed. Stays loaded: GLib's types cannot be
+// unloaded once registered.
+const Gio* gio()
+{
+    static const std::optional<Gio> loaded = []() -> std::optional<Gio> {
+        void* library = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        Gio g{};
+        if (resolve(library, "g_settings_schema_source_get_default", g.schemaSourceGetDefault)
+            && resolve(library, "g_settings_schema_source_lookup", g.schemaSourceLookup)
+            && resolve(library, "g_settings_schema_has_key", g.schemaHasKey)
+            && resolve(library, "g_settings_schema_unref", g.schemaUnref)
+            && resolve(library, "g_settings_new_full", g.settingsNewFull)
+            && resolve(library, "g_settings_get_boolean", g.getBoolean)
+            && resolve(library, "g_signal_connect_data", g.signalConnectData)
+            && resolve(library, "g_signal_handler_disconnect", g.signalHandlerDisconnect)
+            && resolve(library, "g_object_unref", g.objectUnref))
+            return g;
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 } // namespace
 
@@ -58,8 +107,8 @@ void DoNotDisturbMonitor::stop()
         return;
     started_ = false;
     if (gnomeSettings_) {
-        g_signal_handler_disconnect(gnomeSettings_, gnomeHandler_);
-        g_object_unref(gnomeSettings_);
+        gio()->signalHandlerDisconnect(gnomeSettings_, gnomeHandler_);
+        gio()->objectUnref(gnomeSettings_);
         gnomeSettings_ = nullptr;
     }
     delete watcher_;
@@ -180,21 +229,24 @@ void DoNotDisturbMonitor::startGnome()
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
     if (!desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
         return;
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    const Gio* g = gio();
+    if (!g)
+        return;
+    GSettingsSchemaSource* source = g->schemaSourceGetDefault();
     if (!source)
         return;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, kGnomeSchema, TRUE);
+    GSettingsSchema* schema = g->schemaSourceLookup(source, kGnomeSchema, TRUE);
     if (!schema)
         return;
-    if (g_settings_schema_has_key(schema, kGnomeKey)) {
-        GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
+    if (g->schemaHasKey(schema, kGnomeKey)) {
+        GSettings* settings = g->settingsNewFull(schema, nullptr, nullptr);
         gnomeSettings_ = settings;
         gnomeHandler_ =
-            g_signal_connect_data(settings, "changed::show-banners", reinterpret_cast<GCallback>(&onGnomeChanged), this,
-                                  nullptr, GConnectFlags{});
-        gnome_ = !g_settings_get_boolean(settings, kGnomeKey);
+            g->signalConnectData(settings, "changed::show-banners", reinterpret_cast<GCallback>(&onGnomeChanged), this,
+                                 nullptr, GConnectFlags{});
+        gnome_ = !g->getBoolean(settings, kGnomeKey);
     }
-    g_settings_schema_unref(schema);
+    g->schemaUnref(schema);
     if (gnome_)
         emit activeChanged(true);
 }
@@ -202,7 +254,7 @@ void DoNotDisturbMonitor::startGnome()
 void DoNotDisturbMonitor::onGnomeChanged(void* settings, const char* key, void* self)
 {
     auto* monitor = static_cast<DoNotDisturbMonitor*>(self);
-    monitor->set(Source::Gnome, !g_settings_get_boolean(static_cast<GSettings*>(settings), key));
+    monitor->set(Source::Gnome, !gio()->getBoolean(static_cast<GSettings*>(settings), key));
 }
 
 } // namespace horavox

@@ -62,6 +62,10 @@ for c in "${cases[@]}"; do
     # The switch is asked once the window is painted.
     sleep 2
     eval "$after"
+    # GNOME's settings library is loaded on GNOME alone.
+    if [[ $desktop != GNOME ]] && grep -q libgio "/proc/$E2E_APP_PID/maps"; then
+        e2e_fail "$name: GIO loaded on a $desktop desktop"
+    fi
     e2e_sleep_until $((E2E_GRID_REAL + 5))
     if [[ $expect == silent ]]; then
         if e2e_sound_since 0; then
