@@ -2,6 +2,7 @@
 #include "AudioOutput.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,11 +32,17 @@ public:
     // readable regular file with audio in it; false when the server fails or
     // stops answering.
     bool play(const std::string& path) override;
+    // False without touching the server when there is nothing to play.
+    bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
     void finish() override;
 
 private:
     class Connection;
 
+    // Hands over the next block of interleaved frames; 0 at the end.
+    using NextBlock = std::function<size_t(const float*& block)>;
+    // The one way sound reaches the server, from a file or from memory.
+    bool playBlocks(unsigned rate, unsigned channels, const NextBlock& next);
     bool ensureStream(unsigned rate, unsigned channels);
     // Drops the connection after a failure; a hang also ends the sentence.
     void fail(bool serverHung);

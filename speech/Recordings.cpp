@@ -56,4 +56,22 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
     return std::nullopt;
 }
 
+std::string describeEntry(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? "a link to nothing" : "not there";
+    if (S_ISDIR(st.st_mode))
+        return "a folder";
+    if (S_ISFIFO(st.st_mode))
+        return "a FIFO";
+    if (S_ISSOCK(st.st_mode))
+        return "a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return "a device";
+    if (S_ISREG(st.st_mode))
+        return "a file";
+    return "not a file";
+}
+
 } // namespace horavox

@@ -37,4 +37,8 @@ const FileProbe& systemFileProbe();
 std::optional<std::string> findRecording(const std::string& folder, const std::string& name,
                                          const FileProbe& probe = systemFileProbe());
 
+// What a folder entry is, for people, when it is not a recording the clock
+// plays: "a folder", "a FIFO", "a link to nothing", "not there"...
+std::string describeEntry(const std::string& path);
+
 } // namespace horavox

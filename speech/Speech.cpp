@@ -4,6 +4,20 @@
 
 namespace horavox {
 
+const char* hourWord(int hour)
+{
+    if (hour == 1 || hour == 21)
+        return "sat";
+    if (hour < 5 || hour > 21)
+        return "sata";
+    return "sati";
+}
+
+const char* minuteWord(int minute)
+{
+    return minute % 10 == 1 ? "minut" : "minuta";
+}
+
 Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const FileProbe& files)
     : voices_(voices), output_(output), now_(std::move(now)), files_(files)
 {
@@ -64,17 +78,11 @@ void Speech::speakTime()
         playVoiceFile("kuku");
     playVoiceFile("ispred");
     if (!(h == 0 && voiceFileExists("ponoc"))) {
-        if (!numberPhrase(h, "h")) {
-            if (h == 1 || h == 21)
-                playVoiceFile("sat");
-            else if (h < 5 || h > 21)
-                playVoiceFile("sata");
-            else
-                playVoiceFile("sati");
-        }
+        if (!numberPhrase(h, "h"))
+            playVoiceFile(hourWord(h));
     }
     if (m != 0 && !numberPhrase(m, "m"))
-        playVoiceFile(m % 10 == 1 ? "minut" : "minuta");
+        playVoiceFile(minuteWord(m));
     if (h == 0)
         playVoiceFile("ponoc");
     playVoiceFile("iza");

@@ -2,12 +2,12 @@
 
 #include "AudioOutput.h"
 #include "RecordingFile.h"
+#include "SoundSpan.h"
 #include "Speech.h"
 #include "VoiceModel.h"
 
 #include <sndfile.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,6 @@ namespace horavox {
 
 namespace {
 
-// Anything quieter than this (-60 dB full scale) counts as silence.
-constexpr double kNoiseFloor = 0.001;
-// Sound starts where the signal comes within 40 dB of the recording's peak.
-constexpr double kSoundBelowPeak = 0.01;
 // Silence at either end longer than a short breath leaves a gap in the sentence.
 constexpr double kBreathSeconds = 0.3;
 // A recording this much louder or quieter than the others stands out.
@@ -92,22 +88,6 @@ std::string faultText(RecordingFault fault)
     case RecordingFault::NotAudio: return "not audio";
     }
     return "not audio";
-}
-
-std::string kindOfEntry(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? "a link to nothing" : "not there";
-    if (S_ISDIR(st.st_mode))
-        return "a folder";
-    if (S_ISFIFO(st.st_mode))
-        return "a FIFO";
-    if (S_ISSOCK(st.st_mode))
-        return "a socket";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return "a device";
-    return "not a file";
 }
 
 std::string encodingText(int format)
@@ -187,28 +167,15 @@ void measure(const std::string& path, SoundCheck& sound)
     const size_t frames = samples.size() / channels;
     const double rate = file.sampleRate();
     sound.seconds = static_cast<double>(total) / rate;
-    std::vector<float> level(frames, 0.0f);
-    for (size_t i = 0; i < frames; ++i) {
-        for (size_t c = 0; c < channels; ++c)
-            level[i] = std::max(level[i], std::fabs(samples[i * channels + c]));
-    }
-    const double peak = *std::max_element(level.begin(), level.end());
-    if (peak < kNoiseFloor) {
+    const SoundSpan span = findSoundSpan(samples.data(), frames, channels);
+    if (span.silent) {
         sound.silent = true;
         return;
     }
-    const double threshold = std::max(kNoiseFloor, peak * kSoundBelowPeak);
-    const auto loud = [threshold](float v) { return v >= threshold; };
-    const size_t first = static_cast<size_t>(std::find_if(level.begin(), level.end(), loud) - level.begin());
-    const size_t last =
-        frames - 1 - static_cast<size_t>(std::find_if(level.rbegin(), level.rend(), loud) - level.rbegin());
-    sound.silenceAtStart = static_cast<double>(first) / rate;
+    sound.silenceAtStart = static_cast<double>(span.first) / rate;
     // The end of a recording longer than what was kept is not known.
-    sound.silenceAtEnd = total > frames ? 0 : static_cast<double>(frames - 1 - last) / rate;
-    double energy = 0;
-    for (size_t i = first * channels; i < (last + 1) * channels; ++i)
-        energy += static_cast<double>(samples[i]) * samples[i];
-    sound.loudnessDb = 10.0 * std::log10(energy / static_cast<double>((last + 1 - first) * channels));
+    sound.silenceAtEnd = total > frames ? 0 : static_cast<double>(frames - 1 - span.last) / rate;
+    sound.loudnessDb = span.loudnessDb;
 }
 
 // A sound name that findRecording passes over although the folder has an entry
@@ -221,7 +188,7 @@ void explainMissing(const std::string& folder, const std::vector<std::string>& e
             continue;
         sound.state = SoundState::NotPlayable;
         sound.file = entry;
-        sound.problem = "not a regular file: " + kindOfEntry(folder + "/" + entry);
+        sound.problem = "not a regular file: " + describeEntry(folder + "/" + entry);
         return;
     }
 }

@@ -24,7 +24,8 @@ std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::
                                           const FileProbe& probe = systemFileProbe());
 
 // Where a session starts: the first required step not yet recorded, else the
-// first optional one not recorded, else 0. With `--only`, always 0.
+// first optional one not recorded, else 0. With `--only`, always 0 (known by
+// the steps being fewer than the sound names).
 size_t firstStepToRecord(const std::vector<RecordingStep>& steps);
 
 // "30,sati, 5h" -> {"30", "sati", "5h"}: known sound names only, letter case
@@ -58,7 +59,14 @@ private:
     State state_ = State::Waiting;
     double level_ = 0;
     std::vector<float> samples_;
-    // Further members as the implementation needs them.
+
+    void endOfWindow();
+    size_t window_;            // samples in one 20 ms window
+    size_t windowFill_ = 0;    // samples of the current window so far
+    double windowEnergy_ = 0;  // their sum of squares
+    double noiseEnergy_ = -1;  // mean square of the quiet windows; < 0 before the first
+    int speechRun_ = 0;        // loud windows in a row while waiting
+    size_t silentSamples_ = 0; // quiet since the last loud window while speaking
 };
 
 // A finished take, ready to be heard and written.

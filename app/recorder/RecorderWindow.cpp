@@ -43,8 +43,6 @@ QPushButton* button(const QString& text, const QString& name, const QString& des
 
 } // namespace
 
-// With --only the names are asked for from the first, recorded or not: the
-// user named them to record them again.
 RecorderWindow::RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input,
                                AudioOutput& output, QWidget* parent)
     : QWidget(parent),
@@ -52,7 +50,7 @@ RecorderWindow::RecorderWindow(const QString& folder, const std::vector<std::str
       input_(input),
       output_(output),
       steps_(recordingSteps(folder_, only)),
-      step_(only.empty() ? firstStepToRecord(steps_) : 0),
+      step_(firstStepToRecord(steps_)),
       rate_(folderSampleRate(folder_)),
       pages_(new QStackedWidget(this)),
       report_(new VoiceReportPage)

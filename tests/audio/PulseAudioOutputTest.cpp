@@ -2,6 +2,7 @@
 // playback and gapless tests run under with-pulse.sh (private daemon, null sink
 // "out"); the failure tests point the client at servers of their own.
 #include "PulseAudioOutput.h"
+#include "PulseAudioInput.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -39,6 +41,7 @@
 extern char** environ;
 
 namespace fs = std::filesystem;
+using horavox::PulseAudioInput;
 using horavox::PulseAudioOutput;
 using namespace std::chrono_literals;
 
@@ -883,6 +886,226 @@ INSTANTIATE_TEST_SUITE_P(Frozen, FrozenServer,
                                            FreezeCase{"EndOfSentence", AfterFreeze::EndOfSentence, 0},
                                            FreezeCase{"Close", AfterFreeze::Close, 0},
                                            FreezeCase{"NextSentence", AfterFreeze::NextSentence, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// --- Capture ----------------------------------------------------------------
+
+// Power of `hz` in `samples` (Goertzel), per sample squared: a sine of
+// amplitude A gives about A * A / 4.
+double tonePower(const std::vector<float>& samples, double hz, unsigned rate)
+{
+    const double coeff = 2 * std::cos(2 * M_PI * hz / rate);
+    double s1 = 0, s2 = 0;
+    for (float v : samples) {
+        const double s0 = v + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double n = static_cast<double>(samples.size());
+    return (s1 * s1 + s2 * s2 - coeff * s1 * s2) / (n * n);
+}
+
+// The loud part of a capture: from the first to the last sample above `floor`.
+std::vector<float> loudPart(const std::vector<float>& samples, float floor)
+{
+    const auto loud = [floor](float v) { return std::fabs(v) > floor; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    return first < last ? std::vector<float>(first, last) : std::vector<float>{};
+}
+
+struct CaptureCase {
+    const char* name;
+    unsigned playRate;
+    unsigned captureRate;
+    double hz;
+    double amplitude;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CaptureOfTheSink : public ::testing::TestWithParam<CaptureCase> {
+protected:
+    void SetUp() override { waitUntilNoStreams(); }
+};
+
+// A tone played from memory into the sink is captured from its monitor, the
+// default input of the test daemon: the capture holds that tone at its level.
+TEST_P(CaptureOfTheSink, HoldsTheTonePlayedFromMemory)
+{
+    const CaptureCase& c = GetParam();
+    const HangGuard guard(std::string("capture while playing: ") + c.name);
+    const size_t toneFrames = c.playRate * 6 / 10;
+    std::vector<float> tone(toneFrames);
+    for (size_t i = 0; i < toneFrames; ++i)
+        tone[i] = static_cast<float>(c.amplitude * std::sin(2 * M_PI * c.hz * static_cast<double>(i) / c.playRate));
+
+    // Silence keeps the sink running, so its monitor goes on in real time.
+    Child silence({"pacat", "--raw", "--rate=44100", "--channels=2", "--format=s16le", "--device=out", "/dev/zero"});
+    while (sinkInputs().empty())
+        std::this_thread::sleep_for(20ms);
+
+    PulseAudioInput input;
+    std::string error;
+    ASSERT_TRUE(input.start(c.captureRate, error)) << error;
+    std::vector<float> captured;
+    // The capture runs before the tone starts.
+    while (captured.size() < c.captureRate / 10) {
+        ASSERT_TRUE(input.take(captured));
+        std::this_thread::sleep_for(20ms);
+    }
+
+    bool played = false;
+    std::atomic<bool> over{false};
+    std::thread player([&] {
+        PulseAudioOutput out;
+        played = out.playSamples(tone.data(), tone.size(), c.playRate, 1);
+        out.finish();
+        over = true;
+    });
+    // Until the tone is over and some silence after it is in.
+    size_t afterwards = 0;
+    while (afterwards < c.captureRate / 2) {
+        std::this_thread::sleep_for(20ms);
+        const size_t before = captured.size();
+        ASSERT_TRUE(input.take(captured)) << "the input failed while capturing";
+        if (over)
+            afterwards += captured.size() - before;
+    }
+    player.join();
+    input.stop();
+    input.stop();
+    ASSERT_TRUE(played);
+
+    const std::vector<float> sound = loudPart(captured, static_cast<float>(c.amplitude / 10));
+    ASSERT_FALSE(sound.empty()) << "nothing of the tone was captured";
+    // About the tone's length: a stream that joins a running sink may miss a
+    // few tens of milliseconds on the monitor.
+    EXPECT_GT(static_cast<double>(sound.size()) / c.captureRate, 0.5);
+    EXPECT_LT(static_cast<double>(sound.size()) / c.captureRate, 0.62);
+
+    // Frequency by zero crossings: two per period.
+    size_t crossings = 0;
+    for (size_t i = 1; i < sound.size(); ++i)
+        crossings += (sound[i - 1] < 0) != (sound[i] < 0);
+    const double seconds = static_cast<double>(sound.size()) / c.captureRate;
+    EXPECT_NEAR(crossings / (2 * seconds), c.hz, c.hz * 0.02);
+    // The tone stands out from its neighbours by far.
+    const double power = tonePower(sound, c.hz, c.captureRate);
+    EXPECT_GT(power, 100 * tonePower(sound, c.hz * 1.5, c.captureRate));
+    // Level: a sine's RMS is its amplitude / sqrt(2).
+    double energy = 0;
+    for (float v : sound)
+        energy += static_cast<double>(v) * v;
+    const double rmsDb = 10 * std::log10(energy / static_cast<double>(sound.size()));
+    EXPECT_NEAR(rmsDb, 20 * std::log10(c.amplitude / std::sqrt(2.0)), 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, CaptureOfTheSink,
+                         ::testing::Values(CaptureCase{"SameRate", 44100, 44100, 1000, 0.5},
+                                           CaptureCase{"QuietLowTone", 16000, 16000, 300, 0.05},
+                                           CaptureCase{"CapturedAtAnotherRate", 48000, 22050, 2000, 0.3}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The input's stream is listed under the clock's name, and only while it captures.
+TEST(CaptureOfTheSinkStream, ListedWhileCapturing)
+{
+    waitUntilNoStreams();
+    PulseAudioInput input;
+    std::string error;
+    ASSERT_TRUE(input.start(16000, error)) << error;
+    EXPECT_EQ(sourceOutputs().size(), 1u);
+    input.stop();
+    waitUntilNoStreams(); // hangs, and the ctest time-out fails it, when the stream stays
+}
+
+class NoInputServer : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoInputServer, StartFailsWithAReasonForPeople)
+{
+    const ScopedEnv server("PULSE_SERVER", GetParam());
+    const HangGuard guard("start() without a server");
+    PulseAudioInput input;
+    std::string error;
+    EXPECT_FALSE(input.start(16000, error));
+    EXPECT_EQ(error.rfind("No sound input: ", 0), 0u) << error;
+    EXPECT_GT(error.size(), std::string("No sound input: ").size());
+    std::vector<float> out;
+    EXPECT_FALSE(input.take(out));
+    EXPECT_TRUE(out.empty());
+    input.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(InputServers, NoInputServer,
+                         ::testing::Values("unix:/nonexistent/pulse/native", "tcp:127.0.0.1:1"), [](const auto& test) {
+                             return std::string(test.index == 0 ? "MissingSocket" : "RefusedPort");
+                         });
+
+enum class InputTrouble { FrozenBeforeStart, FrozenWhileCapturing, KilledWhileCapturing, FrozenThenDestroyed };
+
+struct InputTroubleCase {
+    const char* name;
+    InputTrouble trouble;
+};
+
+void PrintTo(const InputTroubleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InputServerTrouble : public ::testing::TestWithParam<InputTroubleCase> {};
+
+// A server that stops answering or goes away: start() and take() give up
+// instead of waiting for it, and the input lets go of it without waiting.
+TEST_P(InputServerTrouble, GivesUpWithoutHanging)
+{
+    TempDir runtime;
+    Daemon daemon(runtime.path());
+    ASSERT_TRUE(daemon.waitUntilReady());
+    const ScopedEnv server("PULSE_SERVER", daemon.server());
+    const HangGuard guard(std::string("the input waited on the server: ") + GetParam().name);
+
+    auto input = std::make_unique<PulseAudioInput>();
+    std::string error;
+    std::vector<float> out;
+    if (GetParam().trouble == InputTrouble::FrozenBeforeStart) {
+        daemon.freeze();
+        EXPECT_FALSE(input->start(16000, error));
+        EXPECT_EQ(error, "No sound input: the sound server does not answer");
+        daemon.thaw();
+        return;
+    }
+    ASSERT_TRUE(input->start(16000, error)) << error;
+    // Captures while the server runs.
+    while (out.empty()) {
+        ASSERT_TRUE(input->take(out));
+        std::this_thread::sleep_for(20ms);
+    }
+    switch (GetParam().trouble) {
+    case InputTrouble::FrozenBeforeStart: break;
+    case InputTrouble::FrozenWhileCapturing: daemon.freeze(); break;
+    case InputTrouble::KilledWhileCapturing: daemon.kill(); break;
+    case InputTrouble::FrozenThenDestroyed:
+        daemon.freeze();
+        input.reset();
+        daemon.thaw();
+        return;
+    }
+    while (input->take(out))
+        std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(input->take(out)) << "failed once, the input must stay failed";
+    input.reset();
+    daemon.thaw();
+}
+
+INSTANTIATE_TEST_SUITE_P(InputTroubles, InputServerTrouble,
+                         ::testing::Values(InputTroubleCase{"FrozenBeforeStart", InputTrouble::FrozenBeforeStart},
+                                           InputTroubleCase{"FrozenWhileCapturing", InputTrouble::FrozenWhileCapturing},
+                                           InputTroubleCase{"KilledWhileCapturing", InputTrouble::KilledWhileCapturing},
+                                           InputTroubleCase{"FrozenThenDestroyed", InputTrouble::FrozenThenDestroyed}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

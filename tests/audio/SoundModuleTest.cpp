@@ -56,7 +56,8 @@ TEST(SoundModule, LoadedAtTheFirstSentence)
     EXPECT_FALSE(mapped("libpulse"));
     for (int sentence = 0; sentence < 2; ++sentence) {
         EXPECT_TRUE(output.play(tone)) << "sentence " << sentence;
-        EXPECT_TRUE(output.play(tone)) << "sentence " << sentence;
+        const std::vector<float> samples(800, 0.25f);
+        EXPECT_TRUE(output.playSamples(samples.data(), samples.size(), 16000, 1)) << "sentence " << sentence;
         output.finish();
         EXPECT_TRUE(mapped("horavox-sound.so"));
         EXPECT_TRUE(mapped("libpulse"));
