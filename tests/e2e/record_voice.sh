@@ -7,8 +7,9 @@
 #
 # The speaker says each sound name as its tone of the tone voice, at a
 # loudness of its own. Checked: one file per name and nothing else, trimmed,
-# of one loudness and one format (the voice check's view of them), the exit
-# status after the report, and Alt+W at 21:45 heard as the names recorded.
+# of one loudness and one format (the voice check's view of them), a take
+# played back with P, the exit status after the report, and Alt+W at 21:45
+# heard as the names recorded.
 # A second session: Esc during a take leaves no file.
 set -uo pipefail
 # shellcheck source=lib.sh
@@ -58,6 +59,16 @@ for i in "${!names[@]}"; do
     name=${names[i]}
     take "$name" "${volumes[i]}"
     [[ ! -e $voice/$name.wav ]] || e2e_fail "$name.wav was written before Enter"
+    if ((i == 0)); then
+        # P plays the take: it is heard as the speaker said it.
+        e2e_capture_start "$E2E_RIG_DIR/take.raw" || e2e_fail "the capture did not start"
+        pressed=$(e2e_capture_ms)
+        e2e_press "$WINDOW" p || e2e_fail "cannot press P"
+        e2e_wait_sentence 20 1000 "$pressed" || e2e_fail "P played nothing"
+        e2e_capture_stop
+        heard=$(e2e_decode "$speaker/tones.map" | e2e_labels)
+        [[ $heard == "$name" ]] || e2e_fail "P: heard '$heard', expected '$name'"
+    fi
     e2e_press "$WINDOW" Return || e2e_fail "cannot press Enter"
     e2e_wait_for 10 test -s "$voice/$name.wav" || { ls -l "$voice" >&2; e2e_fail "Enter wrote no $name.wav"; }
 done
