@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "VoiceRecording.h"
+#include "SoundNames.h"
 
 #include <QDir>
 #include <QFile>

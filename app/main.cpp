@@ -6,17 +6,11 @@
 #include "SingleInstance.h"
 #include "SoundModule.h"
 #include "Termination.h"
-#include "VoiceCheck.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/VoiceReportPage.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 
 namespace {
 
@@ -38,46 +32,6 @@ int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
     return 0;
 }
 
-// The folder named on the command line, or the one the user picks; empty
-// when the user cancels.
-QString voiceFolder(const horavox::CommandLine& command, const QString& title)
-{
-    if (command.folder)
-        return *command.folder;
-    return horavox::askForVoiceFolder(title);
-}
-
-int checkVoiceInWindow(int argc, char** argv, const horavox::CommandLine& command)
-{
-    horavox::Application app(argc, argv);
-    const QString folder = voiceFolder(command, QStringLiteral("Check a voice"));
-    if (folder.isEmpty())
-        return horavox::kFolderNotChosen;
-    horavox::VoiceReportWindow window(folder);
-    window.show();
-    app.exec();
-    return window.status();
-}
-
-int recordVoice(int argc, char** argv, const horavox::CommandLine& command)
-{
-    horavox::Application app(argc, argv);
-    const QString folder = voiceFolder(command, QStringLiteral("Record a voice"));
-    if (folder.isEmpty())
-        return horavox::kFolderNotChosen;
-    // A new voice may name a folder that is not there yet.
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.toLocal8Bit().constData());
-        return 2;
-    }
-    horavox::ModuleAudioInput input;
-    horavox::ModuleAudioOutput output;
-    horavox::RecorderWindow window(folder, command.only, input, output);
-    window.show();
-    app.exec();
-    return window.status();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,12 +48,15 @@ int main(int argc, char** argv)
     switch (command.action) {
     case horavox::CommandLine::Action::Quiet: return setQuietHours(argc, argv, command.quiet);
     case horavox::CommandLine::Action::CheckVoice:
-        // Checking a named folder needs no window and no display.
-        if (command.folder)
-            return horavox::runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, std::cout,
-                                          std::cerr);
-        return checkVoiceInWindow(argc, argv, command);
-    case horavox::CommandLine::Action::RecordVoice: return recordVoice(argc, argv, command);
+    case horavox::CommandLine::Action::RecordVoice: {
+        // The voice tools live in the sound module with the libraries they need.
+        const horavox::SoundModule module;
+        if (const auto status = module.runVoiceTool(argc, argv))
+            return *status;
+        std::fprintf(stderr, "horavox: no voice tools: %s\n",
+                     module.error().empty() ? "the sound module is not usable" : module.error().c_str());
+        return 2;
+    }
     default: break;
     }
 

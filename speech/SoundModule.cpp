@@ -32,12 +32,14 @@ std::unique_ptr<AudioOutput> SoundModule::newOutput() const
     return make ? std::unique_ptr<AudioOutput>(make()) : nullptr;
 }
 
-std::unique_ptr<AudioInput> SoundModule::newInput() const
+std::optional<int> SoundModule::runVoiceTool(int argc, char** argv) const
 {
     if (!handle_)
-        return nullptr;
-    auto* make = reinterpret_cast<NewAudioInputFunction>(::dlsym(handle_, kNewAudioInputSymbol));
-    return make ? std::unique_ptr<AudioInput>(make()) : nullptr;
+        return std::nullopt;
+    auto* run = reinterpret_cast<VoiceToolFunction>(::dlsym(handle_, kVoiceToolSymbol));
+    if (!run)
+        return std::nullopt;
+    return run(argc, argv);
 }
 
 std::string SoundModule::defaultPath()
@@ -87,38 +89,6 @@ void ModuleAudioOutput::finish()
 {
     if (output_)
         output_->finish();
-}
-
-ModuleAudioInput::ModuleAudioInput(std::string modulePath) : modulePath_(std::move(modulePath)) {}
-
-ModuleAudioInput::~ModuleAudioInput()
-{
-    input_.reset();
-}
-
-bool ModuleAudioInput::start(unsigned rate, std::string& error)
-{
-    if (!input_) {
-        if (!module_)
-            module_ = std::make_unique<SoundModule>(modulePath_);
-        input_ = module_->newInput();
-        if (!input_) {
-            error = module_->error().empty() ? "the sound module has no input" : module_->error();
-            return false;
-        }
-    }
-    return input_->start(rate, error);
-}
-
-bool ModuleAudioInput::take(std::vector<float>& out)
-{
-    return input_ && input_->take(out);
-}
-
-void ModuleAudioInput::stop()
-{
-    if (input_)
-        input_->stop();
 }
 
 } // namespace horavox

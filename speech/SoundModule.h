@@ -1,17 +1,19 @@
 #pragma once
-#include "AudioInput.h"
 #include "AudioOutput.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace horavox {
 
 // The sound libraries (libpulse, libsndfile and its seven codec libraries)
 // live in a module of their own, horavox-sound.so, beside the program in
-// lib/horavox. The clock loads it at its first sentence, so that a start
-// loads, relocates and maps none of them before the window shows. (libpulse
-// cannot be unloaded once loaded, so the module then stays.)
+// lib/horavox, together with everything that needs them besides playback:
+// the voice check and the recorder. The clock loads it at its first
+// sentence, so that a start loads, relocates and maps none of them before
+// the window shows. (libpulse cannot be unloaded once loaded, so the module
+// then stays.)
 class SoundModule {
 public:
     // Loads the module from `path`; loaded() tells whether that worked.
@@ -26,8 +28,9 @@ public:
     // The sound output the module makes; nothing when it is not loaded. The
     // output must be gone before the module is.
     std::unique_ptr<AudioOutput> newOutput() const;
-    // The same for the sound input.
-    std::unique_ptr<AudioInput> newInput() const;
+    // Runs `--check-voice` or `--record-voice` as the arguments ask and gives
+    // the exit status; nothing when the module is not loaded.
+    std::optional<int> runVoiceTool(int argc, char** argv) const;
 
     // lib/horavox/horavox-sound.so next to the running program's bin folder,
     // found from the program's own path, never from the environment.
@@ -56,23 +59,6 @@ private:
     std::unique_ptr<SoundModule> module_;
     std::unique_ptr<AudioOutput> output_;
     bool tried_ = false;
-};
-
-// Captures through the module, loaded at the first start(); a module that
-// cannot be loaded makes start() fail with the reason.
-class ModuleAudioInput : public AudioInput {
-public:
-    explicit ModuleAudioInput(std::string modulePath = SoundModule::defaultPath());
-    ~ModuleAudioInput() override;
-
-    bool start(unsigned rate, std::string& error) override;
-    bool take(std::vector<float>& out) override;
-    void stop() override;
-
-private:
-    std::string modulePath_;
-    std::unique_ptr<SoundModule> module_;
-    std::unique_ptr<AudioInput> input_;
 };
 
 } // namespace horavox

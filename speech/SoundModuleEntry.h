@@ -1,5 +1,4 @@
 #pragma once
-#include "AudioInput.h"
 #include "AudioOutput.h"
 
 // What horavox-sound.so offers the program that loads it.
@@ -9,8 +8,9 @@ namespace horavox {
 using NewAudioOutputFunction = AudioOutput* (*)();
 constexpr const char* kNewAudioOutputSymbol = "horavox_new_audio_output";
 
-// A new PulseAudioInput, owned by the caller (the recorder).
-using NewAudioInputFunction = AudioInput* (*)();
-constexpr const char* kNewAudioInputSymbol = "horavox_new_audio_input";
+// `horavox --check-voice` and `--record-voice`, given main()'s arguments;
+// returns the exit status.
+using VoiceToolFunction = int (*)(int, char**);
+constexpr const char* kVoiceToolSymbol = "horavox_voice_tool";
 
 } // namespace horavox

@@ -1,5 +1,6 @@
 #pragma once
 #include "Recordings.h"
+#include "SoundNames.h"
 
 #include <iosfwd>
 #include <optional>
@@ -78,14 +79,6 @@ struct VoiceCheck {
 // Reads `folder` as the clock does, speaks every minute of the day with it and
 // measures every recording it would play.
 VoiceCheck checkVoice(const std::string& folder, const FileProbe& files = systemFileProbe());
-
-// Every sound name a sentence can use, in the order a report lists them, and
-// whether a voice needs it.
-struct SoundName {
-    std::string name;
-    bool required;
-};
-std::vector<SoundName> soundNames();
 
 std::string describe(TimeFault fault);       // for people: "no hour word"
 std::string faultKey(TimeFault fault);       // for scripts: "hour word missing"

@@ -309,39 +309,6 @@ size_t firstStepToRecord(const std::vector<RecordingStep>& steps)
     return 0;
 }
 
-OnlyList parseOnlyList(const std::string& text)
-{
-    OnlyList list;
-    const std::vector<SoundName> names = soundNames();
-    std::set<std::string> seen;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        std::string item = text.substr(start, comma - start);
-        const auto notSpace = [](char c) { return c != ' ' && c != '\t'; };
-        item.erase(item.begin(), std::find_if(item.begin(), item.end(), notSpace));
-        item.erase(std::find_if(item.rbegin(), item.rend(), notSpace).base(), item.end());
-        if (item.empty()) {
-            list.names.clear();
-            list.error = "An empty name in the list \"" + text + "\"";
-            return list;
-        }
-        const auto it = std::find_if(names.begin(), names.end(), [&](const SoundName& n) {
-            return ::strcasecmp(n.name.c_str(), item.c_str()) == 0;
-        });
-        if (it == names.end()) {
-            list.names.clear();
-            list.error = "\"" + item + "\" is not a sound name";
-            return list;
-        }
-        if (seen.insert(it->name).second)
-            list.names.push_back(it->name);
-        if (comma == text.size())
-            return list;
-        start = comma + 1;
-    }
-}
-
 TakeRecorder::TakeRecorder(unsigned rate)
     : rate_(rate), window_(std::max<size_t>(1, static_cast<size_t>(std::lround(rate * kWindowSeconds))))
 {

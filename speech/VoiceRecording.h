@@ -1,5 +1,6 @@
 #pragma once
 #include "Recordings.h"
+#include "SoundNames.h"
 
 #include <optional>
 #include <string>
@@ -27,15 +28,6 @@ std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::
 // first optional one not recorded, else 0. With `--only`, always 0 (known by
 // the steps being fewer than the sound names).
 size_t firstStepToRecord(const std::vector<RecordingStep>& steps);
-
-// "30,sati, 5h" -> {"30", "sati", "5h"}: known sound names only, letter case
-// as the table writes them, no repeats. An unknown or empty name is an error
-// (the message names it).
-struct OnlyList {
-    std::vector<std::string> names;
-    std::string error; // empty when valid
-};
-OnlyList parseOnlyList(const std::string& text);
 
 // ---- One take -------------------------------------------------------------
 

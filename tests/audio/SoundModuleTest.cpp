@@ -77,27 +77,3 @@ TEST(SoundModule, MissingModuleLeavesTheClockSilent)
     // Said once, not at every recording.
     EXPECT_EQ(warnings.find("horavox: no sound:"), warnings.rfind("horavox: no sound:")) << warnings;
 }
-
-// The recorder's input is made by the same module, loaded at the first take.
-TEST(SoundModule, InputMadeByTheModule)
-{
-    horavox::ModuleAudioInput input(HORAVOX_TEST_SOUND_MODULE);
-    std::vector<float> captured;
-    EXPECT_FALSE(input.take(captured)); // nothing started
-    std::string error;
-    ASSERT_TRUE(input.start(44100, error)) << error;
-    EXPECT_TRUE(input.take(captured));
-    input.stop();
-    input.stop();
-}
-
-TEST(SoundModule, MissingModuleIsTheInputsError)
-{
-    horavox::ModuleAudioInput input("/nonexistent/horavox-sound.so");
-    std::string error;
-    EXPECT_FALSE(input.start(44100, error));
-    EXPECT_NE(error.find("/nonexistent/horavox-sound.so"), std::string::npos) << error;
-    std::vector<float> captured;
-    EXPECT_FALSE(input.take(captured));
-    input.stop();
-}

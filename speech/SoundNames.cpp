@@ -1,0 +1,62 @@
+#include "SoundNames.h"
+
+#include <algorithm>
+#include <set>
+#include <strings.h>
+
+namespace horavox {
+
+std::vector<SoundName> soundNames()
+{
+    std::vector<SoundName> names;
+    for (int n = 0; n <= 20; ++n)
+        names.push_back({std::to_string(n), true});
+    for (const char* n : {"30", "40", "50", "sat", "sata", "sati", "minut", "minuta"})
+        names.push_back({n, true});
+    for (int n = 21; n <= 59; ++n) {
+        if (n % 10 != 0)
+            names.push_back({std::to_string(n), false});
+    }
+    for (int n = 0; n <= 23; ++n)
+        names.push_back({std::to_string(n) + "h", false});
+    for (int n = 0; n <= 59; ++n)
+        names.push_back({std::to_string(n) + "m", false});
+    for (const char* n : {"kuku", "ispred", "ponoc", "iza"})
+        names.push_back({n, false});
+    return names;
+}
+
+OnlyList parseOnlyList(const std::string& text)
+{
+    OnlyList list;
+    const std::vector<SoundName> names = soundNames();
+    std::set<std::string> seen;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        std::string item = text.substr(start, comma - start);
+        const auto notSpace = [](char c) { return c != ' ' && c != '\t'; };
+        item.erase(item.begin(), std::find_if(item.begin(), item.end(), notSpace));
+        item.erase(std::find_if(item.rbegin(), item.rend(), notSpace).base(), item.end());
+        if (item.empty()) {
+            list.names.clear();
+            list.error = "An empty name in the list \"" + text + "\"";
+            return list;
+        }
+        const auto it = std::find_if(names.begin(), names.end(), [&](const SoundName& n) {
+            return ::strcasecmp(n.name.c_str(), item.c_str()) == 0;
+        });
+        if (it == names.end()) {
+            list.names.clear();
+            list.error = "\"" + item + "\" is not a sound name";
+            return list;
+        }
+        if (seen.insert(it->name).second)
+            list.names.push_back(it->name);
+        if (comma == text.size())
+            return list;
+        start = comma + 1;
+    }
+}
+
+} // namespace horavox
