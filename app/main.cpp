@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     case horavox::CommandLine::Action::CheckVoice:
     case horavox::CommandLine::Action::RecordVoice: {
         // The voice tools live in the sound module with the libraries they need.
-        const horavox::SoundModule module;
+        const horavox::SoundModule module(horavox::SoundModule::voiceToolsPath());
         if (const auto status = module.runVoiceTool(argc, argv))
             return *status;
         std::fprintf(stderr, "horavox: no voice tools: %s\n",

@@ -80,7 +80,8 @@ typedef int (*stream_write_fn)(pa_stream*, const void*, size_t, void (*)(void*),
 typedef void* (*stream_drain_fn)(pa_stream*, void*, void*);
 
 // The real function: next in the global scope, or in LIB, which may have come
-// in privately with a plugin (Qt's xcb platform plugin brings libxcb-shm).
+// in privately with a plugin (Qt's xcb platform plugin brings libxcb-shm, the
+// clock's sound module libpulse and libsndfile).
 static void* sym_in(const char* name, const char* lib)
 {
     void* p = dlsym(RTLD_NEXT, name);
@@ -96,10 +97,6 @@ static void* sym_in(const char* name, const char* lib)
     return p;
 }
 
-static void* sym(const char* name)
-{
-    return sym_in(name, NULL);
-}
 #define XCB "libxcb.so.1"
 
 // A connection begins with its event loop; new_end marks the stream being
@@ -108,7 +105,7 @@ pa_threaded_mainloop* pa_threaded_mainloop_new(void)
 {
     static ml_new_fn real;
     if (!real)
-        real = (ml_new_fn)sym("pa_threaded_mainloop_new");
+        real = (ml_new_fn)sym_in("pa_threaded_mainloop_new", "libpulse.so.0");
     log_event("new_begin", NULL);
     return real();
 }
@@ -118,7 +115,7 @@ int pa_stream_connect_playback(pa_stream* s, const char* dev, const void* attr, 
 {
     static connect_playback_fn real;
     if (!real)
-        real = (connect_playback_fn)sym("pa_stream_connect_playback");
+        real = (connect_playback_fn)sym_in("pa_stream_connect_playback", "libpulse.so.0");
     log_event("new_end", NULL);
     return real(s, dev, attr, flags, volume, sync);
 }
@@ -127,7 +124,7 @@ int pa_stream_write(pa_stream* s, const void* data, size_t bytes, void (*free_cb
 {
     static stream_write_fn real;
     if (!real)
-        real = (stream_write_fn)sym("pa_stream_write");
+        real = (stream_write_fn)sym_in("pa_stream_write", "libpulse.so.0");
     log_event("write", "%zu", bytes);
     return real(s, data, bytes, free_cb, offset, seek);
 }
@@ -136,7 +133,7 @@ void* pa_stream_drain(pa_stream* s, void* cb, void* userdata)
 {
     static stream_drain_fn real;
     if (!real)
-        real = (stream_drain_fn)sym("pa_stream_drain");
+        real = (stream_drain_fn)sym_in("pa_stream_drain", "libpulse.so.0");
     log_event("drain_begin", NULL);
     return real(s, cb, userdata);
 }
@@ -145,7 +142,7 @@ void pa_threaded_mainloop_free(pa_threaded_mainloop* m)
 {
     static ml_free_fn real;
     if (!real)
-        real = (ml_free_fn)sym("pa_threaded_mainloop_free");
+        real = (ml_free_fn)sym_in("pa_threaded_mainloop_free", "libpulse.so.0");
     real(m);
     log_event("free", NULL);
 }
@@ -158,7 +155,7 @@ SNDFILE* sf_open_fd(int fd, int mode, void* info, int close_desc)
 {
     static sf_open_fd_fn real;
     if (!real)
-        real = (sf_open_fd_fn)sym("sf_open_fd");
+        real = (sf_open_fd_fn)sym_in("sf_open_fd", "libsndfile.so.1");
     log_event("open_file", NULL);
     return real(fd, mode, info, close_desc);
 }

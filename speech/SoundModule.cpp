@@ -42,7 +42,7 @@ std::optional<int> SoundModule::runVoiceTool(int argc, char** argv) const
     return run(argc, argv);
 }
 
-std::string SoundModule::defaultPath()
+std::string SoundModule::pathOf(const std::string& moduleFile)
 {
     char exe[PATH_MAX];
     const ssize_t size = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -50,7 +50,7 @@ std::string SoundModule::defaultPath()
         return {};
     std::string dir(exe, static_cast<size_t>(size));
     dir.erase(dir.rfind('/'));
-    return dir + "/" HORAVOX_SOUND_MODULE_FROM_BIN;
+    return dir + "/" HORAVOX_MODULE_DIR_FROM_BIN "/" + moduleFile;
 }
 
 ModuleAudioOutput::ModuleAudioOutput(std::string modulePath) : modulePath_(std::move(modulePath)) {}

@@ -8,12 +8,11 @@
 namespace horavox {
 
 // The sound libraries (libpulse, libsndfile and its seven codec libraries)
-// live in a module of their own, horavox-sound.so, beside the program in
-// lib/horavox, together with everything that needs them besides playback:
-// the voice check and the recorder. The clock loads it at its first
-// sentence, so that a start loads, relocates and maps none of them before
-// the window shows. (libpulse cannot be unloaded once loaded, so the module
-// then stays.)
+// are used from modules beside the program in lib/horavox: horavox-sound.so
+// plays, horavox-voice.so holds the voice check and the recorder. The clock
+// loads the first at its first sentence, so that a start loads, relocates and
+// maps none of them before the window shows, and never loads the second.
+// (libpulse cannot be unloaded once loaded, so a module then stays.)
 class SoundModule {
 public:
     // Loads the module from `path`; loaded() tells whether that worked.
@@ -29,12 +28,14 @@ public:
     // output must be gone before the module is.
     std::unique_ptr<AudioOutput> newOutput() const;
     // Runs `--check-voice` or `--record-voice` as the arguments ask and gives
-    // the exit status; nothing when the module is not loaded.
+    // the exit status; nothing when the module is not loaded or has no tools.
     std::optional<int> runVoiceTool(int argc, char** argv) const;
 
     // lib/horavox/horavox-sound.so next to the running program's bin folder,
     // found from the program's own path, never from the environment.
-    static std::string defaultPath();
+    static std::string defaultPath() { return pathOf("horavox-sound.so"); }
+    static std::string voiceToolsPath() { return pathOf("horavox-voice.so"); }
+    static std::string pathOf(const std::string& moduleFile);
 
 private:
     void* handle_ = nullptr;

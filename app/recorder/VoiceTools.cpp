@@ -62,14 +62,12 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
 int runVoiceTool(int argc, char** argv)
 {
     QTextStream err(stderr);
-    const CommandLine command =
-        parseCommandLine(commandLineArguments(argc, argv), systemCommandLineContext(), err);
+    const CommandLine command = parseCommandLine(commandLineArguments(argc, argv), systemCommandLineContext(), err);
     switch (command.action) {
     case CommandLine::Action::CheckVoice:
         // Checking a named folder needs no window and no display.
         if (command.folder)
-            return runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, std::cout,
-                                 std::cerr);
+            return runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, std::cout, std::cerr);
         return checkVoiceInWindow(argc, argv, command);
     case CommandLine::Action::RecordVoice: return recordVoice(argc, argv, command);
     default: return 2;
