@@ -63,15 +63,15 @@ private:
     {
         const Lock lock(loop_);
         // Native float order, so captured bytes are floats as they come.
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_FLOAT32NE;
-        spec.rate = rate;
-        spec.channels = 1;
+        pa_sample_spec sampleSpec{};
+        sampleSpec.format = PA_SAMPLE_FLOAT32NE;
+        sampleSpec.rate = rate;
+        sampleSpec.channels = 1;
         pa_channel_map map{};
-        if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_mono(&map))
+        if (!pa_sample_spec_valid(&sampleSpec) || !pa_channel_map_init_mono(&map))
             return PulseOutcome::Failed;
-        stream_ =
-            pa_stream_new_with_proplist(context_, "Voice recording", &spec, &map, pulseStreamProperties(nullptr).get());
+        stream_ = pa_stream_new_with_proplist(context_, "Voice recording", &sampleSpec, &map,
+                                              pulseStreamProperties(nullptr).get());
         if (!stream_)
             return PulseOutcome::Failed;
         pa_stream_set_state_callback(stream_, onStreamState, this);
@@ -82,7 +82,7 @@ private:
         attr.tlength = static_cast<uint32_t>(-1);
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
-        attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentUsec, &spec));
+        attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentUsec, &sampleSpec));
         if (pa_stream_connect_record(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
             return PulseOutcome::Failed;
         const PulseOutcome outcome = waitUntil([this] { return pa_stream_get_state(stream_) == PA_STREAM_READY; });
