@@ -11,7 +11,9 @@ namespace horavox {
 SoundModule::SoundModule(const std::string& path)
 {
     // RTLD_LOCAL: the module's copies of the clock's own code stay its own.
-    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // RTLD_NODELETE: Qt may still hold the module's types and objects when
+    // the program ends; libpulse cannot be unloaded in any case.
+    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle_) {
         const char* why = ::dlerror();
         error_ = why ? why : "cannot load " + path;
