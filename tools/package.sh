@@ -10,7 +10,8 @@ dir="$top/build-package"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DHORAVOX_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 (cd "$dir" && cpack -G DEB)
 deb=$(ls "$dir"/horavox_*.deb)
