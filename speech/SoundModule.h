@@ -15,13 +15,12 @@ namespace horavox {
 // (libpulse cannot be unloaded once loaded, so a module then stays.)
 class SoundModule {
 public:
-    // Loads the module from `path`; loaded() tells whether that worked.
+    // Loads the module from `path`; error() says why when that failed.
     explicit SoundModule(const std::string& path = defaultPath());
     ~SoundModule();
     SoundModule(const SoundModule&) = delete;
     SoundModule& operator=(const SoundModule&) = delete;
 
-    bool loaded() const { return handle_ != nullptr; }
     // Why it could not be loaded, for people.
     const std::string& error() const { return error_; }
     // The sound output the module makes; nothing when it is not loaded. The

@@ -3,7 +3,6 @@
 #include "RecordingFile.h"
 #include "SoundSpan.h"
 #include "Speech.h"
-#include "VoiceCheck.h"
 
 #include <sndfile.h>
 
