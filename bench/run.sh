@@ -34,7 +34,7 @@ BUILD=$(cd "${1:-$ROOT/build-bench}" 2>/dev/null && pwd) || e2e_fail "no build f
 program=$BUILD/app/horavox
 [[ -x $program ]] || e2e_fail "no program at $program (build first)"
 e2e_find_tools "" "$program" || exit 1
-e2e_need cc xclock
+e2e_need cc c++ pkg-config xclock
 
 SENTENCES=${BENCH_SENTENCES:-10}
 ALARMS=${BENCH_ALARMS:-15}
@@ -44,6 +44,11 @@ read -r -a APP_ENV <<<"${BENCH_APP_ENV:-}"
 
 SHIM=$E2E_RIG_DIR/hvshim.so
 cc -O2 -Wall -Wextra -shared -fPIC -o "$SHIM" "$HERE/hvshim.c" -ldl || e2e_fail "cannot build the shim"
+HVEXEC=$E2E_RIG_DIR/hvexec
+cc -O2 -Wall -Wextra -o "$HVEXEC" "$HERE/hvexec.c" || e2e_fail "cannot build hvexec"
+BAREQT=$E2E_RIG_DIR/bareqt
+# shellcheck disable=SC2046 # pkg-config's flags are words
+c++ -O2 -fPIC -o "$BAREQT" "$HERE/bareqt.cpp" $(pkg-config --cflags --libs Qt6Widgets) || e2e_fail "cannot build bare Qt"
 FAKETIME_LIB=$(e2e_faketime_lib) || exit 1
 export TZ=UTC
 
@@ -88,6 +93,14 @@ start_app() {
     : >"$log"
     e2e_start_app "$WORK" "${APP_ENV[@]}" XDG_CONFIG_HOME="$config" HVBENCH_LOG="$log" LD_PRELOAD="$SHIM" "$@" \
         -- "$program"
+}
+
+# start_timed LOG CONFIG_DIR PROGRAM: PROGRAM with the shim, started through
+# hvexec, which notes the moment of its exec in LOG.
+start_timed() {
+    local log=$1 config=$2 prog=$3
+    : >"$log"
+    e2e_start_app "$WORK" "${APP_ENV[@]}" XDG_CONFIG_HOME="$config" HVBENCH_LOG="$log" -- "$HVEXEC" "$SHIM" "$prog"
 }
 
 # The shim's log of the running program, read as it grows: log_follow LOG
@@ -317,8 +330,8 @@ measure_rest() {
 }
 
 bench_rest() {
-    e2e_log "3. at rest: ${REST_S}s each for the analog face, the digital face and xclock (load $(loadavg))"
-    local face cfg mode checked pid wid res xc
+    e2e_log "3. at rest: ${REST_S}s each for the analog face, the digital face, xclock and bare Qt (load $(loadavg))"
+    local face cfg mode checked pid wid res xc bq
     declare -gA REST
     for face in analog digital; do
         clear_of_hour $((REST_S + 20))
@@ -344,18 +357,24 @@ bench_rest() {
     e2e_wait_until 20 xdotool search --onlyvisible --pid "$pid" || e2e_fail "no xclock window"
     REST[xclock]=$(measure_rest xclock "$pid")
     e2e_stop_group "$pid" xclock
+    e2e_start_app "$WORK" -- "$BAREQT"
+    pid=$E2E_APP_PID
+    e2e_find_window "$pid" 'bare Qt' 30 >/dev/null || e2e_fail "no bare Qt window"
+    REST[bare]=$(measure_rest "bare Qt" "$pid")
+    e2e_stop_group "$pid" "bare Qt"
 
     read -r -a xc <<<"${REST[xclock]}"
+    read -r -a bq <<<"${REST[bare]}"
     for face in analog digital; do
         read -r -a res <<<"${REST[$face]}"
         row "At rest, $face: CPU of one core" "${res[0]} %" "<= 0.1 %" "xclock ${xc[0]} % ($(ratio "${res[0]}" "${xc[0]}"))"
         row "At rest, $face: wake-ups/s, all switches" "${res[1]} (${res[4]} threads)" "<= 2" "xclock ${xc[1]} ($(ratio "${res[1]}" "${xc[1]}"))"
         row "At rest, $face: of which voluntary" "${res[2]}" "-" "xclock ${xc[2]} ($(ratio "${res[2]}" "${xc[2]}"))"
-        row "At rest, $face: resident memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}"))"
+        row "At rest, $face: resident memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}")); bare Qt ${bq[3]} MB, PSS ${bq[5]} ($(ratio "${res[3]}" "${bq[3]}"))"
     done
     read -r -a res <<<"${REST[spoken]}"
     row "At rest after a sentence, analog: CPU" "${res[0]} %" "<= 0.1 %" "xclock ${xc[0]} % ($(ratio "${res[0]}" "${xc[0]}"))"
-    row "At rest after a sentence, analog: memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}"))"
+    row "At rest after a sentence, analog: memory" "${res[3]} MB (PSS ${res[5]})" "<= 30 MB" "xclock ${xc[3]} MB, PSS ${xc[5]} ($(ratio "${res[3]}" "${xc[3]}")); bare Qt ${bq[3]} MB ($(ratio "${res[3]}" "${bq[3]}"))"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "x%.1f", a / b; else print "x-" }'; }
@@ -363,16 +382,16 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "x%.1f", a / b; els
 # ---- 4. start ----------------------------------------------------------------
 
 bench_start() {
-    e2e_log "4. start: $STARTS starts, Alt+W as soon as the window is visible (load $(loadavg))"
-    clear_of_hour $((STARTS * 3 + 15))
-    local log cfg=$E2E_RIG_DIR/cfg-start r t0 wid paint loaded write
-    local paints=() loads=() syncs=() spoken=() cpus=() cpu syss=() sys warmup mapped maps=() map_paint=()
+    e2e_log "4. start: $STARTS starts each of the clock (Alt+W as soon as it is painted) and of bare Qt (load $(loadavg))"
+    clear_of_hour $((STARTS * 6 + 15))
+    local cfg=$E2E_RIG_DIR/cfg-start log r t0 wid exec_ns paint cpu sys loaded mapped write syncs=()
+    local paints=() launches=() loads=() spoken=() cpus=() syss=() maps=() map_paint=() bare=() warmup
     # One start first, not counted: it finds the font cache valid again if a
     # program on a faked clock elsewhere on the machine has rewritten it.
     settings "$cfg" Int_Value=3
     now_ns
     t0=$NOW_NS
-    start_app "$E2E_RIG_DIR/start-warmup.log" "$cfg"
+    start_timed "$E2E_RIG_DIR/start-warmup.log" "$cfg" "$program"
     log_follow "$E2E_RIG_DIR/start-warmup.log"
     log_wait flush 1 30 || e2e_fail "warm-up start: nothing painted"
     read -r warmup _ < <(awk '$1 == "flush" { print $4; exit }' "$E2E_RIG_DIR/start-warmup.log")
@@ -383,25 +402,34 @@ bench_start() {
         settings "$cfg" Int_Value=3
         now_ns
         t0=$NOW_NS
-        start_app "$log" "$cfg"
+        start_timed "$log" "$cfg" "$program"
         log_follow "$log"
         log_wait flush 1 30 || e2e_fail "start $r: nothing painted"
         wid=$(e2e_find_window "$E2E_APP_PID" 'Horavox' 30) || e2e_fail "start $r: no window"
         e2e_press "$wid" alt+w || e2e_fail "start $r: cannot press Alt+W"
         log_wait write 1 20 || e2e_fail "start $r: nothing spoken"
-        # First pixels for the program's top-level window, sent with the flush after them.
-        read -r paint cpu sys < <(awk -v w="$(printf '0x%x' "$wid")" \
-            '$1 == "draw" && $8 == w { d = 1 } $1 == "flush" && d { print $4, $5, $6; exit }' "$log")
+        read -r exec_ns paint cpu sys < <(first_paint "$log" "$wid")
         loaded=$(awk '$1 == "start" { print $4; exit }' "$log")
         mapped=$(awk -v w="$(printf '0x%x' "$wid")" '$1 == "map" && $7 == w { print $4; exit }' "$log")
         write=$(awk '$1 == "write" { print $4; exit }' "$log")
         [[ -n $paint ]] || { e2e_log "start $r: no paint of window $wid in the log"; grep -m5 '^draw' "$log" >&2; }
-        [[ -n $paint ]] && paints+=("$(ms $((paint - t0)))") && cpus+=("$(ms $((cpu * 1000)))") \
-            && syss+=("$(ms $((sys * 1000)))")
-        loads+=("$(ms $((loaded - t0)))")
-        [[ -n $mapped && -n $paint ]] && maps+=("$(ms $((mapped - t0)))") && map_paint+=("$(ms $((paint - mapped)))")
-        spoken+=("$(ms $((write - t0)))")
+        [[ -n $paint ]] && paints+=("$(ms $((paint - exec_ns)))") && launches+=("$(ms $((paint - t0)))") \
+            && cpus+=("$(ms $((cpu * 1000)))") && syss+=("$(ms $((sys * 1000)))")
+        loads+=("$(ms $((loaded - exec_ns)))")
+        [[ -n $mapped && -n $paint ]] && maps+=("$(ms $((mapped - exec_ns)))") && map_paint+=("$(ms $((paint - mapped)))")
+        spoken+=("$(ms $((write - exec_ns)))")
         e2e_stop_group "$E2E_APP_PID" "program under test"
+    done
+    # The same for a Qt program that shows one label: what Qt itself takes.
+    for ((r = 0; r < STARTS; r++)); do
+        log=$E2E_RIG_DIR/bare-$r.log
+        start_timed "$log" "$cfg" "$BAREQT"
+        log_follow "$log"
+        log_wait flush 1 30 || e2e_fail "bare Qt start $r: nothing painted"
+        wid=$(e2e_find_window "$E2E_APP_PID" 'bare Qt' 30) || e2e_fail "bare Qt start $r: no window"
+        read -r exec_ns paint _ < <(first_paint "$log" "$wid")
+        [[ -n $paint ]] && bare+=("$(ms $((paint - exec_ns)))")
+        e2e_stop_group "$E2E_APP_PID" "bare Qt"
     done
     # How a test script polling with xdotool sees the same start: separate
     # starts, as the poller competes for the CPU with the program.
@@ -418,24 +446,35 @@ bench_start() {
     done
     e2e_log "exec -> shim loaded (ms): ${loads[*]}"
     e2e_log "exec -> first paint (ms): ${paints[*]}"
+    e2e_log "launch -> first paint (ms): ${launches[*]}"
+    e2e_log "bare Qt, exec -> first paint (ms): ${bare[*]}"
     e2e_log "exec -> window mapped (ms): ${maps[*]}"
     e2e_log "window mapped -> first paint (ms): ${map_paint[*]}"
     e2e_log "CPU time (user+system) until the first paint (ms): ${cpus[*]}"
     e2e_log "  of which system time (ms): ${syss[*]}"
-    e2e_log "exec -> xdotool --sync sees it (ms): ${syncs[*]}"
+    e2e_log "launch -> xdotool --sync sees it (ms): ${syncs[*]}"
     e2e_log "exec -> first write after Alt+W (ms): ${spoken[*]}"
-    local med max min n
-    read -r med max min n < <(printf '%s\n' "${paints[@]}" | stats)
-    row "Start: exec -> first paint, median ($n)" "$med ms (max $max)" "<= 100 ms" "-"
+    local med max n bmed
+    read -r med max _ n < <(printf '%s\n' "${paints[@]}" | stats)
+    read -r bmed _ < <(printf '%s\n' "${bare[@]}" | stats)
+    row "Start: exec -> first paint, median ($n)" "$med ms (max $max)" "<= 100 ms" "bare Qt $bmed ms ($(ratio "$med" "$bmed"))"
+    breakdown "  launch (shell, setsid, env) -> first paint" "${launches[@]}"
     row "  warm-up start before them (not counted)" "$warmup ms" "-" "-"
     breakdown "  exec -> libraries loaded (shim constructor)" "${loads[@]}"
     breakdown "  exec -> window map requested" "${maps[@]}"
     breakdown "  map requested -> first paint" "${map_paint[@]}"
     breakdown "  CPU time used until the first paint" "${cpus[@]}"
     breakdown "    of which system (kernel) time" "${syss[@]}"
-    breakdown "  exec -> xdotool search --sync sees it (3)" "${syncs[@]}"
+    breakdown "  launch -> xdotool search --sync sees it (3)" "${syncs[@]}"
     read -r med max _ < <(printf '%s\n' "${spoken[@]}" | stats)
     row "Start: exec -> first write after Alt+W" "$med ms (max $max)" "-" "-"
+}
+
+# first_paint LOG WINDOW: "exec paint cpu_us sys_us": the exec, and the flush
+# that follows the first pixels sent to WINDOW (with the CPU time used by then).
+first_paint() {
+    awk -v w="$(printf '0x%x' "$2")" '$1 == "exec" && !e { e = $4 }
+        $1 == "draw" && $8 == w { d = 1 } $1 == "flush" && d { print e, $4, $5, $6; exit }' "$1"
 }
 
 # ---- run ---------------------------------------------------------------------
