@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "widgets/Pictures.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QFrame>
@@ -127,7 +128,7 @@ AboutBox::AboutBox(QWidget* parent)
     inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
     inner->setLineWidth(1);
 
-    auto* icon = new PictureView(QIcon(QStringLiteral(":/assets/horavox.svg")), panel);
+    auto* icon = new PictureView(programIcon(), panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setAccessibleName(QStringLiteral("Horavox icon"));
     icon->setGeometry(8, 8, 33, 33);

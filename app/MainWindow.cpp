@@ -14,6 +14,7 @@
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 #include "dnd/DoNotDisturb.h"
+#include "widgets/Pictures.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QAccessibleWidget>
@@ -84,7 +85,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     (void)factoryInstalled;
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/horavox.svg")));
+    setWindowIcon(programIcon());
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
     setFont(designFont);
@@ -144,8 +145,7 @@ void MainWindow::buildControls()
     intervalSlider_->setToolTip(QStringLiteral("Here we set how often should I talk"));
     connectGuarded(intervalSlider_, &IntervalSlider::valueChanged, this, [this] { onIntervalChanged(); });
 
-    speakButton_ =
-        new PictureButton(QIcon(QStringLiteral(":/assets/speaker.svg")), QStringLiteral("&what's the time?"), this);
+    speakButton_ = new PictureButton(speakerIcon(), QStringLiteral("&what's the time?"), this);
     speakButton_->setObjectName(QStringLiteral("Dugme"));
     speakButton_->setToolTip(QStringLiteral("Click here and I'll tell you something :)"));
     connectGuarded(speakButton_, &QPushButton::clicked, this, [this] { speakNow(); });
@@ -250,7 +250,7 @@ void MainWindow::joinDesktop()
 
 void MainWindow::buildTrayIcon()
 {
-    trayIcon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/horavox.svg")), this);
+    trayIcon_ = new QSystemTrayIcon(programIcon(), this);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // A StatusNotifier host (KDE, GNOME's AppIndicator, every Wayland

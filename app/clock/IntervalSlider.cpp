@@ -171,9 +171,7 @@ void IntervalSlider::paintEvent(QPaintEvent*)
 void IntervalSlider::makeThumb()
 {
     const qreal dpr = devicePixelRatioF();
-    thumb_ = QIcon(QStringLiteral(":/assets/hand.svg")).pixmap(QSize(ThumbSize, ThumbSize), dpr);
-    if (thumb_.isNull())
-        thumb_ = drawHand(ThumbSize, dpr);
+    thumb_ = drawHand(ThumbSize, dpr);
     thumbGrey_ = greyCopy(thumb_);
 }
 
