@@ -44,9 +44,10 @@ QSize minimumClientSize();
 // When the manager answers three requests in a row with the same size again
 // (a tiling manager keeping its tile), it has the last word: that size is
 // kept, laid out as the minimum and clipped. It is asked about once more a
-// little later (retry), as a stacking manager refuses the same way while the
-// user still holds the frame, and then no more until the manager hands
-// another size. Any other answer is a new size, which springs back as usual.
+// little later, once the user has let go of the frame (retry), as a stacking
+// manager refuses the same way while the frame is held, and then no more
+// until the manager hands another size. Any other answer is a new size, which
+// springs back as usual.
 class SpringBack {
 public:
     // The window manager reported the client size `size`; true when the
@@ -58,6 +59,8 @@ public:
     // The one further request for a size given in to, if the client still
     // has that size.
     std::optional<QSize> retry(QSize size);
+    // The request asked last will have no answer: the next layout pass may ask again.
+    void forgetRequest() { asked_.reset(); }
 
 private:
     struct Request {

@@ -34,7 +34,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace horavox {
 
@@ -49,8 +52,24 @@ QColor currentVoiceColor(const QColor& face)
 
 const int kTrayIconLatestMs = 1000;
 // After giving in to a size below the minimum, the window asks once more
-// then: a user who dragged the frame small has let go by now.
+// then, or once the user lets go of the frame (a stacking manager refuses
+// every size while the frame is held), but waits no longer than the limit.
 const int kSpringBackRetryMs = 1000;
+const int kSpringBackCheckMs = 1000;
+const int kSpringBackHeldPollMs = 250;
+const int kSpringBackHeldLimitMs = 60000;
+
+bool x11PointerButtonHeld(const QWidget* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->windowHandle())
+        return false;
+    xcb_connection_t* c = x11->connection();
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, static_cast<xcb_window_t>(window->winId())), nullptr),
+        &std::free);
+    return reply && (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+}
 
 // A top-level widget of its own class would be a mere "filler" to a screen
 // reader; the main window is a window.
@@ -77,6 +96,27 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .doNotDisturb = [this] { return respectDoNotDisturb_ && doNotDisturb_ && doNotDisturb_->active(); }})
 {
     monotonic_.start();
+    // Qt takes a size asked for as granted until the answer comes, and a
+    // stacking manager may drop a request made while the frame is held, or
+    // answer it without the answer reaching the window (openbox during a
+    // drag): the window would think itself at the minimum, clipped, and ask
+    // nothing more. A while after the last request or answer, with the frame
+    // let go, the manager's last size is taken as the window's, which lays it
+    // out and asks afresh; once for each size the manager gives.
+    springBackCheck_.setSingleShot(true);
+    springBackCheck_.setInterval(kSpringBackCheckMs);
+    connect(&springBackCheck_, &QTimer::timeout, this, [this] {
+        afterPointerRelease(
+            [this] {
+                if (!lastGiven_.isValid() || size() == lastGiven_ || resyncedTo_ == lastGiven_)
+                    return;
+                resyncedTo_ = lastGiven_;
+                springBack_.forgetRequest();
+                resize(lastGiven_);
+            },
+            kSpringBackCheckMs);
+    });
+    pointerButtonHeld_ = [this] { return x11PointerButtonHeld(this); };
     speech_.setDataDirs(installedDataDirs());
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&windowFactory);
@@ -308,8 +348,10 @@ void MainWindow::layOut()
     showFace();
     if (!isVisible())
         resize(size().expandedTo(minimumClientSize()));
-    else if (const std::optional<QSize> ask = springBack_.request(size()))
+    else if (const std::optional<QSize> ask = springBack_.request(size())) {
         resize(*ask);
+        springBackCheck_.start();
+    }
     const QSize outer = outerSizeForClient(size().expandedTo(minimumClientSize()));
 
     const MainLayout l = computeLayout(outer.width(), outer.height());
@@ -495,14 +537,36 @@ bool MainWindow::event(QEvent* e)
     return result;
 }
 
+void MainWindow::afterPointerRelease(const std::function<void()>& then, int waitedMs)
+{
+    if (waitedMs < kSpringBackHeldLimitMs && pointerButtonHeld_ && pointerButtonHeld_()) {
+        QTimer::singleShot(kSpringBackHeldPollMs, this,
+                           [this, then, waitedMs] { afterPointerRelease(then, waitedMs + kSpringBackHeldPollMs); });
+        return;
+    }
+    guarded(then);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == windowHandle() && e->type() == QEvent::Resize
-        && springBack_.reported(static_cast<QResizeEvent*>(e)->size()))
-        QTimer::singleShot(kSpringBackRetryMs, this, [this] {
-            if (const std::optional<QSize> ask = springBack_.retry(size()))
-                resize(*ask);
-        });
+    if (watched == windowHandle() && e->type() == QEvent::Resize) {
+        const QSize given = static_cast<QResizeEvent*>(e)->size();
+        if (given != lastGiven_)
+            resyncedTo_ = QSize();
+        lastGiven_ = given;
+        if (springBack_.reported(lastGiven_))
+            QTimer::singleShot(kSpringBackRetryMs, this, [this] {
+                afterPointerRelease(
+                    [this] {
+                        if (const std::optional<QSize> ask = springBack_.retry(size())) {
+                            resize(*ask);
+                            springBackCheck_.start();
+                        }
+                    },
+                    kSpringBackRetryMs);
+            });
+        springBackCheck_.start();
+    }
     // Dragging the clock starts a drag that nothing accepts: the pointer shows
     // "no drop" until the button is released, and nothing else happens.
     if (watched == clock_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -67,6 +68,10 @@ public:
     const SpeakingSchedule& schedule() const { return schedule_; }
     // Whether the desktop's do-not-disturb switch is followed.
     bool respectsDoNotDisturb() const { return respectDoNotDisturb_; }
+    // Whether a pointer button is held anywhere on the desktop (X11; false
+    // elsewhere). Tests stand in for the desktop's pointer.
+    using ButtonQuery = std::function<bool()>;
+    void setPointerButtonQuery(ButtonQuery query) { pointerButtonHeld_ = std::move(query); }
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -94,6 +99,8 @@ private:
     void showAbout();
     void openMenuFromKeyboard();
     void watchDoNotDisturb();
+    // Runs `then` once no pointer button is held (polled), waitedMs into the wait.
+    void afterPointerRelease(const std::function<void()>& then, int waitedMs);
 
     VoiceModel voices_;
     UiPlayback playback_;
@@ -126,6 +133,10 @@ private:
     bool joinedDesktop_ = false; // tray icon and do-not-disturb watch started
 
     SpringBack springBack_;
+    ButtonQuery pointerButtonHeld_;
+    QSize lastGiven_;        // the client size the window manager reported last
+    QSize resyncedTo_;       // lastGiven_, once the window took it after a lost answer
+    QTimer springBackCheck_; // a while after the last request or answer
     bool shownOnce_ = false;
     QPoint dragStart_;
     bool closeAfterSentence_ = false;

@@ -55,6 +55,38 @@ private:
     QWindow* window_;
 };
 
+// Stands in for a stacking window manager while the user drags the frame:
+// the frame's size reaches the window, and every request of the window is
+// dropped without a word while the frame is held and granted once it is let
+// go. It keeps the sizes the window asked for.
+class DraggingManager : public QObject {
+public:
+    DraggingManager(QWindow* window, QSize frameSize) : frame(frameSize), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~DraggingManager() override { window_->removeEventFilter(this); }
+
+    QSize frame;
+    bool held = true;
+    QList<QSize> requests;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Resize)
+            return false;
+        const QSize size = static_cast<QResizeEvent*>(e)->size();
+        if (held && size == frame)
+            return false;
+        requests << size;
+        return held;
+    }
+
+private:
+    QWindow* window_;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject, public FirstRunWindow {
@@ -237,6 +269,48 @@ private slots:
         QTRY_COMPARE(window_->size(), QSize(500, 400));
         QCOMPARE(sat()->geometry(), QRect(24, 0, 483, 352));
         QCOMPARE(manager.refused, 4);
+    }
+
+    // A stacking manager refuses every size while the user holds the frame:
+    // after a drag held still below the minimum for longer than the retry
+    // takes, the window asks again once the button is let go.
+    void heldFrameSpringsBackWhenLetGo()
+    {
+        bool held = true;
+        window_->setPointerButtonQuery([&held] { return held; });
+        const QSize dragged(150, 100);
+        TilingManager manager(window_->windowHandle(), dragged);
+        QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
+                                                     QRect(window_->geometry().topLeft(), dragged));
+        QTRY_COMPARE(manager.refused, 3);
+        QTest::qWait(2500); // past the retry, the frame still held
+        QCOMPARE(manager.refused, 3);
+        QCOMPARE(window_->size(), dragged);
+        // Let go: the manager now grants the minimum.
+        manager.tile = minimumClientSize();
+        held = false;
+        QTRY_COMPARE(window_->size(), minimumClientSize());
+        QCOMPARE(manager.refused, 3);
+    }
+
+    // A stacking manager may drop a request made while the frame is held and
+    // say nothing: the window, which takes its request as granted, asks
+    // again once the frame is let go.
+    void droppedRequestAskedAgainWhenLetGo()
+    {
+        const QSize dragged(150, 100);
+        DraggingManager manager(window_->windowHandle(), dragged);
+        window_->setPointerButtonQuery([&manager] { return manager.held; });
+        QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
+                                                     QRect(window_->geometry().topLeft(), dragged));
+        QTRY_COMPARE(manager.requests, QList<QSize>{minimumClientSize()});
+        QTest::qWait(2000); // the frame still held
+        QCOMPARE(manager.requests, QList<QSize>{minimumClientSize()});
+        manager.held = false;
+        // The window takes the manager's last size, and from there asks anew.
+        const QList<QSize> expected{minimumClientSize(), dragged, minimumClientSize()};
+        QTRY_COMPARE(manager.requests, expected);
+        QCOMPARE(window_->size(), minimumClientSize());
     }
 
     void nextCaptionConversion_data()

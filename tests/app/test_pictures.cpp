@@ -86,17 +86,17 @@ private slots:
         QFETCH(double, dpr);
         const QImage speaker = drawn(speakerIcon(), side, dpr);
         QCOMPARE(speaker.size(), QSize(side, side) * dpr);
-        QCOMPARE(at(speaker, {3, 8}), QColor(0x40, 0x40, 0x40));   // the box
-        QCOMPARE(at(speaker, {9, 8}), QColor(0x40, 0x40, 0x40));   // the cone
-        QCOMPARE(at(speaker, {6, 1}).alpha(), 0);                  // above the cone
-        QCOMPARE(at(speaker, {20, 20}).alpha(), 0);                // the rest of the square is free
+        QCOMPARE(at(speaker, {3, 8}), QColor(0x40, 0x40, 0x40));               // the box
+        QCOMPARE(at(speaker, {9, 8}), QColor(0x40, 0x40, 0x40));               // the cone
+        QCOMPARE(at(speaker, {6, 1}).alpha(), 0);                              // above the cone
+        QCOMPARE(at(speaker, {20, 20}).alpha(), 0);                            // the rest of the square is free
         QVERIFY(at(speaker, {15.8, 8}).blue() > at(speaker, {15.8, 8}).red()); // the outer wave
 
         const QImage icon = drawn(programIcon(), side, dpr);
-        QCOMPARE(at(icon, {1, 16}), QColor(0xd0, 0x10, 0x10));     // the frame
-        QCOMPARE(at(icon, {29, 29}), QColor(Qt::white));           // the tile
-        QCOMPARE(at(icon, {12, 12}), QColor(0xff, 0xf8, 0xd0));    // the face
-        QCOMPARE(at(icon, {4, 24}), QColor(0x30, 0x30, 0x30));     // the speaker's box
+        QCOMPARE(at(icon, {1, 16}), QColor(0xd0, 0x10, 0x10));  // the frame
+        QCOMPARE(at(icon, {29, 29}), QColor(Qt::white));        // the tile
+        QCOMPARE(at(icon, {12, 12}), QColor(0xff, 0xf8, 0xd0)); // the face
+        QCOMPARE(at(icon, {4, 24}), QColor(0x30, 0x30, 0x30));  // the speaker's box
     }
 };
 

@@ -71,20 +71,28 @@ for c in "${cases[@]}"; do
 done
 
 # The user drags the frame's corner (Alt + right button in openbox) from
-# 400 x 300 to about 100 x 60: while the drag goes on the window manager
-# keeps sizes the pointer asks for, and once it ends the window springs back.
+# 400 x 300 to about 100 x 60 and holds it there for HOLD seconds: while the
+# drag goes on the window manager keeps sizes the pointer asks for, and once
+# it ends the window springs back, also when the frame was held still for
+# longer than the window waits before it asks again.
 # (Dragged on to openbox's smallest size, 1 x 1, it stays there after the
 # drag whatever the program asks; that is not tested here.)
-xdotool windowsize "$E2E_WINDOW" 400 300 || e2e_fail "xdotool could not resize the window"
-expect_window "381 201 408 327" "client size 400 x 300 asked for"
-read -r x y w h < <(e2e_client_geometry "$E2E_WINDOW")
-xdotool mousemove $((x + w - 10)) $((y + h - 10)) keydown alt mousedown 3
-for _ in $(seq 1 30); do
-    xdotool mousemove_relative -- -10 -8
-    sleep 0.03
-done
-xdotool mouseup 3 keyup alt
-expect_window "381 201 220 150" "frame dragged to about 100 x 60"
+drag_frame_small() {
+    local hold=$1 x y w h
+    xdotool windowsize "$E2E_WINDOW" 400 300 || e2e_fail "xdotool could not resize the window"
+    expect_window "381 201 408 327" "client size 400 x 300 asked for before the drag"
+    read -r x y w h < <(e2e_client_geometry "$E2E_WINDOW")
+    xdotool mousemove $((x + w - 10)) $((y + h - 10)) keydown alt mousedown 3
+    for _ in $(seq 1 30); do
+        xdotool mousemove_relative -- -10 -8
+        sleep 0.03
+    done
+    sleep "$hold"
+    xdotool mouseup 3 keyup alt
+    expect_window "381 201 220 150" "frame dragged to about 100 x 60, held ${hold} s"
+}
+drag_frame_small 0
+drag_frame_small 2.5
 
 e2e_close_app
 e2e_log "PASS"
