@@ -63,6 +63,9 @@ bool belowMinimum(QSize size)
 
 bool SpringBack::reported(QSize size)
 {
+    if (size != lastGiven_)
+        settled_ = false;
+    lastGiven_ = size;
     bool givenIn = false;
     if (asked_) {
         // The same size again is the manager's no; any other size ends the
@@ -103,6 +106,15 @@ std::optional<QSize> SpringBack::retry(QSize size)
     // One more refusal gives in again.
     refusals_ = kRefusalsToGiveIn - 1;
     return ask(size);
+}
+
+std::optional<QSize> SpringBack::settle(QSize size)
+{
+    if (!lastGiven_.isValid() || size == lastGiven_ || settled_)
+        return std::nullopt;
+    settled_ = true;
+    asked_.reset();
+    return lastGiven_;
 }
 
 std::optional<QSize> SpringBack::ask(QSize size)

@@ -48,6 +48,13 @@ QSize minimumClientSize();
 // manager refuses the same way while the frame is held, and then no more
 // until the manager hands another size. Any other answer is a new size, which
 // springs back as usual.
+// Qt takes a size asked for as granted until the answer comes, and a stacking
+// manager may drop a request made while the frame is held, or answer it
+// without the answer reaching the window (openbox during a drag): the window
+// would think itself at the minimum, clipped, and ask nothing more. So a
+// while after the last request or answer the window settles: it takes the
+// manager's last size as its own, which asks afresh; once for each size the
+// manager gives.
 class SpringBack {
 public:
     // The window manager reported the client size `size`; true when the
@@ -59,8 +66,10 @@ public:
     // The one further request for a size given in to, if the client still
     // has that size.
     std::optional<QSize> retry(QSize size);
-    // The request asked last will have no answer: the next layout pass may ask again.
-    void forgetRequest() { asked_.reset(); }
+    // A while after the last request or answer, with the window's own record
+    // at `size`: the size to take (the request counts as lost), or none when
+    // the record is the manager's last size or that size was taken before.
+    std::optional<QSize> settle(QSize size);
 
 private:
     struct Request {
@@ -74,6 +83,8 @@ private:
     int refusals_ = 0;             // answers in a row that kept lastFrom_
     bool retried_ = false;         // lastFrom_ had its retry
     std::optional<QSize> refused_; // kept after kRefusalsToGiveIn refusals
+    QSize lastGiven_;              // the size the manager reported last
+    bool settled_ = false;         // lastGiven_ was taken by settle()
 };
 
 } // namespace horavox

@@ -52,10 +52,11 @@ QColor currentVoiceColor(const QColor& face)
 
 const int kTrayIconLatestMs = 1000;
 // After giving in to a size below the minimum, the window asks once more
-// then, or once the user lets go of the frame (a stacking manager refuses
-// every size while the frame is held), but waits no longer than the limit.
+// then, and it settles a while after the last request or answer; both wait
+// for the user to let go of the frame (a stacking manager refuses or drops
+// every request while the frame is held), but no longer than the limit.
 const int kSpringBackRetryMs = 1000;
-const int kSpringBackCheckMs = 1000;
+const int kSpringBackSettleMs = 1000;
 const int kSpringBackHeldPollMs = 250;
 const int kSpringBackHeldLimitMs = 60000;
 
@@ -96,25 +97,15 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .doNotDisturb = [this] { return respectDoNotDisturb_ && doNotDisturb_ && doNotDisturb_->active(); }})
 {
     monotonic_.start();
-    // Qt takes a size asked for as granted until the answer comes, and a
-    // stacking manager may drop a request made while the frame is held, or
-    // answer it without the answer reaching the window (openbox during a
-    // drag): the window would think itself at the minimum, clipped, and ask
-    // nothing more. A while after the last request or answer, with the frame
-    // let go, the manager's last size is taken as the window's, which lays it
-    // out and asks afresh; once for each size the manager gives.
-    springBackCheck_.setSingleShot(true);
-    springBackCheck_.setInterval(kSpringBackCheckMs);
-    connect(&springBackCheck_, &QTimer::timeout, this, [this] {
+    springBackSettle_.setSingleShot(true);
+    springBackSettle_.setInterval(kSpringBackSettleMs);
+    connect(&springBackSettle_, &QTimer::timeout, this, [this] {
         afterPointerRelease(
             [this] {
-                if (!lastGiven_.isValid() || size() == lastGiven_ || resyncedTo_ == lastGiven_)
-                    return;
-                resyncedTo_ = lastGiven_;
-                springBack_.forgetRequest();
-                resize(lastGiven_);
+                if (const std::optional<QSize> given = springBack_.settle(size()))
+                    resize(*given);
             },
-            kSpringBackCheckMs);
+            kSpringBackSettleMs);
     });
     pointerButtonHeld_ = [this] { return x11PointerButtonHeld(this); };
     speech_.setDataDirs(installedDataDirs());
@@ -348,10 +339,8 @@ void MainWindow::layOut()
     showFace();
     if (!isVisible())
         resize(size().expandedTo(minimumClientSize()));
-    else if (const std::optional<QSize> ask = springBack_.request(size())) {
-        resize(*ask);
-        springBackCheck_.start();
-    }
+    else if (const std::optional<QSize> ask = springBack_.request(size()))
+        askWindowManager(*ask);
     const QSize outer = outerSizeForClient(size().expandedTo(minimumClientSize()));
 
     const MainLayout l = computeLayout(outer.width(), outer.height());
@@ -537,6 +526,12 @@ bool MainWindow::event(QEvent* e)
     return result;
 }
 
+void MainWindow::askWindowManager(QSize size)
+{
+    resize(size);
+    springBackSettle_.start();
+}
+
 void MainWindow::afterPointerRelease(const std::function<void()>& then, int waitedMs)
 {
     if (waitedMs < kSpringBackHeldLimitMs && pointerButtonHeld_ && pointerButtonHeld_()) {
@@ -550,22 +545,16 @@ void MainWindow::afterPointerRelease(const std::function<void()>& then, int wait
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == windowHandle() && e->type() == QEvent::Resize) {
-        const QSize given = static_cast<QResizeEvent*>(e)->size();
-        if (given != lastGiven_)
-            resyncedTo_ = QSize();
-        lastGiven_ = given;
-        if (springBack_.reported(lastGiven_))
+        if (springBack_.reported(static_cast<QResizeEvent*>(e)->size()))
             QTimer::singleShot(kSpringBackRetryMs, this, [this] {
                 afterPointerRelease(
                     [this] {
-                        if (const std::optional<QSize> ask = springBack_.retry(size())) {
-                            resize(*ask);
-                            springBackCheck_.start();
-                        }
+                        if (const std::optional<QSize> ask = springBack_.retry(size()))
+                            askWindowManager(*ask);
                     },
                     kSpringBackRetryMs);
             });
-        springBackCheck_.start();
+        springBackSettle_.start();
     }
     // Dragging the clock starts a drag that nothing accepts: the pointer shows
     // "no drop" until the button is released, and nothing else happens.

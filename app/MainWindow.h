@@ -99,6 +99,8 @@ private:
     void showAbout();
     void openMenuFromKeyboard();
     void watchDoNotDisturb();
+    // Resizes to a size asked of the window manager; settles a while later.
+    void askWindowManager(QSize size);
     // Runs `then` once no pointer button is held (polled), waitedMs into the wait.
     void afterPointerRelease(const std::function<void()>& then, int waitedMs);
 
@@ -134,9 +136,7 @@ private:
 
     SpringBack springBack_;
     ButtonQuery pointerButtonHeld_;
-    QSize lastGiven_;        // the client size the window manager reported last
-    QSize resyncedTo_;       // lastGiven_, once the window took it after a lost answer
-    QTimer springBackCheck_; // a while after the last request or answer
+    QTimer springBackSettle_; // a while after the last request or answer
     bool shownOnce_ = false;
     QPoint dragStart_;
     bool closeAfterSentence_ = false;

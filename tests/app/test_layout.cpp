@@ -209,8 +209,10 @@ TEST(ClassicFrameMapping, MinimumClientSize)
 
 // What the window asks the window manager for, step by step. Each step is
 // a size the manager reports ('r', which may make the window give in to
-// it), a layout pass at a client size ('l') or the retry a while after
-// giving in ('t'); both of these may ask for a size.
+// it), a layout pass at a client size ('l'), the retry a while after
+// giving in ('t'), both of which may ask for a size, or settling a while
+// after the last request or answer with the window's record at a size
+// ('s'), which may take a size.
 struct Step {
     char kind;
     QSize size;
@@ -234,6 +236,8 @@ TEST_P(SpringBackSteps, AsksAsExpected)
             EXPECT_EQ(springBack.reported(s.size), s.givesIn) << "step " << i;
         else if (s.kind == 'l')
             EXPECT_EQ(springBack.request(s.size), s.asked) << "step " << i;
+        else if (s.kind == 's')
+            EXPECT_EQ(springBack.settle(s.size), s.asked) << "step " << i;
         else
             EXPECT_EQ(springBack.retry(s.size), s.asked) << "step " << i;
         ++i;
@@ -305,6 +309,34 @@ INSTANTIATE_TEST_SUITE_P(
                                       {'l', kMin, kNone},
                                       {'r', {200, 100}, kNone},
                                       {'l', {200, 100}, kMin}}},
+                      // A request dropped while the frame was held: the window's record is
+                      // the minimum it asked for, the manager's word 100 x 60. Settling
+                      // takes that size, which asks afresh; once only, until the manager
+                      // gives another size.
+                      SpringBackCase{"request_lost",
+                                     {{'r', {100, 60}, kNone},
+                                      {'l', {100, 60}, kMin},
+                                      {'l', kMin, kNone},
+                                      {'s', kMin, QSize(100, 60)},
+                                      {'l', {100, 60}, kMin},
+                                      {'s', kMin, kNone},
+                                      {'r', {100, 60}, kNone},
+                                      {'s', kMin, kNone},
+                                      {'r', kMin, kNone},
+                                      {'s', kMin, kNone},
+                                      {'r', {100, 60}, kNone},
+                                      {'l', {100, 60}, kMin},
+                                      {'s', kMin, QSize(100, 60)}}},
+                      // Nothing to settle when the record is the manager's word, or before
+                      // the manager said anything.
+                      SpringBackCase{"nothing_to_settle",
+                                     {{'s', {300, 200}, kNone},
+                                      {'r', {300, 200}, kNone},
+                                      {'s', {300, 200}, kNone},
+                                      {'r', {100, 60}, kNone},
+                                      {'l', {100, 60}, kMin},
+                                      {'r', kMin, kNone},
+                                      {'s', kMin, kNone}}},
                       // No retry for a size the window has left meanwhile.
                       SpringBackCase{"retry_after_another_size",
                                      {REFUSED_200X100_TWICE,
