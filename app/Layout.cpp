@@ -110,7 +110,8 @@ std::optional<QSize> SpringBack::retry(QSize size)
 
 std::optional<QSize> SpringBack::settle(QSize size)
 {
-    if (!lastGiven_.isValid() || size == lastGiven_ || settled_)
+    // A size given in to is laid out as the minimum whatever the record says.
+    if (!lastGiven_.isValid() || size == lastGiven_ || settled_ || refused_ == lastGiven_)
         return std::nullopt;
     settled_ = true;
     asked_.reset();

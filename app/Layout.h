@@ -68,7 +68,8 @@ public:
     std::optional<QSize> retry(QSize size);
     // A while after the last request or answer, with the window's own record
     // at `size`: the size to take (the request counts as lost), or none when
-    // the record is the manager's last size or that size was taken before.
+    // the record is the manager's last size, that size was taken before or
+    // the window gave in to it.
     std::optional<QSize> settle(QSize size);
 
 private:

@@ -337,6 +337,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       {'l', {100, 60}, kMin},
                                       {'r', kMin, kNone},
                                       {'s', kMin, kNone}}},
+                      // A tile given in to is not settled, whatever the window's record:
+                      // only the retry asks about it again.
+                      SpringBackCase{"given_in_not_settled",
+                                     {REFUSED_200X100_TWICE,
+                                      {'l', {200, 100}, kMin},
+                                      {'r', {200, 100}, kNone, true},
+                                      {'s', kMin, kNone},
+                                      {'t', {200, 100}, kMin},
+                                      {'s', kMin, QSize(200, 100)}}},
                       // No retry for a size the window has left meanwhile.
                       SpringBackCase{"retry_after_another_size",
                                      {REFUSED_200X100_TWICE,
