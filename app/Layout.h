@@ -52,9 +52,9 @@ QSize minimumClientSize();
 // manager may drop a request made while the frame is held, or answer it
 // without the answer reaching the window (openbox during a drag): the window
 // would think itself at the minimum, clipped, and ask nothing more. So a
-// while after the last request or answer the window settles: it takes the
-// manager's last size as its own, which asks afresh; once for each size the
-// manager gives.
+// while after a request made while the frame was held, once it is let go,
+// the window settles: it takes the manager's last size as its own, which
+// asks afresh; once for each size the manager gives.
 class SpringBack {
 public:
     // The window manager reported the client size `size`; true when the
@@ -66,7 +66,7 @@ public:
     // The one further request for a size given in to, if the client still
     // has that size.
     std::optional<QSize> retry(QSize size);
-    // A while after the last request or answer, with the window's own record
+    // A while after a request made while the frame was held, with the window's own record
     // at `size`: the size to take (the request counts as lost), or none when
     // the record is the manager's last size, that size was taken before or
     // the window gave in to it.

@@ -52,9 +52,10 @@ QColor currentVoiceColor(const QColor& face)
 
 const int kTrayIconLatestMs = 1000;
 // After giving in to a size below the minimum, the window asks once more
-// then, and it settles a while after the last request or answer; both wait
-// for the user to let go of the frame (a stacking manager refuses or drops
-// every request while the frame is held), but no longer than the limit.
+// then, and it settles a while after a request made while the frame was
+// held; both wait for the user to let go of the frame (a stacking manager
+// refuses or drops every request while the frame is held), but no longer
+// than the limit.
 const int kSpringBackRetryMs = 1000;
 const int kSpringBackSettleMs = 1000;
 const int kSpringBackHeldPollMs = 250;
@@ -528,8 +529,10 @@ bool MainWindow::event(QEvent* e)
 
 void MainWindow::askWindowManager(QSize size)
 {
+    const bool frameHeld = pointerButtonHeld_ && pointerButtonHeld_();
     resize(size);
-    springBackSettle_.start();
+    if (frameHeld)
+        springBackSettle_.start();
 }
 
 void MainWindow::afterPointerRelease(const std::function<void()>& then, int waitedMs)
@@ -554,7 +557,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
                     },
                     kSpringBackRetryMs);
             });
-        springBackSettle_.start();
     }
     // Dragging the clock starts a drag that nothing accepts: the pointer shows
     // "no drop" until the button is released, and nothing else happens.

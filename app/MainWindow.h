@@ -99,7 +99,8 @@ private:
     void showAbout();
     void openMenuFromKeyboard();
     void watchDoNotDisturb();
-    // Resizes to a size asked of the window manager; settles a while later.
+    // Resizes to a size asked of the window manager; settles a while later
+    // when the frame is held.
     void askWindowManager(QSize size);
     // Runs `then` once no pointer button is held (polled), waitedMs into the wait.
     void afterPointerRelease(const std::function<void()>& then, int waitedMs);
@@ -136,7 +137,7 @@ private:
 
     SpringBack springBack_;
     ButtonQuery pointerButtonHeld_;
-    QTimer springBackSettle_; // a while after the last request or answer
+    QTimer springBackSettle_; // a while after a request made while the frame was held
     bool shownOnce_ = false;
     QPoint dragStart_;
     bool closeAfterSentence_ = false;
