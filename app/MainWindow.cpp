@@ -547,17 +547,16 @@ void MainWindow::afterPointerRelease(const std::function<void()>& then, int wait
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == windowHandle() && e->type() == QEvent::Resize) {
-        if (springBack_.reported(static_cast<QResizeEvent*>(e)->size()))
-            QTimer::singleShot(kSpringBackRetryMs, this, [this] {
-                afterPointerRelease(
-                    [this] {
-                        if (const std::optional<QSize> ask = springBack_.retry(size()))
-                            askWindowManager(*ask);
-                    },
-                    kSpringBackRetryMs);
-            });
-    }
+    if (watched == windowHandle() && e->type() == QEvent::Resize
+        && springBack_.reported(static_cast<QResizeEvent*>(e)->size()))
+        QTimer::singleShot(kSpringBackRetryMs, this, [this] {
+            afterPointerRelease(
+                [this] {
+                    if (const std::optional<QSize> ask = springBack_.retry(size()))
+                        askWindowManager(*ask);
+                },
+                kSpringBackRetryMs);
+        });
     // Dragging the clock starts a drag that nothing accepts: the pointer shows
     // "no drop" until the button is released, and nothing else happens.
     if (watched == clock_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {
