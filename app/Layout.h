@@ -66,10 +66,10 @@ public:
     // The one further request for a size given in to, if the client still
     // has that size.
     std::optional<QSize> retry(QSize size);
-    // A while after a request made while the frame was held, with the window's own record
-    // at `size`: the size to take (the request counts as lost), or none when
-    // the record is the manager's last size, that size was taken before or
-    // the window gave in to it.
+    // A while after a request made while the frame was held, with the
+    // window's own record at `size`: the size to take (the request counts as
+    // lost), or none when the record is the manager's last size, that size
+    // was taken before or the window gave in to it.
     std::optional<QSize> settle(QSize size);
 
 private:

@@ -529,15 +529,15 @@ bool MainWindow::event(QEvent* e)
 
 void MainWindow::askWindowManager(QSize size)
 {
-    const bool frameHeld = pointerButtonHeld_ && pointerButtonHeld_();
+    const bool held = frameHeld();
     resize(size);
-    if (frameHeld)
+    if (held)
         springBackSettle_.start();
 }
 
 void MainWindow::afterPointerRelease(const std::function<void()>& then, int waitedMs)
 {
-    if (waitedMs < kSpringBackHeldLimitMs && pointerButtonHeld_ && pointerButtonHeld_()) {
+    if (waitedMs < kSpringBackHeldLimitMs && frameHeld()) {
         QTimer::singleShot(kSpringBackHeldPollMs, this,
                            [this, then, waitedMs] { afterPointerRelease(then, waitedMs + kSpringBackHeldPollMs); });
         return;

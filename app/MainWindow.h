@@ -102,6 +102,7 @@ private:
     // Resizes to a size asked of the window manager; settles a while later
     // when the frame is held.
     void askWindowManager(QSize size);
+    bool frameHeld() const { return pointerButtonHeld_ && pointerButtonHeld_(); }
     // Runs `then` once no pointer button is held (polled), waitedMs into the wait.
     void afterPointerRelease(const std::function<void()>& then, int waitedMs);
 
