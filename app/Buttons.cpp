@@ -1,4 +1,4 @@
-#include "Buttons.h"
+#include "app/Buttons.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

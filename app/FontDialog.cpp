@@ -1,4 +1,4 @@
-#include "FontDialog.h"
+#include "app/FontDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

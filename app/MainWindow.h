@@ -1,9 +1,9 @@
 #pragma once
-#include "Layout.h"
-#include "SpeakingSchedule.h"
-#include "Speech.h"
-#include "UiPlayback.h"
-#include "VoiceModel.h"
+#include "app/Layout.h"
+#include "base/UiPlayback.h"
+#include "schedule/SpeakingSchedule.h"
+#include "speech/Speech.h"
+#include "speech/VoiceModel.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "MenuStyle.h"
+#include "app/MenuStyle.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "WindowSettings.h"
+#include "app/WindowSettings.h"
 
-#include "Layout.h"
-#include "MainWindow.h"
+#include "app/Layout.h"
+#include "app/MainWindow.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 

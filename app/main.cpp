@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "CommandLine.h"
-#include "MainWindow.h"
-#include "QuietSettings.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "SoundModule.h"
-#include "Termination.h"
+#include "app/MainWindow.h"
+#include "app/Termination.h"
+#include "base/Application.h"
+#include "modules/SoundModule.h"
+#include "settings/QuietSettings.h"
+#include "settings/SettingsStore.h"
+#include "startup/CommandLine.h"
+#include "startup/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

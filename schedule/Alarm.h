@@ -1,5 +1,5 @@
 #pragma once
-#include "WallClock.h"
+#include "schedule/WallClock.h"
 #include <QDateTime>
 #include <QTime>
 

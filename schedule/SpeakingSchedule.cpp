@@ -1,5 +1,5 @@
-#include "SpeakingSchedule.h"
-#include "Schedule.h"
+#include "schedule/SpeakingSchedule.h"
+#include "schedule/Schedule.h"
 
 #include <QTimeZone>
 #include <stdexcept>

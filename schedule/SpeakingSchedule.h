@@ -1,6 +1,6 @@
 #pragma once
-#include "Alarm.h"
-#include "Schedule.h"
+#include "schedule/Alarm.h"
+#include "schedule/Schedule.h"
 
 #include <QDateTime>
 #include <QTime>

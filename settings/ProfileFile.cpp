@@ -1,5 +1,5 @@
-#include "ProfileFile.h"
-#include "TextUtil.h"
+#include "settings/ProfileFile.h"
+#include "settings/TextUtil.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,8 @@
-#include "QuietSettings.h"
-#include "ProfileFile.h"
-#include "SettingsStore.h"
-#include "TextUtil.h"
-#include "ValueCodec.h"
+#include "settings/QuietSettings.h"
+#include "settings/ProfileFile.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextUtil.h"
+#include "settings/ValueCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
-#include "ProfileFile.h"
-#include "ValueCodec.h"
+#include "settings/SettingsStore.h"
+#include "settings/ProfileFile.h"
+#include "settings/ValueCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

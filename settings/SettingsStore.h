@@ -1,6 +1,6 @@
 #pragma once
-#include "SettingsHost.h"
-#include "SettingsPath.h"
+#include "settings/SettingsHost.h"
+#include "settings/SettingsPath.h"
 
 #include <QString>
 #include <stdexcept>

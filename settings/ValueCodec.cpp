@@ -1,6 +1,6 @@
-#include "ValueCodec.h"
-#include "TextUtil.h"
-#include "WholeNumber.h"
+#include "settings/ValueCodec.h"
+#include "settings/TextUtil.h"
+#include "settings/WholeNumber.h"
 
 #include <vector>
 

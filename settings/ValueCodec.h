@@ -1,5 +1,5 @@
 #pragma once
-#include "SettingsHost.h"
+#include "settings/SettingsHost.h"
 
 #include <array>
 #include <cstdint>

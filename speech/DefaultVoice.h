@@ -1,5 +1,5 @@
 #pragma once
-#include "Recordings.h"
+#include "speech/Recordings.h"
 
 #include <string>
 #include <vector>

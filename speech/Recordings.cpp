@@ -1,4 +1,4 @@
-#include "Recordings.h"
+#include "speech/Recordings.h"
 
 #include <dirent.h>
 #include <strings.h>

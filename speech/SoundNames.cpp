@@ -1,4 +1,4 @@
-#include "SoundNames.h"
+#include "speech/SoundNames.h"
 
 #include <algorithm>
 #include <set>

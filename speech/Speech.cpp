@@ -1,6 +1,6 @@
-#include "Speech.h"
+#include "speech/Speech.h"
 
-#include "DefaultVoice.h"
+#include "speech/DefaultVoice.h"
 
 namespace horavox {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "AudioOutput.h"
-#include "Recordings.h"
-#include "VoiceModel.h"
-#include "WallClock.h"
+#include "schedule/WallClock.h"
+#include "speech/AudioOutput.h"
+#include "speech/Recordings.h"
+#include "speech/VoiceModel.h"
 
 #include <QTime>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "VoiceModel.h"
+#include "speech/VoiceModel.h"
 
-#include "WholeNumber.h"
+#include "settings/WholeNumber.h"
 
 #include <stdexcept>
 

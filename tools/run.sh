@@ -4,7 +4,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-deps.sh" run
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DHORAVOX_TESTS=OFF >/dev/null
-cmake --build "$top/build" -j"$(nproc)" --target horavox horavox_voice
+cmake --build "$top/build" -j"$(nproc)" --target horavox horavox_default_voice
 
 # The build puts the default voice in build/share/horavox/voice, where the
 # program in build/app finds it while its voice folders keep their first

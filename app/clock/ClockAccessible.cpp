@@ -1,7 +1,7 @@
-#include "ClockAccessible.h"
-#include "ClockWidget.h"
-#include "IntervalSlider.h"
-#include "Schedule.h"
+#include "clock/ClockAccessible.h"
+#include "clock/ClockWidget.h"
+#include "clock/IntervalSlider.h"
+#include "schedule/Schedule.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ClockMath.h"
+#include "clock/ClockMath.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
-#include "ClockWidget.h"
-#include "ClockAccessible.h"
-#include "ClockMath.h"
-#include "SpeakingSchedule.h"
+#include "clock/ClockWidget.h"
+#include "clock/ClockAccessible.h"
+#include "clock/ClockMath.h"
+#include "schedule/SpeakingSchedule.h"
 
 #include <QEvent>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
-#include "ClockMath.h"
-#include "SettingsHost.h"
-#include "WallClock.h"
+#include "clock/ClockMath.h"
+#include "schedule/WallClock.h"
+#include "settings/SettingsHost.h"
 
 #include <QColor>
 #include <QDateTime>

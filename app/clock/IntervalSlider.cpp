@@ -1,6 +1,6 @@
-#include "IntervalSlider.h"
-#include "ClockAccessible.h"
-#include "Schedule.h"
+#include "clock/IntervalSlider.h"
+#include "clock/ClockAccessible.h"
+#include "schedule/Schedule.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QAccessible>

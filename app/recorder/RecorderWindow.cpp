@@ -1,7 +1,7 @@
-#include "RecorderWindow.h"
+#include "recorder/RecorderWindow.h"
 
-#include "VoiceCheck.h"
-#include "VoiceReportPage.h"
+#include "recorder/VoiceReportPage.h"
+#include "voicetools/VoiceCheck.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
-#include "AudioInput.h"
-#include "AudioOutput.h"
-#include "UiPlayback.h"
-#include "VoiceRecording.h"
+#include "audio/AudioInput.h"
+#include "base/UiPlayback.h"
+#include "speech/AudioOutput.h"
+#include "voicetools/VoiceRecording.h"
 
 #include <QTimer>
 #include <QWidget>

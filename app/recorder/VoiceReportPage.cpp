@@ -1,6 +1,6 @@
-#include "VoiceReportPage.h"
+#include "recorder/VoiceReportPage.h"
 
-#include "VoiceCheck.h"
+#include "voicetools/VoiceCheck.h"
 
 #include <QDir>
 #include <QFileDialog>

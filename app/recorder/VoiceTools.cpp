@@ -1,11 +1,11 @@
-#include "VoiceTools.h"
-#include "Application.h"
-#include "CommandLine.h"
-#include "PulseAudioInput.h"
-#include "PulseAudioOutput.h"
-#include "VoiceCheck.h"
+#include "recorder/VoiceTools.h"
+#include "audio/PulseAudioInput.h"
+#include "audio/PulseAudioOutput.h"
+#include "base/Application.h"
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
+#include "startup/CommandLine.h"
+#include "voicetools/VoiceCheck.h"
 
 #include <QDir>
 #include <QFile>

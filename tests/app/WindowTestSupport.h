@@ -1,11 +1,11 @@
 #pragma once
-#include "Application.h"
-#include "AudioOutput.h"
-#include "Buttons.h"
-#include "FontDialog.h"
-#include "MainWindow.h"
+#include "app/Buttons.h"
+#include "app/FontDialog.h"
+#include "app/MainWindow.h"
+#include "base/Application.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
+#include "speech/AudioOutput.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The window as a screen reader finds it, through Qt's accessibility
 // interfaces (what the desktop's accessibility bus hands on), and the keys
 // that make the mouse unnecessary.
-#include "AboutBox.h"
 #include "WindowTestSupport.h"
+#include "about/AboutBox.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -1,7 +1,7 @@
 // The command line: GNU help and version, usage errors, the autostart entry
 // written and removed, and what the one parse hands main() for the options
 // that need more than the command line.
-#include "CommandLine.h"
+#include "startup/CommandLine.h"
 
 #include <QFile>
 #include <QTemporaryDir>

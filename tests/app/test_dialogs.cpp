@@ -1,10 +1,10 @@
 // The font dialog, the context menu and the about window, driven as a user
 // would through the main window.
-#include "AboutBox.h"
-#include "Application.h"
-#include "FontDialog.h"
-#include "MainWindow.h"
 #include "WindowTestSupport.h"
+#include "about/AboutBox.h"
+#include "app/FontDialog.h"
+#include "app/MainWindow.h"
+#include "base/Application.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 

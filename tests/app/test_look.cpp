@@ -2,11 +2,11 @@
 // Windows fonts, texts that fit the room they are given, the font dialog,
 // pictures at the screen's pixel density and a dark palette. Registered once
 // per scale factor (QT_SCALE_FACTOR; HORAVOX_TEST_SCALE says which).
-#include "AboutBox.h"
-#include "Application.h"
-#include "FontDialog.h"
-#include "MainWindow.h"
 #include "WindowTestSupport.h"
+#include "about/AboutBox.h"
+#include "app/FontDialog.h"
+#include "app/MainWindow.h"
+#include "base/Application.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 #include "widgets/ShadowLabel.h"

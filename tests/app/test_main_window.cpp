@@ -1,10 +1,10 @@
-#include "AboutBox.h"
-#include "Application.h"
-#include "MainWindow.h"
-#include "QuietSettings.h"
 #include "WindowTestSupport.h"
+#include "about/AboutBox.h"
+#include "app/MainWindow.h"
+#include "base/Application.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
+#include "settings/QuietSettings.h"
 
 #include <QAction>
 #include <QCheckBox>

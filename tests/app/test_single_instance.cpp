@@ -1,6 +1,6 @@
 // One clock per user and display: where its socket lives, the lock, a stale
 // socket, and the commands it answers.
-#include "SingleInstance.h"
+#include "startup/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>

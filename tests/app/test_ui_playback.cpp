@@ -5,10 +5,10 @@
 // Input is fed as the platform feeds it, queued for the event loop
 // (QWindowSystemInterface, asynchronous delivery); QTest's own input functions
 // deliver on the spot and so would go round the wait.
-#include "Application.h"
-#include "MainWindow.h"
-#include "UiPlayback.h"
 #include "WindowTestSupport.h"
+#include "app/MainWindow.h"
+#include "base/Application.h"
+#include "base/UiPlayback.h"
 
 #include <QApplication>
 #include <QDir>

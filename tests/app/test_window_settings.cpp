@@ -1,11 +1,11 @@
 // The main window as the settings file sees it: the clock font's properties
 // and the stored check marks, each set through the window's SettingsHost and
 // read back through it and through the controls themselves.
-#include "Application.h"
-#include "MainWindow.h"
-#include "SettingsStore.h"
-#include "WindowSettings.h"
 #include "WindowTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/WindowSettings.h"
+#include "base/Application.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QFile>

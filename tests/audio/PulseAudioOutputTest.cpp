@@ -1,8 +1,8 @@
 // Plays real files through libsndfile and a real PulseAudio daemon. The
 // playback and gapless tests run under with-pulse.sh (private daemon, null sink
 // "out"); the failure tests point the client at servers of their own.
-#include "PulseAudioOutput.h"
-#include "PulseAudioInput.h"
+#include "audio/PulseAudioOutput.h"
+#include "audio/PulseAudioInput.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>

@@ -1,6 +1,6 @@
 // The clock's sound goes through a module loaded at the first sentence: none
 // of the sound libraries is in memory before. Runs under with-pulse.sh.
-#include "SoundModule.h"
+#include "modules/SoundModule.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>

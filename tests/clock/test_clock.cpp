@@ -1,6 +1,6 @@
-#include "Schedule.h"
 #include "clock/ClockMath.h"
 #include "clock/ClockWidget.h"
+#include "schedule/Schedule.h"
 
 #include <QFontMetricsF>
 #include <QImage>

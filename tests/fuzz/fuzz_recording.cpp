@@ -4,8 +4,8 @@
 // named in PULSE_SERVER does not exist, and the player decodes the start of
 // the file before it contacts the server, so every input goes through the
 // decoder up to that point.
-#include "PulseAudioOutput.h"
-#include "Recordings.h"
+#include "audio/PulseAudioOutput.h"
+#include "speech/Recordings.h"
 
 #include <cstdio>
 #include <cstdlib>

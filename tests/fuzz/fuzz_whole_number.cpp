@@ -2,7 +2,7 @@
 // with a plain reference for the documented grammar: leading blanks, then an
 // optional sign and decimal digits, or "$" and hexadecimal digits, nothing
 // after, within the signed 32-bit range.
-#include "WholeNumber.h"
+#include "settings/WholeNumber.h"
 
 #include <algorithm>
 #include <charconv>

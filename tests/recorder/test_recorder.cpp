@@ -2,10 +2,10 @@
 // scripted sound (silence, a spoken-like burst, silence) and a folder of its
 // own: what is written, what is not, where a session starts, what a screen
 // reader is told, and the report at the end.
-#include "VoiceCheck.h"
-#include "VoiceRecording.h"
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
+#include "voicetools/VoiceCheck.h"
+#include "voicetools/VoiceRecording.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -23,7 +23,7 @@
 //    other check leaves the plan alone;
 //  - nothing is spoken more than one tick after the minute began or the
 //    thread came free, and nothing while a sentence plays.
-#include "SpeakingSchedule.h"
+#include "schedule/SpeakingSchedule.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,5 +1,5 @@
-#include "Alarm.h"
-#include "Schedule.h"
+#include "schedule/Alarm.h"
+#include "schedule/Schedule.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // where the clock widget puts them (msUntilNextTick); a sentence takes two
 // seconds of both clocks. Each case writes a log of what the window would see:
 // "speak <wall time>" and "plan <next> at <wall time>".
-#include "SpeakingSchedule.h"
+#include "schedule/SpeakingSchedule.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

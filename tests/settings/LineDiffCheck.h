@@ -1,7 +1,7 @@
 #pragma once
 // Independent check that writing one key into a profile file changed nothing
 // but that key's own line (or added it, with its section header if needed).
-#include "ProfileFile.h"
+#include "settings/ProfileFile.h"
 
 #include <string>
 #include <string_view>

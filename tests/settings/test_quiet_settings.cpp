@@ -1,7 +1,7 @@
-#include "ProfileFile.h"
-#include "QuietSettings.h"
-#include "SettingsStore.h"
 #include "TempFolder.h"
+#include "settings/ProfileFile.h"
+#include "settings/QuietSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FakeHost.h"
-#include "QuietSettings.h"
-#include "SettingsStore.h"
 #include "TempFolder.h"
+#include "settings/QuietSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <csignal>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ValueCodec.h"
+#include "settings/ValueCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DefaultVoice.h"
+#include "speech/DefaultVoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ProbeSpy.h"
-#include "Speech.h"
 #include "VoiceFixture.h"
+#include "speech/Speech.h"
 
 #include <gtest/gtest.h>
 

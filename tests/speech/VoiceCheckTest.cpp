@@ -1,6 +1,6 @@
 // The voice check over small folders of tone recordings: what it finds, which
 // times of day it reports wrong, and what it says about the sound.
-#include "VoiceCheck.h"
+#include "voicetools/VoiceCheck.h"
 #include "VoiceFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
-#include "AudioOutput.h"
-#include "WallClock.h"
+#include "schedule/WallClock.h"
+#include "speech/AudioOutput.h"
 
 #include <QDateTime>
 

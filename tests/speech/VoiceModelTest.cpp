@@ -1,4 +1,4 @@
-#include "VoiceModel.h"
+#include "speech/VoiceModel.h"
 
 #include <QSignalSpy>
 

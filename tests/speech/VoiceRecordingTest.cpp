@@ -1,10 +1,10 @@
 // The voice recorder without a window: what it asks for and in which order,
 // when a take is over, how a take is trimmed and levelled, and how it is
 // written into a voice folder.
-#include "VoiceRecording.h"
-#include "SoundSpan.h"
-#include "VoiceCheck.h"
+#include "voicetools/VoiceRecording.h"
 #include "VoiceFixture.h"
+#include "voicetools/SoundSpan.h"
+#include "voicetools/VoiceCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,26 @@
+#pragma once
+#include "speech/AudioOutput.h"
+
+namespace horavox {
+
+// Plays through another output on a worker thread while the calling (UI)
+// thread waits in a local loop that keeps the window painting but holds back
+// user input, so a sentence behaves as if played synchronously without the
+// window being flagged as not responding.
+class UiPlayback : public AudioOutput {
+public:
+    explicit UiPlayback(AudioOutput& inner) : inner_(inner) {}
+
+    bool play(const std::string& path) override;
+    bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
+    void finish() override;
+    bool busy() const { return busy_; }
+
+private:
+    template <typename F> auto waitFor(F&& work);
+
+    AudioOutput& inner_;
+    bool busy_ = false;
+};
+
+} // namespace horavox

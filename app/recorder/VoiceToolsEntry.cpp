@@ -1,7 +1,0 @@
-#include "SoundModuleEntry.h"
-#include "VoiceTools.h"
-
-extern "C" __attribute__((visibility("default"))) int horavox_voice_tool(int argc, char** argv)
-{
-    return horavox::runVoiceTool(argc, argv);
-}

@@ -1,0 +1,356 @@
+#include "startup/CommandLine.h"
+
+#include "speech/SoundNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <algorithm>
+
+namespace horavox {
+
+namespace {
+
+// Qt's options that take a value, and those that do not.
+const QStringList kQtValueOptions{
+    QStringLiteral("-platform"),
+    QStringLiteral("-platformpluginpath"),
+    QStringLiteral("-platformtheme"),
+    QStringLiteral("-plugin"),
+    QStringLiteral("-qwindowgeometry"),
+    QStringLiteral("-qwindowicon"),
+    QStringLiteral("-qwindowtitle"),
+    QStringLiteral("-session"),
+    QStringLiteral("-display"),
+    QStringLiteral("-geometry"),
+    QStringLiteral("-style"),
+    QStringLiteral("-stylesheet"),
+    QStringLiteral("-name"),
+    QStringLiteral("-title"),
+};
+const QStringList kQtFlags{QStringLiteral("-reverse"), QStringLiteral("-nograb"), QStringLiteral("-dograb"),
+                           QStringLiteral("-sync")};
+
+void printHelp(const CommandLineContext& c, QTextStream& out)
+{
+    out << "Usage: " << c.programName << " [OPTION]...\n"
+        << "Show the time and speak it aloud with recordings you made.\n"
+        << "\n"
+        << "      --autostart=on|off  start the clock at every login, or no longer\n"
+        << "                            (writes or removes " << c.programName << ".desktop in\n"
+        << "                            $XDG_CONFIG_HOME/autostart)\n"
+        << "      --check-voice [DIR] [--json]  check the recordings in folder DIR:\n"
+        << "                            every time of day spoken in full, and what would\n"
+        << "                            sound bad; exit status 0 when all is spoken\n"
+        << "                            right; without DIR, ask for the folder and show\n"
+        << "                            the report in a window\n"
+        << "      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO\n"
+        << "                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;\n"
+        << "                            a running clock follows at once\n"
+        << "      --record-voice [DIR] [--only NAMES]  record your own voice into\n"
+        << "                            folder DIR in a window, sound name by sound name,\n"
+        << "                            starting at the first one not yet recorded;\n"
+        << "                            without DIR, ask for the folder; NAMES (e.g.\n"
+        << "                            30,sati) records just those; ends with the\n"
+        << "                            check's report and its exit status\n"
+        << "      --help              display this help and exit\n"
+        << "      --version           output version information and exit\n"
+        << "\n"
+        << "With no option, start the clock; if one already runs on this display,\n"
+        << "bring its window to the front instead.\n"
+        << "\n"
+        << "Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).\n"
+        << "Voice folders still named Path1, Path2, Path3 that are not found in the\n"
+        << "current directory speak with the installed default voice.\n";
+}
+
+void printVersion(const CommandLineContext& c, QTextStream& out)
+{
+    out << c.programName << ' ' << c.version << '\n'
+        << "This program is given as it is, without any warranty.\n"
+        << "You may pass it on freely, whole and unchanged.\n";
+}
+
+int usageError(const CommandLineContext& c, QTextStream& err, const QString& message)
+{
+    err << c.programName << ": " << message << '\n' << "Try '" << c.programName << " --help' for more information.\n";
+    return 2;
+}
+
+QString entryPath(const CommandLineContext& c)
+{
+    return c.autostartDir + QLatin1Char('/') + c.programName + QStringLiteral(".desktop");
+}
+
+int setAutostart(bool on, const CommandLineContext& c, QTextStream& out, QTextStream& err)
+{
+    const QString path = entryPath(c);
+    if (!on) {
+        if (QFileInfo(path).isSymLink() || QFile::exists(path)) {
+            QFile file(path);
+            if (!file.remove()) {
+                err << c.programName << ": cannot remove '" << path << "': " << file.errorString() << '\n';
+                return 1;
+            }
+        }
+        out << c.programName << " will no longer start at login.\n";
+        return 0;
+    }
+    const QString exec = desktopExecValue(c.executable);
+    if (c.executable.isEmpty() || exec.isEmpty()) {
+        err << c.programName << ": cannot name the program in '" << path << "'\n";
+        return 1;
+    }
+    if (!QDir().mkpath(c.autostartDir)) {
+        err << c.programName << ": cannot create '" << c.autostartDir << "'\n";
+        return 1;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        QTextStream entry(&file);
+        entry << "[Desktop Entry]\n"
+              << "Type=Application\n"
+              << "Name=Horavox\n"
+              << "Comment=Talking clock\n"
+              << "Exec=" << exec << '\n'
+              << "Icon=horavox\n"
+              << "Terminal=false\n"
+              << "X-GNOME-Autostart-enabled=true\n";
+        entry.flush();
+    }
+    if (!file.commit()) {
+        err << c.programName << ": cannot write '" << path << "': " << file.errorString() << '\n';
+        return 1;
+    }
+    out << c.programName << " will start at login (" << path << ").\n";
+    return 0;
+}
+
+} // namespace
+
+QString desktopExecValue(const QString& program)
+{
+    if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r')))
+        return {};
+    // Inside a quoted argument '"', '`', '$' and '\' take a backslash; the
+    // value as a whole then doubles every backslash, and '%' is written '%%'.
+    QString quoted;
+    for (const QChar ch : program) {
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('`') || ch == QLatin1Char('$') || ch == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += ch;
+    }
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+CommandLineContext systemCommandLineContext()
+{
+    CommandLineContext c;
+    c.version = QStringLiteral(HORAVOX_VERSION);
+    c.executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The XDG rule: a relative value is to be ignored.
+    if (config.isEmpty() || QDir::isRelativePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    c.autostartDir = config + QStringLiteral("/autostart");
+    c.desktop = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return c;
+}
+
+namespace {
+
+CommandLine just(CommandLine::Action action, int status = 0)
+{
+    CommandLine command;
+    command.action = action;
+    command.status = status;
+    return command;
+}
+
+// The voice check's own usage line, which it has always given for any
+// argument it cannot take.
+CommandLine checkVoiceUsage(const CommandLineContext& c, QTextStream& err)
+{
+    err << "usage: " << c.programName << " --check-voice DIR [--json]\n";
+    return just(CommandLine::Action::Exit, 2);
+}
+
+CommandLine usageExit(const CommandLineContext& c, QTextStream& err, const QString& message)
+{
+    return just(CommandLine::Action::Exit, usageError(c, err, message));
+}
+
+bool isCheckVoice(const QString& arg)
+{
+    return arg == QLatin1String("--check-voice") || arg.startsWith(QLatin1String("--check-voice="));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& c, QTextStream& err)
+{
+    using Action = CommandLine::Action;
+    CommandLine command;
+    QString chosenBy; // the option that chose the action, for a conflict's message
+    std::optional<QString> only;
+    // Any wrong argument beside --check-voice gives the check's usage line.
+    const bool checking = std::any_of(args.begin(), args.end(), isCheckVoice);
+    const auto fail = [&](const QString& message) {
+        return checking ? checkVoiceUsage(c, err) : usageExit(c, err, message);
+    };
+    // One action a run; repeating its option is fine, the last value counts.
+    const auto choose = [&](Action action, const QString& option) {
+        if (command.action != Action::StartClock && command.action != action)
+            return false;
+        command.action = action;
+        chosenBy = option;
+        return true;
+    };
+    const auto conflict = [&](const QString& option) {
+        return fail(QStringLiteral("options '%1' and '%2' cannot be used together").arg(chosenBy, option));
+    };
+    // "--name=VALUE" or "--name VALUE": the value, or nothing when missing.
+    const auto valueOf = [&](qsizetype& i, QLatin1String name) -> std::optional<QString> {
+        const QString& arg = args[i];
+        if (arg.size() > name.size())
+            return arg.mid(name.size() + 1);
+        if (i + 1 < args.size())
+            return args[++i];
+        return std::nullopt;
+    };
+    // A folder that may be left out: "--name=DIR", or a next argument that is
+    // not an option.
+    const auto optionalFolder = [&](qsizetype& i, QLatin1String name) -> std::optional<QString> {
+        const QString& arg = args[i];
+        if (arg.size() > name.size())
+            return arg.mid(name.size() + 1);
+        if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1Char('-')))
+            return args[++i];
+        return std::nullopt;
+    };
+    const auto isOption = [](const QString& arg, QLatin1String name) {
+        return arg == name || (arg.startsWith(name) && arg.at(name.size()) == QLatin1Char('='));
+    };
+
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--")) {
+            if (i + 1 < args.size())
+                return fail(QStringLiteral("extra operand '%1'").arg(args[i + 1]));
+            break;
+        }
+        if (arg == QLatin1String("--help"))
+            return just(Action::Help);
+        if (arg == QLatin1String("--version"))
+            return just(Action::Version);
+        if (isOption(arg, QLatin1String("--autostart"))) {
+            const std::optional<QString> value = valueOf(i, QLatin1String("--autostart"));
+            if (!value)
+                return fail(QStringLiteral("option '--autostart' requires an argument"));
+            if (*value != QLatin1String("on") && *value != QLatin1String("off"))
+                return fail(QStringLiteral("invalid argument '%1' for '--autostart' (valid: 'on', 'off')").arg(*value));
+            if (!choose(Action::Autostart, QStringLiteral("--autostart")))
+                return conflict(QStringLiteral("--autostart"));
+            command.autostartOn = *value == QLatin1String("on");
+            continue;
+        }
+        if (isOption(arg, QLatin1String("--quiet"))) {
+            QStringList option{arg};
+            if (arg.size() == 7 && i + 1 < args.size())
+                option << args[++i];
+            const QuietOption quiet = parseQuietOption(option);
+            if (quiet.kind != QuietOption::Kind::Request) {
+                if (checking)
+                    return checkVoiceUsage(c, err);
+                err << c.programName << ": " << quiet.error << '\n';
+                return just(Action::Exit, 2);
+            }
+            if (!choose(Action::Quiet, QStringLiteral("--quiet")))
+                return conflict(QStringLiteral("--quiet"));
+            command.quiet = quiet.request;
+            continue;
+        }
+        if (isCheckVoice(arg)) {
+            if (!choose(Action::CheckVoice, QStringLiteral("--check-voice")))
+                return conflict(QStringLiteral("--check-voice"));
+            command.folder = optionalFolder(i, QLatin1String("--check-voice"));
+            continue;
+        }
+        if (arg == QLatin1String("--json") && checking) {
+            command.json = true;
+            continue;
+        }
+        if (isOption(arg, QLatin1String("--record-voice"))) {
+            if (!choose(Action::RecordVoice, QStringLiteral("--record-voice")))
+                return conflict(QStringLiteral("--record-voice"));
+            command.folder = optionalFolder(i, QLatin1String("--record-voice"));
+            continue;
+        }
+        if (isOption(arg, QLatin1String("--only"))) {
+            only = valueOf(i, QLatin1String("--only"));
+            if (!only)
+                return fail(QStringLiteral("option '--only' requires an argument"));
+            continue;
+        }
+        if (kQtFlags.contains(arg))
+            continue;
+        if (kQtValueOptions.contains(arg)) {
+            if (++i >= args.size())
+                return fail(QStringLiteral("option '%1' requires an argument").arg(arg));
+            continue;
+        }
+        if (arg.startsWith(QLatin1String("--")) && arg.size() > 2)
+            return fail(QStringLiteral("unrecognized option '%1'").arg(arg));
+        if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1)
+            return fail(QStringLiteral("invalid option -- '%1'").arg(arg.mid(1)));
+        return fail(QStringLiteral("extra operand '%1'").arg(arg));
+    }
+
+    if (only) {
+        if (command.action != Action::RecordVoice)
+            return fail(QStringLiteral("option '--only' goes with '--record-voice'"));
+        const OnlyList list = parseOnlyList(only->toStdString());
+        if (!list.error.empty())
+            return fail(QStringLiteral("--only: %1").arg(QString::fromStdString(list.error)));
+        command.only = list.names;
+    }
+    // The report as JSON is for scripts, which name the folder; and without a
+    // display there is no window to ask in.
+    if (command.action == Action::CheckVoice && !command.folder && (command.json || !c.desktop))
+        return checkVoiceUsage(c, err);
+    if (command.action == Action::RecordVoice && !c.desktop)
+        return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
+    if (command.action == Action::RecordVoice && !c.desktop)
+        return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
+    return command;
+}
+
+std::optional<int> runSimpleAction(const CommandLine& command, const CommandLineContext& c, QTextStream& out,
+                                   QTextStream& err)
+{
+    switch (command.action) {
+    case CommandLine::Action::Exit: return command.status;
+    case CommandLine::Action::Help: printHelp(c, out); return 0;
+    case CommandLine::Action::Version: printVersion(c, out); return 0;
+    case CommandLine::Action::Autostart: return setAutostart(command.autostartOn, c, out, err);
+    case CommandLine::Action::StartClock:
+    case CommandLine::Action::Quiet:
+    case CommandLine::Action::CheckVoice:
+    case CommandLine::Action::RecordVoice: break;
+    }
+    return std::nullopt;
+}
+
+QStringList commandLineArguments(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+} // namespace horavox

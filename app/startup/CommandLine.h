@@ -1,0 +1,67 @@
+#pragma once
+#include "settings/QuietSettings.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTextStream;
+
+namespace horavox {
+
+// What the command line needs from outside, so that tests can give their own.
+struct CommandLineContext {
+    QString programName = QStringLiteral("horavox"); // as the messages name it
+    QString version;
+    QString executable;   // absolute path the autostart entry starts
+    QString autostartDir; // $XDG_CONFIG_HOME/autostart
+    bool desktop = false; // a display to open windows on (DISPLAY or WAYLAND_DISPLAY)
+};
+
+// The context of this process: the version built in, the running binary,
+// the user's autostart folder, the display. Needs no application object.
+CommandLineContext systemCommandLineContext();
+
+// What one run of the program is asked to do, with its values.
+struct CommandLine {
+    enum class Action {
+        StartClock,  // no option of ours: the clock (or the one already running)
+        Exit,        // a usage error, already reported; `status` says how to end
+        Help,        // --help
+        Version,     // --version
+        Autostart,   // --autostart=on|off
+        Quiet,       // --quiet FROM-TO|off
+        CheckVoice,  // --check-voice [DIR] [--json]
+        RecordVoice, // --record-voice [DIR] [--only NAMES]
+    };
+    Action action = Action::StartClock;
+    int status = 0;                // Exit
+    bool autostartOn = false;      // Autostart
+    QuietRequest quiet;            // Quiet
+    std::optional<QString> folder; // CheckVoice, RecordVoice; nothing: ask for it in a window
+    bool json = false;             // CheckVoice
+    std::vector<std::string> only; // RecordVoice: just these sound names, in this order
+};
+
+// Reads the arguments (argv without argv[0]) once, in the GNU manner. A usage
+// error is written to `err` and gives Exit with status 2. Qt's own options
+// (-platform, -display, -session ...) are passed over and left to Qt.
+CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& context, QTextStream& err);
+
+// Does what needs neither a window nor the settings: Help, Version, Autostart
+// and Exit. Returns the exit status, or nothing for the other actions.
+std::optional<int> runSimpleAction(const CommandLine& command, const CommandLineContext& context, QTextStream& out,
+                                   QTextStream& err);
+
+// main()'s arguments as a list, without the program's name.
+QStringList commandLineArguments(int argc, char** argv);
+
+// The autostart entry's Exec value for a program path: quoted as desktop
+// entries require, so that no character of the path is taken for a field
+// code, a second argument or shell syntax. Empty for a path that cannot be
+// written there (a line break).
+QString desktopExecValue(const QString& program);
+
+} // namespace horavox

@@ -1,0 +1,588 @@
+#include "voicetools/VoiceCheck.h"
+
+#include "audio/RecordingFile.h"
+#include "speech/AudioOutput.h"
+#include "speech/Speech.h"
+#include "speech/VoiceModel.h"
+#include "voicetools/SoundSpan.h"
+
+#include <sndfile.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace horavox {
+
+namespace {
+
+// Silence at either end longer than a short breath leaves a gap in the sentence.
+constexpr double kBreathSeconds = 0.3;
+// A recording this much louder or quieter than the others stands out.
+constexpr double kLoudnessSpreadDb = 6.0;
+// One word or number; a longer recording holds the sentence up.
+constexpr double kLongSeconds = 3.0;
+constexpr size_t kChunkFrames = 4096;
+constexpr double kMeasuredSeconds = 60.0;
+
+// The folder's look-ups do not change while it is checked; 1,440 sentences
+// need not ask the file system again each time.
+class RememberingProbe : public FileProbe {
+public:
+    explicit RememberingProbe(const FileProbe& inner) : inner_(inner) {}
+    bool isRegularFile(const std::string& path) const override
+    {
+        auto it = regular_.find(path);
+        if (it == regular_.end())
+            it = regular_.emplace(path, inner_.isRegularFile(path)).first;
+        return it->second;
+    }
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
+    {
+        auto it = lists_.find(folder);
+        if (it == lists_.end())
+            it = lists_.emplace(folder, inner_.listFolder(folder)).first;
+        return it->second;
+    }
+
+private:
+    const FileProbe& inner_;
+    mutable std::map<std::string, bool> regular_;
+    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
+};
+
+// Plays nothing: a recording counts as heard when the check found it playable.
+class ListeningOutput : public AudioOutput {
+public:
+    explicit ListeningOutput(const std::map<std::string, std::string>& playable) : playable_(playable) {}
+    bool play(const std::string& path) override
+    {
+        const auto it = playable_.find(path);
+        if (it == playable_.end())
+            return false;
+        heard.push_back(it->second);
+        return true;
+    }
+    std::vector<std::string> heard;
+
+private:
+    const std::map<std::string, std::string>& playable_; // path -> sound name
+};
+
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string faultText(RecordingFault fault)
+{
+    switch (fault) {
+    case RecordingFault::None: break;
+    case RecordingFault::NotRegularFile: return "not a regular file";
+    case RecordingFault::Unreadable: return "unreadable";
+    case RecordingFault::Empty: return "empty";
+    case RecordingFault::Truncated: return "truncated";
+    case RecordingFault::NotAudio: return "not audio";
+    }
+    return "not audio";
+}
+
+std::string encodingText(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8: return "8-bit PCM";
+    case SF_FORMAT_PCM_16: return "16-bit PCM";
+    case SF_FORMAT_PCM_24: return "24-bit PCM";
+    case SF_FORMAT_PCM_32: return "32-bit PCM";
+    case SF_FORMAT_FLOAT: return "32-bit float";
+    case SF_FORMAT_DOUBLE: return "64-bit float";
+    case SF_FORMAT_ULAW: return "u-law";
+    case SF_FORMAT_ALAW: return "A-law";
+    case SF_FORMAT_IMA_ADPCM: return "IMA ADPCM";
+    case SF_FORMAT_MS_ADPCM: return "MS ADPCM";
+    case SF_FORMAT_GSM610: return "GSM 6.10";
+    }
+    SF_FORMAT_INFO info{};
+    info.format = format & SF_FORMAT_SUBMASK;
+    if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name)
+        return info.name;
+    return "other encoding";
+}
+
+std::string formatText(const RecordingFile& file)
+{
+    std::string text = std::to_string(file.sampleRate()) + " Hz, ";
+    text += file.channels() == 1   ? "mono"
+            : file.channels() == 2 ? "stereo"
+                                   : std::to_string(file.channels()) + " channels";
+    text += ", " + encodingText(file.format());
+    const int container = file.format() & SF_FORMAT_TYPEMASK;
+    if (container != SF_FORMAT_WAV) {
+        SF_FORMAT_INFO info{};
+        info.format = container;
+        if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name)
+            text += std::string(" (") + info.name + ")";
+    }
+    return text;
+}
+
+// Decodes the whole recording as the player would and measures it; the state
+// stays NotPlayable with the reason when the player would not play it.
+void measure(const std::string& path, SoundCheck& sound)
+{
+    RecordingFile file(path);
+    sound.state = SoundState::NotPlayable;
+    if (file.fault() != RecordingFault::None) {
+        sound.problem = faultText(file.fault());
+        return;
+    }
+    const auto channels = static_cast<size_t>(file.channels());
+    // Only the start is kept for measuring: a recording that long is reported
+    // for its length anyway, and memory stays bounded.
+    const size_t kept = static_cast<size_t>(kMeasuredSeconds * file.sampleRate()) * channels;
+    std::vector<float> samples;
+    std::vector<float> chunk(kChunkFrames * channels);
+    size_t total = 0;
+    while (const size_t got = file.read(chunk.data(), kChunkFrames)) {
+        total += got;
+        const size_t keep = std::min(got * channels, kept - std::min(kept, samples.size()));
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(keep));
+    }
+    if (total == 0) {
+        sound.problem = "truncated";
+        return;
+    }
+    if (!file.decodedCleanly()) {
+        sound.problem = "unreadable";
+        return;
+    }
+    sound.state = SoundState::Playable;
+    sound.format = formatText(file);
+    sound.cutShort = file.cutShort();
+
+    const size_t frames = samples.size() / channels;
+    const double rate = file.sampleRate();
+    sound.seconds = static_cast<double>(total) / rate;
+    const SoundSpan span = findSoundSpan(samples.data(), frames, channels);
+    if (span.silent) {
+        sound.silent = true;
+        return;
+    }
+    sound.silenceAtStart = static_cast<double>(span.first) / rate;
+    // The end of a recording longer than what was kept is not known.
+    sound.silenceAtEnd = total > frames ? 0 : static_cast<double>(frames - 1 - span.last) / rate;
+    sound.loudnessDb = span.loudnessDb;
+}
+
+// A sound name that findRecording passes over although the folder has an entry
+// by that name: say what the entry is.
+void explainMissing(const std::string& folder, const std::vector<std::string>& entries, SoundCheck& sound)
+{
+    const std::string wanted = sound.name + ".WAV";
+    for (const std::string& entry : entries) {
+        if (::strcasecmp(entry.c_str(), wanted.c_str()) != 0)
+            continue;
+        sound.state = SoundState::NotPlayable;
+        sound.file = entry;
+        sound.problem = "not a regular file: " + describeEntry(folder + "/" + entry);
+        return;
+    }
+}
+
+// --- what a listener makes of a sentence -----------------------------------
+
+enum class Meaning { Number, HourWord, MinuteWord, Midnight };
+struct Token {
+    Meaning meaning;
+    int number = 0;
+};
+
+bool allDigits(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<Token> understand(const std::vector<std::string>& heard)
+{
+    std::vector<Token> tokens;
+    for (const std::string& name : heard) {
+        if (allDigits(name)) {
+            tokens.push_back({Meaning::Number, std::stoi(name)});
+        } else if (name.size() > 1 && allDigits(name.substr(0, name.size() - 1))
+                   && (name.back() == 'h' || name.back() == 'm')) {
+            tokens.push_back({Meaning::Number, std::stoi(name.substr(0, name.size() - 1))});
+            tokens.push_back({name.back() == 'h' ? Meaning::HourWord : Meaning::MinuteWord});
+        } else if (name == "sat" || name == "sata" || name == "sati") {
+            tokens.push_back({Meaning::HourWord});
+        } else if (name == "minut" || name == "minuta") {
+            tokens.push_back({Meaning::MinuteWord});
+        } else if (name == "ponoc") {
+            tokens.push_back({Meaning::Midnight});
+        }
+    }
+    // Tens followed by ones are heard as one number: "40", "5" is 45.
+    std::vector<Token> merged;
+    for (const Token& t : tokens) {
+        if (t.meaning == Meaning::Number && t.number >= 1 && t.number <= 9 && !merged.empty()) {
+            Token& prev = merged.back();
+            if (prev.meaning == Meaning::Number && prev.number >= 20 && prev.number <= 50 && prev.number % 10 == 0) {
+                prev.number += t.number;
+                continue;
+            }
+        }
+        merged.push_back(t);
+    }
+    return merged;
+}
+
+bool has(const std::vector<Token>& tokens, Meaning meaning)
+{
+    return std::any_of(tokens.begin(), tokens.end(), [meaning](const Token& t) { return t.meaning == meaning; });
+}
+
+std::vector<TimeFault> judge(int hour, int minute, const std::vector<std::string>& heard)
+{
+    const std::vector<Token> tokens = understand(heard);
+    // After midnight "ponoc" stands for the hour and its word.
+    const bool hourExpected = !(hour == 0 && has(tokens, Meaning::Midnight));
+
+    std::vector<int> hourNumbers;
+    std::vector<int> minuteNumbers;
+    const auto hourWord =
+        std::find_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.meaning == Meaning::HourWord; });
+    // Numbers before the hour word belong to the hour, those after it to the
+    // minutes. Without the hour word the last number is taken for the minutes,
+    // a lone one only when the minute word follows it.
+    std::vector<int> unplaced;
+    bool lastBeforeMinuteWord = false;
+    for (auto it = tokens.begin(); it != tokens.end(); ++it) {
+        if (it->meaning != Meaning::Number)
+            continue;
+        if (hourWord != tokens.end()) {
+            (it < hourWord ? hourNumbers : minuteNumbers).push_back(it->number);
+        } else {
+            unplaced.push_back(it->number);
+            lastBeforeMinuteWord = it + 1 != tokens.end() && (it + 1)->meaning == Meaning::MinuteWord;
+        }
+    }
+    if (!unplaced.empty()) {
+        if (!hourExpected) {
+            minuteNumbers = unplaced;
+        } else if (minute != 0 && (unplaced.size() > 1 || lastBeforeMinuteWord)) {
+            minuteNumbers.push_back(unplaced.back());
+            unplaced.pop_back();
+            hourNumbers = unplaced;
+        } else {
+            hourNumbers = unplaced;
+        }
+    }
+
+    std::vector<TimeFault> faults;
+    if (hourExpected) {
+        if (hourNumbers.empty())
+            faults.push_back(TimeFault::HourNumberMissing);
+        else if (hourNumbers != std::vector<int>{hour})
+            faults.push_back(TimeFault::HourNumberWrong);
+        if (hourWord == tokens.end())
+            faults.push_back(TimeFault::HourWordMissing);
+    }
+    if (minute != 0) {
+        if (minuteNumbers.empty())
+            faults.push_back(TimeFault::MinuteNumberMissing);
+        else if (minuteNumbers != std::vector<int>{minute})
+            faults.push_back(TimeFault::MinuteNumberWrong);
+        if (!has(tokens, Meaning::MinuteWord))
+            faults.push_back(TimeFault::MinuteWordMissing);
+    } else if (!minuteNumbers.empty()) {
+        faults.push_back(TimeFault::MinuteNumberWrong);
+    }
+    return faults;
+}
+
+// --- grouping ----------------------------------------------------------------
+
+// "5", "5 and 7", "30 to 39", "0, 5 to 20"
+std::string runs(const std::vector<int>& values)
+{
+    std::string text;
+    for (size_t i = 0; i < values.size();) {
+        size_t j = i;
+        while (j + 1 < values.size() && values[j + 1] == values[j] + 1)
+            ++j;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(values[i]);
+        if (j > i)
+            text += (j == i + 1 ? ", " : " to ") + std::to_string(values[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+std::string minuteOfDayText(int minuteOfDay)
+{
+    return clockText(minuteOfDay / 60, minuteOfDay % 60);
+}
+
+std::string describeWhere(const std::vector<int>& minutesOfDay)
+{
+    const std::set<int> set(minutesOfDay.begin(), minutesOfDay.end());
+    // The rows (hours) or columns (minutes) of the day that the set fills.
+    const auto full = [&set](int lines, int length, int step, int lineStep) {
+        std::vector<int> found;
+        for (int line = 0; line < lines; ++line) {
+            bool all = true;
+            for (int i = 0; i < length && all; ++i)
+                all = set.count(line * lineStep + i * step) > 0;
+            if (all)
+                found.push_back(line);
+        }
+        return found;
+    };
+    const std::vector<int> hours = full(24, 60, 1, 60);
+    if (hours.size() == 24)
+        return "every minute of the day";
+    const std::vector<int> minutes = full(60, 24, 60, 1);
+
+    std::vector<std::string> pieces;
+    if (!hours.empty())
+        pieces.push_back(std::string("every minute of hour") + (hours.size() > 1 ? "s " : " ") + runs(hours));
+    if (!minutes.empty())
+        pieces.push_back(std::string("minute") + (minutes.size() > 1 ? "s " : " ") + runs(minutes) + " of every hour");
+
+    // The rest as runs of clock times.
+    std::vector<int> rest;
+    for (int t : minutesOfDay) {
+        if (std::find(hours.begin(), hours.end(), t / 60) == hours.end()
+            && std::find(minutes.begin(), minutes.end(), t % 60) == minutes.end())
+            rest.push_back(t);
+    }
+    constexpr size_t kMaxRuns = 6;
+    size_t shown = 0;
+    int left = 0;
+    for (size_t i = 0; i < rest.size();) {
+        size_t j = i;
+        while (j + 1 < rest.size() && rest[j + 1] == rest[j] + 1)
+            ++j;
+        if (shown < kMaxRuns) {
+            pieces.push_back(minuteOfDayText(rest[i]) + (j > i ? " to " + minuteOfDayText(rest[j]) : std::string()));
+            ++shown;
+        } else {
+            left += static_cast<int>(j - i + 1);
+        }
+        i = j + 1;
+    }
+    std::string text;
+    for (const std::string& p : pieces)
+        text += (text.empty() ? "" : ", ") + p;
+    if (left > 0)
+        text += " and " + std::to_string(left) + (left == 1 ? " more time" : " more times");
+    return text;
+}
+
+void groupFaults(VoiceCheck& check)
+{
+    std::map<TimeFault, std::vector<size_t>> byFault;
+    for (size_t i = 0; i < check.wrongTimes.size(); ++i) {
+        for (TimeFault f : check.wrongTimes[i].faults)
+            byFault[f].push_back(i);
+    }
+    for (const auto& [fault, indices] : byFault) {
+        FaultGroup group;
+        group.fault = fault;
+        for (size_t i : indices)
+            group.minutesOfDay.push_back(check.wrongTimes[i].hour * 60 + check.wrongTimes[i].minute);
+        group.where = describeWhere(group.minutesOfDay);
+        // Midnight is spoken its own way; an example from later in the day reads plainer.
+        const auto plain =
+            std::find_if(indices.begin(), indices.end(), [&](size_t i) { return check.wrongTimes[i].hour != 0; });
+        group.example = static_cast<int>(plain != indices.end() ? *plain : indices.front());
+        check.faultGroups.push_back(std::move(group));
+    }
+}
+
+// --- notes on the sound ------------------------------------------------------
+
+std::string secondsText(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+void addNotes(VoiceCheck& check)
+{
+    std::vector<const SoundCheck*> audible;
+    for (const SoundCheck& s : check.sounds) {
+        if (s.state != SoundState::Playable)
+            continue;
+        if (s.silent) {
+            check.notes.push_back({SoundNote::Kind::Silent, {s.file}, 0, s.file + " holds nothing but silence"});
+            continue;
+        }
+        audible.push_back(&s);
+        if (s.cutShort)
+            check.notes.push_back(
+                {SoundNote::Kind::CutShort, {s.file}, 0, s.file + " is cut short: the file ends before its sound"});
+        if (s.silenceAtStart > kBreathSeconds)
+            check.notes.push_back({SoundNote::Kind::Silence,
+                                   {s.file},
+                                   s.silenceAtStart,
+                                   s.file + " starts with " + secondsText(s.silenceAtStart) + " of silence"});
+        if (s.silenceAtEnd > kBreathSeconds)
+            check.notes.push_back({SoundNote::Kind::Silence,
+                                   {s.file},
+                                   s.silenceAtEnd,
+                                   s.file + " ends with " + secondsText(s.silenceAtEnd) + " of silence"});
+        if (s.seconds > kLongSeconds)
+            check.notes.push_back(
+                {SoundNote::Kind::Long, {s.file}, s.seconds, s.file + " is " + secondsText(s.seconds) + " long"});
+    }
+    if (audible.size() < 2)
+        return;
+
+    std::vector<double> levels;
+    for (const SoundCheck* s : audible)
+        levels.push_back(s->loudnessDb);
+    std::sort(levels.begin(), levels.end());
+    const double median =
+        levels.size() % 2 ? levels[levels.size() / 2] : (levels[levels.size() / 2 - 1] + levels[levels.size() / 2]) / 2;
+    for (const SoundCheck* s : audible) {
+        const double off = s->loudnessDb - median;
+        if (std::fabs(off) <= kLoudnessSpreadDb)
+            continue;
+        const long rounded = std::lround(std::fabs(off));
+        check.notes.push_back({SoundNote::Kind::Loudness,
+                               {s->file},
+                               std::round(off * 10) / 10,
+                               s->file + " is " + std::to_string(rounded) + " dB " + (off < 0 ? "quieter" : "louder")
+                                   + " than the others"});
+    }
+
+    // The most common format is the voice's; each other one is named with its recordings.
+    std::vector<std::pair<std::string, std::vector<std::string>>> formats;
+    for (const SoundCheck* s : audible) {
+        auto it = std::find_if(formats.begin(), formats.end(), [&](const auto& f) { return f.first == s->format; });
+        if (it == formats.end())
+            it = formats.insert(formats.end(), {s->format, {}});
+        it->second.push_back(s->file);
+    }
+    if (formats.size() < 2)
+        return;
+    const auto main = std::max_element(formats.begin(), formats.end(),
+                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    for (auto it = formats.begin(); it != formats.end(); ++it) {
+        if (it == main)
+            continue;
+        const bool one = it->second.size() == 1;
+        check.notes.push_back({SoundNote::Kind::Format, it->second, 0,
+                               joined(it->second) + (one ? " is " : " are ") + it->first + ", while "
+                                   + std::to_string(main->second.size()) + " recordings are " + main->first});
+    }
+}
+
+} // namespace
+
+std::string faultKey(TimeFault fault)
+{
+    switch (fault) {
+    case TimeFault::HourNumberMissing: return "hour number missing";
+    case TimeFault::HourNumberWrong: return "hour number wrong";
+    case TimeFault::HourWordMissing: return "hour word missing";
+    case TimeFault::MinuteNumberMissing: return "minute number missing";
+    case TimeFault::MinuteNumberWrong: return "minute number wrong";
+    case TimeFault::MinuteWordMissing: return "minute word missing";
+    }
+    return {};
+}
+
+std::string clockText(int hour, int minute)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+    return text;
+}
+
+std::string describe(TimeFault fault)
+{
+    switch (fault) {
+    case TimeFault::HourNumberMissing: return "no hour number";
+    case TimeFault::HourNumberWrong: return "a different hour number";
+    case TimeFault::HourWordMissing: return "no hour word";
+    case TimeFault::MinuteNumberMissing: return "no minute number";
+    case TimeFault::MinuteNumberWrong: return "a different minute number";
+    case TimeFault::MinuteWordMissing: return "no minute word";
+    }
+    return {};
+}
+
+int VoiceCheck::status() const
+{
+    if (!folderReadable)
+        return 2;
+    return wrongTimes.empty() ? 0 : 1;
+}
+
+VoiceCheck checkVoice(const std::string& folder, const FileProbe& files)
+{
+    VoiceCheck check;
+    check.folder = folder;
+    const RememberingProbe probe(files);
+    const auto entries = probe.listFolder(folder.empty() ? std::string("/") : folder);
+    if (!entries)
+        return check;
+    check.folderReadable = true;
+
+    std::map<std::string, std::string> playable; // path -> sound name
+    for (const SoundName& n : soundNames()) {
+        SoundCheck sound;
+        sound.name = n.name;
+        sound.required = n.required;
+        if (const auto path = findRecording(folder, n.name, probe)) {
+            sound.file = fileNameOf(*path);
+            measure(*path, sound);
+            if (sound.state == SoundState::Playable)
+                playable[*path] = n.name;
+        } else {
+            explainMissing(folder, *entries, sound);
+        }
+        check.sounds.push_back(std::move(sound));
+    }
+
+    // Every minute of the day, spoken by the clock's own composer.
+    VoiceState state;
+    state.current = 1;
+    state.folders[0] = folder;
+    state.takesPart = {true, false, false};
+    state.automatic = false;
+    VoiceModel voices(state);
+    ListeningOutput output(playable);
+    QTime now;
+    Speech speech(
+        voices, output, [&now] { return QDateTime(QDate(2000, 1, 1), now); }, probe);
+    for (int t = 0; t < 24 * 60; ++t) {
+        now = QTime(t / 60, t % 60);
+        output.heard.clear();
+        speech.speakTime();
+        auto faults = judge(t / 60, t % 60, output.heard);
+        if (!faults.empty())
+            check.wrongTimes.push_back({t / 60, t % 60, output.heard, std::move(faults)});
+    }
+    groupFaults(check);
+    addNotes(check);
+    return check;
+}
+
+} // namespace horavox

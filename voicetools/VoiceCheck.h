@@ -1,0 +1,93 @@
+#pragma once
+#include "speech/Recordings.h"
+#include "speech/SoundNames.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace horavox {
+
+// How one sound name of a voice folder fares.
+enum class SoundState { Playable, Missing, NotPlayable };
+
+struct SoundCheck {
+    std::string name;
+    bool required = false; // needed to speak every time of day
+    SoundState state = SoundState::Missing;
+    std::string file;    // the file name in the folder; empty when missing
+    std::string problem; // why it cannot be played, e.g. "not audio"
+
+    // Measured on playable recordings only.
+    double seconds = 0;
+    double silenceAtStart = 0; // seconds before the first sound
+    double silenceAtEnd = 0;   // seconds after the last sound
+    double loudnessDb = 0;     // RMS between first and last sound, dB full scale
+    bool silent = false;       // nothing above the noise floor
+    bool cutShort = false;     // the file ends before the sound it announces
+    std::string format;        // e.g. "16000 Hz, mono, 16-bit PCM"
+};
+
+// What is wrong with a spoken time.
+enum class TimeFault {
+    HourNumberMissing,
+    HourNumberWrong,
+    HourWordMissing,
+    MinuteNumberMissing,
+    MinuteNumberWrong,
+    MinuteWordMissing,
+};
+
+struct WrongTime {
+    int hour = 0;
+    int minute = 0;
+    std::vector<std::string> heard; // sound names, in the order heard
+    std::vector<TimeFault> faults;
+};
+
+// All the times of day that share one fault.
+struct FaultGroup {
+    TimeFault fault{};
+    std::vector<int> minutesOfDay; // hour * 60 + minute, ascending
+    std::string where;             // e.g. "minutes 30 to 39 of every hour"
+    int example = 0;               // index into VoiceCheck::wrongTimes
+};
+
+// Something that makes a sentence sound bad although every word is there.
+struct SoundNote {
+    enum class Kind { Loudness, Silence, Format, Long, Silent, CutShort };
+    Kind kind{};
+    std::vector<std::string> files; // the recordings concerned
+    double value = 0;               // dB from the others, seconds of silence or length
+    std::string text;               // the whole note, for people
+};
+
+struct VoiceCheck {
+    std::string folder;
+    bool folderReadable = false;
+    std::vector<SoundCheck> sounds; // every sound name a sentence can use
+    std::vector<WrongTime> wrongTimes;
+    std::vector<FaultGroup> faultGroups;
+    std::vector<SoundNote> notes;
+
+    // 0: every minute of the day is spoken completely and correctly; 1: not;
+    // 2: the folder cannot be read.
+    int status() const;
+};
+
+// Reads `folder` as the clock does, speaks every minute of the day with it and
+// measures every recording it would play.
+VoiceCheck checkVoice(const std::string& folder, const FileProbe& files = systemFileProbe());
+
+std::string describe(TimeFault fault);       // for people: "no hour word"
+std::string faultKey(TimeFault fault);       // for scripts: "hour word missing"
+std::string clockText(int hour, int minute); // "07:05"
+std::string voiceCheckText(const VoiceCheck& check);
+std::string voiceCheckJson(const VoiceCheck& check);
+
+// `--check-voice DIR [--json]`: checks the folder, prints the report (as
+// text, or as JSON with `json`) and gives the exit status.
+int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::ostream& err);
+
+} // namespace horavox

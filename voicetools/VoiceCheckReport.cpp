@@ -1,0 +1,260 @@
+#include "voicetools/VoiceCheck.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <ostream>
+
+namespace horavox {
+
+namespace {
+
+constexpr size_t kLineWidth = 100;
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QJsonArray strings(const std::vector<std::string>& items)
+{
+    QJsonArray array;
+    for (const std::string& item : items)
+        array.append(qs(item));
+    return array;
+}
+
+std::string stateKey(SoundState state)
+{
+    switch (state) {
+    case SoundState::Playable: return "playable";
+    case SoundState::Missing: return "missing";
+    case SoundState::NotPlayable: return "not playable";
+    }
+    return {};
+}
+
+std::string noteKey(SoundNote::Kind kind)
+{
+    switch (kind) {
+    case SoundNote::Kind::Loudness: return "loudness";
+    case SoundNote::Kind::Silence: return "silence";
+    case SoundNote::Kind::Format: return "format";
+    case SoundNote::Kind::Long: return "long";
+    case SoundNote::Kind::Silent: return "silent";
+    case SoundNote::Kind::CutShort: return "cut short";
+    }
+    return {};
+}
+
+std::string spoken(const std::vector<std::string>& heard)
+{
+    std::string text;
+    for (const std::string& name : heard)
+        text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+// "label: item, item, ..." wrapped under the label.
+void wrapped(std::string& out, const std::string& label, const std::vector<std::string>& items, const char* separator)
+{
+    if (items.empty())
+        return;
+    std::string line = "  " + label + ":";
+    const std::string indent(line.size() + 1, ' ');
+    bool first = true;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 1 < items.size() ? separator : "");
+        if (!first && line.size() + 1 + item.size() > kLineWidth) {
+            out += line + "\n";
+            line = indent.substr(0, indent.size() - 1);
+        }
+        line += " " + item;
+        first = false;
+    }
+    out += line + "\n";
+}
+
+// The number part and the suffix of a sound name: "13h" is 13 and "h".
+bool numbered(const std::string& name, int& number, std::string& suffix)
+{
+    size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9')
+        ++digits;
+    if (digits == 0 || name.size() - digits > 1)
+        return false;
+    number = std::stoi(name.substr(0, digits));
+    suffix = name.substr(digits);
+    return true;
+}
+
+// Missing names in table order, runs of numbers told as "21h to 23h".
+std::vector<std::string> nameRuns(const std::vector<std::string>& names)
+{
+    std::vector<std::string> items;
+    for (size_t i = 0; i < names.size();) {
+        int start = 0;
+        std::string suffix;
+        size_t j = i;
+        if (numbered(names[i], start, suffix)) {
+            int n = start;
+            std::string s;
+            while (j + 1 < names.size() && numbered(names[j + 1], n, s) && s == suffix
+                   && n == start + static_cast<int>(j + 1 - i))
+                ++j;
+        }
+        if (j >= i + 2)
+            items.push_back(names[i] + " to " + names[j]);
+        else
+            for (size_t k = i; k <= j; ++k)
+                items.push_back(names[k]);
+        i = j + 1;
+    }
+    return items;
+}
+
+void soundSection(std::string& out, const VoiceCheck& check, bool required)
+{
+    std::vector<std::string> playable;
+    std::vector<std::string> missing;
+    std::vector<std::string> broken;
+    size_t total = 0;
+    for (const SoundCheck& s : check.sounds) {
+        if (s.required != required)
+            continue;
+        ++total;
+        switch (s.state) {
+        case SoundState::Playable: playable.push_back(s.file); break;
+        case SoundState::Missing: missing.push_back(s.name); break;
+        case SoundState::NotPlayable: broken.push_back(s.file + " (" + s.problem + ")"); break;
+        }
+    }
+    out += std::string(required ? "Required" : "Optional") + " sounds: " + std::to_string(playable.size()) + " of "
+           + std::to_string(total) + " playable\n";
+    wrapped(out, "playable", playable, "");
+    wrapped(out, "not playable", broken, ",");
+    wrapped(out, "missing", nameRuns(missing), ",");
+}
+
+} // namespace
+
+std::string voiceCheckText(const VoiceCheck& check)
+{
+    std::string out = "Voice folder: " + check.folder + "\n";
+    if (!check.folderReadable)
+        return out + "The folder cannot be read.\n";
+    soundSection(out, check, true);
+    soundSection(out, check, false);
+
+    out += "Wrongly spoken: " + std::to_string(check.wrongTimes.size()) + " of 1440 minutes\n";
+    for (const FaultGroup& g : check.faultGroups) {
+        const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
+        out += "  " + g.where + ": " + describe(g.fault) + "; " + clockText(e.hour, e.minute) + " is heard as \""
+               + spoken(e.heard) + "\"\n";
+    }
+
+    out += "Sound: ";
+    if (check.notes.empty())
+        out += "nothing stands out\n";
+    else
+        out += std::to_string(check.notes.size()) + (check.notes.size() == 1 ? " note\n" : " notes\n");
+    for (const SoundNote& n : check.notes)
+        out += "  " + n.text + "\n";
+
+    if (check.wrongTimes.empty())
+        out += "Every minute of the day is spoken completely and correctly.\n";
+    else
+        out += std::to_string(check.wrongTimes.size()) + " minutes of the day are not spoken correctly.\n";
+    return out;
+}
+
+std::string voiceCheckJson(const VoiceCheck& check)
+{
+    QJsonObject root;
+    root["folder"] = qs(check.folder);
+    root["status"] = check.status();
+    if (!check.folderReadable) {
+        root["error"] = "the folder cannot be read";
+        return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    }
+
+    QJsonArray sounds;
+    for (const SoundCheck& s : check.sounds) {
+        QJsonObject o;
+        o["name"] = qs(s.name);
+        o["required"] = s.required;
+        o["state"] = qs(stateKey(s.state));
+        if (!s.file.empty())
+            o["file"] = qs(s.file);
+        if (s.state == SoundState::NotPlayable)
+            o["problem"] = qs(s.problem);
+        if (s.state == SoundState::Playable) {
+            o["seconds"] = s.seconds;
+            o["format"] = qs(s.format);
+            o["silent"] = s.silent;
+            o["cutShort"] = s.cutShort;
+            if (!s.silent) {
+                o["loudnessDb"] = s.loudnessDb;
+                o["silenceAtStart"] = s.silenceAtStart;
+                o["silenceAtEnd"] = s.silenceAtEnd;
+            }
+        }
+        sounds.append(o);
+    }
+    root["sounds"] = sounds;
+
+    QJsonArray wrong;
+    for (const WrongTime& w : check.wrongTimes) {
+        QJsonObject o;
+        o["time"] = qs(clockText(w.hour, w.minute));
+        o["heard"] = strings(w.heard);
+        std::vector<std::string> faults;
+        for (TimeFault f : w.faults)
+            faults.push_back(faultKey(f));
+        o["faults"] = strings(faults);
+        wrong.append(o);
+    }
+    root["wrongTimes"] = wrong;
+
+    QJsonArray groups;
+    for (const FaultGroup& g : check.faultGroups) {
+        QJsonObject o;
+        o["fault"] = qs(faultKey(g.fault));
+        o["where"] = qs(g.where);
+        o["count"] = static_cast<int>(g.minutesOfDay.size());
+        const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
+        o["example"] = qs(clockText(e.hour, e.minute));
+        groups.append(o);
+    }
+    root["faultGroups"] = groups;
+
+    QJsonArray notes;
+    for (const SoundNote& n : check.notes) {
+        QJsonObject o;
+        o["kind"] = qs(noteKey(n.kind));
+        o["files"] = strings(n.files);
+        if (n.kind == SoundNote::Kind::Loudness)
+            o["db"] = n.value;
+        else if (n.kind == SoundNote::Kind::Silence || n.kind == SoundNote::Kind::Long)
+            o["seconds"] = n.value;
+        o["text"] = qs(n.text);
+        notes.append(o);
+    }
+    root["notes"] = notes;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::ostream& err)
+{
+    const VoiceCheck check = checkVoice(folder);
+    if (!check.folderReadable)
+        err << "horavox: cannot read the voice folder " << folder << "\n";
+    if (json)
+        out << voiceCheckJson(check);
+    else if (check.folderReadable)
+        out << voiceCheckText(check);
+    return check.status();
+}
+
+} // namespace horavox

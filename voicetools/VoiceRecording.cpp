@@ -1,0 +1,459 @@
+#include "voicetools/VoiceRecording.h"
+
+#include "audio/RecordingFile.h"
+#include "speech/Speech.h"
+#include "voicetools/SoundSpan.h"
+
+#include <sndfile.h>
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <set>
+
+namespace horavox {
+
+namespace {
+
+// ---- what to say ---------------------------------------------------------
+
+const std::array<const char*, 21> kSmallNumbers = {
+    "nula",      "jedan",    "dva",      "tri",        "četiri",    "pet",        "šest",
+    "sedam",     "osam",     "devet",    "deset",      "jedanaest", "dvanaest",   "trinaest",
+    "četrnaest", "petnaest", "šesnaest", "sedamnaest", "osamnaest", "devetnaest", "dvadeset",
+};
+const std::array<const char*, 6> kTens = {"", "", "dvadeset", "trideset", "četrdeset", "pedeset"};
+
+// 0..59 in Croatian words: "dvadeset jedan".
+std::string numberWords(int n)
+{
+    if (n <= 20)
+        return kSmallNumbers[static_cast<size_t>(n)];
+    std::string text = kTens[static_cast<size_t>(n / 10)];
+    if (n % 10 != 0)
+        text += std::string(" ") + kSmallNumbers[static_cast<size_t>(n % 10)];
+    return text;
+}
+
+bool allDigits(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "1 and 21", "0, 2, 3, 4, 22 and 23", "5 to 20"
+std::string listText(const std::vector<int>& values)
+{
+    std::vector<std::string> pieces;
+    for (size_t i = 0; i < values.size();) {
+        size_t j = i;
+        while (j + 1 < values.size() && values[j + 1] == values[j] + 1)
+            ++j;
+        if (j >= i + 3) {
+            pieces.push_back(std::to_string(values[i]) + " to " + std::to_string(values[j]));
+        } else {
+            for (size_t k = i; k <= j; ++k)
+                pieces.push_back(std::to_string(values[k]));
+        }
+        i = j + 1;
+    }
+    std::string text;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == pieces.size() ? " and " : ", ") + pieces[i];
+    return text;
+}
+
+// When an hour or minute word is heard, taken from the clock's own rule.
+std::string wordNote(const std::string& word)
+{
+    std::vector<int> hours;
+    for (int h = 0; h < 24; ++h) {
+        if (word == hourWord(h))
+            hours.push_back(h);
+    }
+    if (!hours.empty())
+        return "heard after " + listText(hours) + " o'clock: " + numberWords(hours.front()) + " " + word;
+    std::vector<int> minutes;
+    for (int m = 1; m < 60; ++m) {
+        if (word == minuteWord(m))
+            minutes.push_back(m);
+    }
+    if (minutes.empty())
+        return {};
+    const std::string when = minutes.size() > 10 ? "every other minute" : listText(minutes) + " minutes";
+    return "heard after " + when + ": " + numberWords(minutes.front()) + " " + word;
+}
+
+struct Phrase {
+    const char* name;
+    const char* say;
+    const char* note;
+};
+// In the order a person records them: the frame of the sentence first.
+const std::array<Phrase, 4> kPhrases = {{
+    {"ispred", "Sada je", "a lead-in said before every time; any words you like"},
+    {"iza", "(your closing words)", "a closing said after every time"},
+    {"kuku", "ku-ku (or a chime)", "a short signal at every full hour"},
+    {"ponoc", "poslije ponoći",
+     "said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour"},
+}};
+
+// Where an optional name comes in the session: phrases, then whole numbers,
+// then hours with their word, then minutes with theirs.
+int optionalRank(const std::string& name)
+{
+    for (size_t i = 0; i < kPhrases.size(); ++i) {
+        if (name == kPhrases[i].name)
+            return static_cast<int>(i);
+    }
+    if (allDigits(name))
+        return 10;
+    return name.back() == 'h' ? 11 : 12;
+}
+
+RecordingStep stepFor(const SoundName& sound)
+{
+    RecordingStep step{sound.name, sound.required, {}, {}, false};
+    const std::string& name = sound.name;
+    if (allDigits(name)) {
+        step.say = numberWords(std::stoi(name));
+        if (!sound.required)
+            step.note = "optional: said whole rather than as " + numberWords(std::stoi(name) / 10 * 10) + " + "
+                        + numberWords(std::stoi(name) % 10);
+        return step;
+    }
+    const std::string stem = name.substr(0, name.size() - 1);
+    if (allDigits(stem) && name.back() == 'h') {
+        const int h = std::stoi(stem);
+        step.say = numberWords(h) + " " + hourWord(h);
+        step.note = "optional: the hour and its word in one";
+        return step;
+    }
+    if (allDigits(stem) && name.back() == 'm') {
+        const int m = std::stoi(stem);
+        step.say = numberWords(m) + " " + minuteWord(m);
+        step.note = "optional: the minutes and their word in one";
+        return step;
+    }
+    for (const Phrase& phrase : kPhrases) {
+        if (name == phrase.name) {
+            step.say = phrase.say;
+            step.note = std::string("optional: ") + phrase.note;
+            return step;
+        }
+    }
+    step.say = name; // the hour and minute words are said as written
+    step.note = wordNote(name);
+    return step;
+}
+
+// The sample rate of a recording the clock can play, or 0.
+int playableRate(const std::string& path)
+{
+    RecordingFile file(path);
+    if (file.fault() != RecordingFault::None)
+        return 0;
+    std::vector<float> chunk(64 * static_cast<size_t>(file.channels()));
+    return file.read(chunk.data(), 64) > 0 ? file.sampleRate() : 0;
+}
+
+// ---- following a take ----------------------------------------------------
+
+constexpr double kWindowSeconds = 0.02;
+// A window is speech when its RMS is above -50 dB full scale ...
+constexpr double kSpeechFloorDb = -50;
+// ... and this far above the noise heard before.
+constexpr double kAboveNoiseDb = 12;
+// The noise is taken as no louder than this, so speech from the first moment
+// still stands out.
+constexpr double kNoiseCapDb = -35;
+// Loud windows in a row that make speech rather than a click.
+constexpr int kSpeechWindows = 3;
+// How fast the noise estimate follows a changing background, per window.
+constexpr double kNoiseFollow = 0.1;
+constexpr double kPauseSeconds = 0.8;
+constexpr double kNothingHeardSeconds = 6;
+constexpr double kTooLongSeconds = 10;
+
+double energyOfDb(double db)
+{
+    return std::pow(10.0, db / 10.0);
+}
+
+// ---- a finished take -----------------------------------------------------
+
+constexpr double kTargetDb = -20;
+constexpr double kPeakLimitDb = -1;
+constexpr double kLeadSeconds = 0.05;
+constexpr double kTailSeconds = 0.1;
+// Levelling can move the span's edges across the fixed -60 dB floor;
+// measuring again settles it.
+constexpr int kLevelRounds = 4;
+
+// ---- writing -------------------------------------------------------------
+
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string folderOf(const std::string& folder)
+{
+    return folder.empty() ? std::string("/") : folder;
+}
+
+// A new file beside the target, hidden, that no one else has opened.
+int createTempFile(const std::string& folder, const std::string& name, std::string& path)
+{
+    std::random_device device;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", device());
+        path = folder + "/." + name + ".wav." + suffix;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Writes all of `take` to `fd` as 16-bit PCM WAV and makes it reach the disk.
+// The reason for people on failure.
+std::string writeWav(int fd, const ProcessedTake& take)
+{
+    SF_INFO info{};
+    info.samplerate = static_cast<int>(take.rate);
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+    if (!file)
+        return sf_strerror(nullptr);
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    const auto frames = static_cast<sf_count_t>(take.samples.size());
+    const bool written = sf_writef_float(file, take.samples.data(), frames) == frames;
+    std::string reason = written ? std::string() : sf_strerror(file);
+    sf_write_sync(file);
+    if (sf_close(file) != 0 && reason.empty())
+        reason = "the file could not be finished";
+    if (reason.empty() && ::fsync(fd) != 0)
+        reason = std::strerror(errno);
+    return reason;
+}
+
+// Moves the written file into place. Where no recording stood, nothing that
+// appeared there meanwhile is replaced.
+bool moveIntoPlace(const std::string& from, const std::string& to, bool replacing)
+{
+    if (!replacing) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::vector<std::string>& only,
+                                          const FileProbe& probe)
+{
+    std::vector<SoundName> names = soundNames();
+    if (only.empty()) {
+        std::stable_sort(names.begin(), names.end(), [](const SoundName& a, const SoundName& b) {
+            if (a.required != b.required)
+                return a.required;
+            return !a.required && optionalRank(a.name) < optionalRank(b.name);
+        });
+    } else {
+        std::vector<SoundName> chosen;
+        for (const std::string& name : only) {
+            const auto it =
+                std::find_if(names.begin(), names.end(), [&](const SoundName& n) { return n.name == name; });
+            if (it != names.end())
+                chosen.push_back(*it);
+        }
+        names = std::move(chosen);
+    }
+    std::vector<RecordingStep> steps;
+    for (const SoundName& name : names) {
+        RecordingStep step = stepFor(name);
+        const auto path = findRecording(folder, name.name, probe);
+        step.recorded = path && playableRate(*path) > 0;
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+size_t firstStepToRecord(const std::vector<RecordingStep>& steps)
+{
+    // Fewer steps than sound names: a list asked for by name, taken in its order.
+    if (steps.size() != soundNames().size())
+        return 0;
+    for (bool required : {true, false}) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].required == required && !steps[i].recorded)
+                return i;
+        }
+    }
+    return 0;
+}
+
+TakeRecorder::TakeRecorder(unsigned rate)
+    : rate_(rate), window_(std::max<size_t>(1, static_cast<size_t>(std::lround(rate * kWindowSeconds))))
+{
+}
+
+void TakeRecorder::add(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (float v : samples)
+        peak = std::max(peak, std::fabs(v));
+    level_ = std::min(1.0f, peak);
+    for (size_t i = 0; i < samples.size() && !over(); ++i) {
+        samples_.push_back(samples[i]);
+        windowEnergy_ += static_cast<double>(samples[i]) * samples[i];
+        if (++windowFill_ == window_)
+            endOfWindow();
+    }
+}
+
+void TakeRecorder::endOfWindow()
+{
+    const double energy = windowEnergy_ / static_cast<double>(window_);
+    windowFill_ = 0;
+    windowEnergy_ = 0;
+    if (noiseEnergy_ < 0)
+        noiseEnergy_ = std::min(energy, energyOfDb(kNoiseCapDb));
+    const double threshold = std::max(energyOfDb(kSpeechFloorDb),
+                                      std::min(noiseEnergy_, energyOfDb(kNoiseCapDb)) * energyOfDb(kAboveNoiseDb));
+    const bool loud = energy > threshold;
+    const size_t heard = samples_.size();
+
+    if (state_ == State::Waiting) {
+        if (loud) {
+            if (++speechRun_ >= kSpeechWindows) {
+                state_ = State::Speaking;
+                silentSamples_ = 0;
+            }
+        } else {
+            speechRun_ = 0;
+            noiseEnergy_ += kNoiseFollow * (energy - noiseEnergy_);
+        }
+    } else if (state_ == State::Speaking) {
+        silentSamples_ = loud ? 0 : silentSamples_ + window_;
+        if (static_cast<double>(silentSamples_) >= kPauseSeconds * rate_)
+            state_ = State::Done;
+    }
+    if (state_ == State::Waiting && static_cast<double>(heard) >= kNothingHeardSeconds * rate_)
+        state_ = State::NothingHeard;
+    else if (state_ == State::Speaking && static_cast<double>(heard) >= kTooLongSeconds * rate_)
+        state_ = State::TooLong;
+}
+
+ProcessedTake processTake(const std::vector<float>& samples, unsigned rate)
+{
+    ProcessedTake take;
+    take.rate = rate;
+    std::vector<float> levelled = samples;
+    SoundSpan span = findSoundSpan(levelled.data(), levelled.size());
+    double gain = 1;
+    for (int round = 0; round < kLevelRounds && !span.silent; ++round) {
+        const double change = std::min(fromDb(kTargetDb - span.loudnessDb), fromDb(kPeakLimitDb) / span.peak);
+        if (std::fabs(toDb(change)) < 0.001)
+            break;
+        gain *= change;
+        for (size_t i = 0; i < samples.size(); ++i)
+            levelled[i] = static_cast<float>(samples[i] * gain);
+        span = findSoundSpan(levelled.data(), levelled.size());
+    }
+    if (span.silent || rate == 0)
+        return take;
+    const size_t lead = static_cast<size_t>(kLeadSeconds * rate);
+    const size_t tail = static_cast<size_t>(kTailSeconds * rate);
+    const size_t begin = span.first - std::min(span.first, lead);
+    const size_t end = std::min(levelled.size(), span.last + 1 + tail);
+    take.samples.assign(levelled.begin() + static_cast<std::ptrdiff_t>(begin),
+                        levelled.begin() + static_cast<std::ptrdiff_t>(end));
+    return take;
+}
+
+unsigned folderSampleRate(const std::string& folder, const FileProbe& probe)
+{
+    constexpr unsigned kDefaultRate = 44100;
+    std::set<int> rates;
+    for (const SoundName& name : soundNames()) {
+        if (const auto path = findRecording(folder, name.name, probe)) {
+            if (const int rate = playableRate(*path))
+                rates.insert(rate);
+        }
+    }
+    return rates.size() == 1 ? static_cast<unsigned>(*rates.begin()) : kDefaultRate;
+}
+
+std::optional<std::string> writeRecording(const std::string& folder, const std::string& name, const ProcessedTake& take,
+                                          std::string& error, const FileProbe& probe)
+{
+    const auto names = soundNames();
+    if (std::none_of(names.begin(), names.end(), [&](const SoundName& n) { return n.name == name; })) {
+        error = "\"" + name + "\" is not a sound name";
+        return std::nullopt;
+    }
+    if (take.empty() || take.rate == 0) {
+        error = "Nothing to write: the take holds no sound";
+        return std::nullopt;
+    }
+    const auto entries = probe.listFolder(folderOf(folder));
+    if (!entries) {
+        error = "Cannot read the folder " + folderOf(folder);
+        return std::nullopt;
+    }
+    const auto found = findRecording(folder, name, probe);
+    const std::string target = found ? *found : folder + "/" + name + ".wav";
+    if (!found) {
+        // An entry by that name that is not a file is the user's, not ours.
+        const std::string wanted = name + ".WAV";
+        for (const std::string& entry : *entries) {
+            if (::strcasecmp(entry.c_str(), wanted.c_str()) == 0) {
+                error = entry + " in " + folderOf(folder) + " is " + describeEntry(folder + "/" + entry)
+                        + ", not a recording; it is left as it is";
+                return std::nullopt;
+            }
+        }
+    }
+
+    std::string temp;
+    const int fd = createTempFile(folder, name, temp);
+    if (fd < 0) {
+        error = "Cannot write in " + folderOf(folder) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string reason = writeWav(fd, take);
+    if (::close(fd) != 0 && reason.empty())
+        reason = std::strerror(errno);
+    if (reason.empty() && !moveIntoPlace(temp, target, found.has_value()))
+        reason = std::strerror(errno);
+    if (!reason.empty()) {
+        ::unlink(temp.c_str());
+        error = "Cannot write " + fileNameOf(target) + " in " + folderOf(folder) + ": " + reason;
+        return std::nullopt;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folderOf(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return target;
+}
+
+} // namespace horavox
