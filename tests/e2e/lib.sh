@@ -406,6 +406,8 @@ e2e_faketime_env() {
     local lib start=$1
     lib=$(e2e_faketime_lib) || return 1
     [[ $start == [+-]* ]] || start=@$start
+    # An offset into the past written as "+$offset" is not understood.
+    start=${start/#+-/-}
     E2E_FAKETIME_ENV=(LD_PRELOAD="$lib" FAKETIME="$start" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
 }
 
