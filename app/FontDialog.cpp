@@ -1,4 +1,5 @@
 #include "app/FontDialog.h"
+#include "clock/ClockWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,6 +262,14 @@ void FontDialog::updateSample()
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, c.color.isValid() ? c.color : palette().color(QPalette::WindowText));
     sample->setPalette(pal);
+}
+
+void FontDialog::editClockFont(ClockWidget& clock)
+{
+    setClockFont({clock.font(), clock.fontColor()});
+    exec();
+    clock.setFontColor(font_.color);
+    clock.setFont(font_.font);
 }
 
 } // namespace horavox

@@ -10,6 +10,8 @@ class QListWidget;
 
 namespace horavox {
 
+class ClockWidget;
+
 struct ChosenFont {
     QFont font;
     QColor color; // invalid: the palette's window-text colour
@@ -27,6 +29,8 @@ public:
     // The dialog's font: what was set, then what Apply or OK took over.
     ChosenFont clockFont() const { return font_; }
     void setClockFont(const ChosenFont& f);
+    // Opens on the clock's font and colour; the clock gets what was chosen.
+    void editClockFont(ClockWidget& clock);
 
     // The choice shown in the controls, not yet taken over.
     ChosenFont choice() const;

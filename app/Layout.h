@@ -1,7 +1,6 @@
 #pragma once
 #include <QMargins>
 #include <QRect>
-#include <optional>
 
 namespace horavox {
 
@@ -11,15 +10,16 @@ namespace horavox {
 struct MainLayout {
     static constexpr int MinWidth = 220;
     static constexpr int MinHeight = 150;
-    static constexpr int SatLeft = 24;
-    static constexpr int IntWidth = 41;
+    static constexpr int ClockLeft = 24;
+    static constexpr int SliderWidth = 41;
 
-    QRect sat;
-    QRect dugme;
-    int intHeight = 0;
-    int l60Top = 0, l30Top = 0, l15Top = 0, l10Top = 0;
-    QRect but[3];
-    QPoint box[3]; // check boxes keep their design sizes
+    QRect clock;
+    QRect speakButton;
+    int sliderHeight = 0;
+    // The slider's position labels, from 10 minutes (position 0) to 60.
+    int labelTops[4] = {};
+    QRect voiceButtons[3];
+    QPoint voiceBoxes[3]; // check boxes keep their design sizes
 };
 
 MainLayout computeLayout(int outerWidth, int outerHeight);
@@ -38,54 +38,5 @@ QSize outerSizeForClient(QSize client);
 
 // The smallest client area: the minimum outer size less the classic frame.
 QSize minimumClientSize();
-
-// Keeps the window at its minimum without fighting the window manager. A
-// client size below the minimum is answered with a request for the minimum.
-// When the manager answers three requests in a row with the same size again
-// (a tiling manager keeping its tile), it has the last word: that size is
-// kept, laid out as the minimum and clipped. It is asked about once more a
-// little later, once the user has let go of the frame (retry), as a stacking
-// manager refuses the same way while the frame is held, and then no more
-// until the manager hands another size. Any other answer is a new size, which
-// springs back as usual.
-// Qt takes a size asked for as granted until the answer comes, and a stacking
-// manager may drop a request made while the frame is held, or answer it
-// without the answer reaching the window (openbox during a drag): the window
-// would think itself at the minimum, clipped, and ask nothing more. So a
-// while after a request made while the frame was held, once it is let go,
-// the window settles: it takes the manager's last size as its own, which
-// asks afresh; once for each size the manager gives.
-class SpringBack {
-public:
-    // The window manager reported the client size `size`; true when the
-    // window gives in to it now, and retry() is due a little later.
-    bool reported(QSize size);
-    // The size to ask the window manager for while the client is `size`;
-    // none to keep it.
-    std::optional<QSize> request(QSize size);
-    // The one further request for a size given in to, if the client still
-    // has that size.
-    std::optional<QSize> retry(QSize size);
-    // A while after a request made while the frame was held, with the
-    // window's own record at `size`: the size to take (the request counts as
-    // lost), or none when the record is the manager's last size, that size
-    // was taken before or the window gave in to it.
-    std::optional<QSize> settle(QSize size);
-
-private:
-    struct Request {
-        QSize from, to;
-    };
-    static constexpr int kRefusalsToGiveIn = 3;
-    std::optional<QSize> ask(QSize size);
-
-    std::optional<Request> asked_; // not answered yet
-    QSize lastFrom_;               // the size last asked from
-    int refusals_ = 0;             // answers in a row that kept lastFrom_
-    bool retried_ = false;         // lastFrom_ had its retry
-    std::optional<QSize> refused_; // kept after kRefusalsToGiveIn refusals
-    QSize lastGiven_;              // the size the manager reported last
-    bool settled_ = false;         // lastGiven_ was taken by settle()
-};
 
 } // namespace horavox

@@ -101,12 +101,12 @@ bool WindowSettings::focusControl(const QString& name)
 std::string WindowSettings::caption(Caption which) const
 {
     const VoiceState& s = c_.voices->state();
-    return which == Caption::Next ? s.nextCaption : s.folders[static_cast<int>(which)];
+    return which == Caption::NextVoice ? s.nextCaption : s.folders[static_cast<int>(which)];
 }
 
 void WindowSettings::setCaption(Caption which, const std::string& text)
 {
-    if (which == Caption::Next)
+    if (which == Caption::NextVoice)
         c_.voices->setNextCaption(text);
     else
         c_.voices->setFolder(static_cast<int>(which) + 1, text);
@@ -123,15 +123,16 @@ ClockFont WindowSettings::clockFont() const
     c.name = f.family();
     c.pitch = pitch_;
     c.size = qRound(-c.height * 72.0 / pixelsPerInch());
-    c.style = (f.bold() ? FontStyles(fsBold) : 0u) | (f.italic() ? FontStyles(fsItalic) : 0u)
-              | (f.underline() ? FontStyles(fsUnderline) : 0u) | (f.strikeOut() ? FontStyles(fsStrikeOut) : 0u);
+    c.style = (f.bold() ? FontStyles(FontStyle::Bold) : 0u) | (f.italic() ? FontStyles(FontStyle::Italic) : 0u)
+              | (f.underline() ? FontStyles(FontStyle::Underline) : 0u)
+              | (f.strikeOut() ? FontStyles(FontStyle::StrikeOut) : 0u);
     return c;
 }
 
 void WindowSettings::setFontColor(int32_t color)
 {
     if (color < 0) {
-        // System colours follow the palette; only window text is drawn as such.
+        // System colors follow the palette; only window text is drawn as such.
         colorCode_ = color;
         c_.clock->setFontColor(QColor());
         return;
@@ -160,7 +161,7 @@ void WindowSettings::setFontPitch(FontPitch pitch)
 {
     pitch_ = pitch;
     QFont f = c_.clock->font();
-    f.setFixedPitch(pitch == FontPitch::fpFixed);
+    f.setFixedPitch(pitch == FontPitch::Fixed);
     c_.clock->setFont(f);
 }
 
@@ -172,10 +173,10 @@ void WindowSettings::setFontSize(int points)
 void WindowSettings::setFontStyle(FontStyles style)
 {
     QFont f = c_.clock->font();
-    f.setBold(style & fsBold);
-    f.setItalic(style & fsItalic);
-    f.setUnderline(style & fsUnderline);
-    f.setStrikeOut(style & fsStrikeOut);
+    f.setBold(style & FontStyle::Bold);
+    f.setItalic(style & FontStyle::Italic);
+    f.setUnderline(style & FontStyle::Underline);
+    f.setStrikeOut(style & FontStyle::StrikeOut);
     c_.clock->setFont(f);
 }
 
@@ -192,12 +193,12 @@ void WindowSettings::setSliderValue(int value)
 bool WindowSettings::toggle(Toggle which) const
 {
     switch (which) {
-    case Toggle::cb1Checked:
-    case Toggle::cb2Checked:
-    case Toggle::cb3Checked: return c_.voices->state().takesPart[static_cast<int>(which)];
-    case Toggle::AnalogniChecked: return c_.analogue->isChecked();
-    case Toggle::AutoChecked: return c_.automatic->isChecked();
-    case Toggle::FontSataEnabled: return c_.clockFont->isEnabled();
+    case Toggle::Voice1TakesPart:
+    case Toggle::Voice2TakesPart:
+    case Toggle::Voice3TakesPart: return c_.voices->state().takesPart[static_cast<int>(which)];
+    case Toggle::Analog: return c_.analog->isChecked();
+    case Toggle::Automatic: return c_.automatic->isChecked();
+    case Toggle::FontEnabled: return c_.clockFont->isEnabled();
     }
     return false;
 }
@@ -205,12 +206,12 @@ bool WindowSettings::toggle(Toggle which) const
 void WindowSettings::setToggle(Toggle which, bool on)
 {
     switch (which) {
-    case Toggle::cb1Checked:
-    case Toggle::cb2Checked:
-    case Toggle::cb3Checked: c_.voices->setTakesPart(static_cast<int>(which) + 1, on); break;
-    case Toggle::AnalogniChecked: c_.analogue->setChecked(on); break;
-    case Toggle::AutoChecked: c_.automatic->setChecked(on); break;
-    case Toggle::FontSataEnabled: c_.clockFont->setEnabled(on); break;
+    case Toggle::Voice1TakesPart:
+    case Toggle::Voice2TakesPart:
+    case Toggle::Voice3TakesPart: c_.voices->setTakesPart(static_cast<int>(which) + 1, on); break;
+    case Toggle::Analog: c_.analog->setChecked(on); break;
+    case Toggle::Automatic: c_.automatic->setChecked(on); break;
+    case Toggle::FontEnabled: c_.clockFont->setEnabled(on); break;
     }
 }
 

@@ -15,7 +15,7 @@ struct StoredControls {
     ClockWidget* clock;
     IntervalSlider* interval;
     VoiceModel* voices;
-    QAction* analogue;
+    QAction* analog;
     QAction* automatic;
     QAction* clockFont;
 };
@@ -64,8 +64,8 @@ private:
     QPoint maxPosition_{-1, -1};
     int32_t flags_ = 0;
     int charset_ = 0;
-    FontPitch pitch_ = FontPitch::fpDefault;
-    // Colours the clock cannot show as such (system colours other than window
+    FontPitch pitch_ = FontPitch::Default;
+    // Colours the clock cannot show as such (system colors other than window
     // text) are kept so a save writes back what was read.
     int32_t colorCode_ = kWindowTextColor;
 };

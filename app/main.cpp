@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/Termination.h"
 #include "base/Application.h"
+#include "desktop/DesktopIntegration.h"
 #include "modules/SoundModule.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
@@ -75,8 +76,8 @@ int main(int argc, char** argv)
     horavox::MainWindow window(audio);
     horavox::closeOnTermination(window);
     QObject::connect(&instance, &horavox::SingleInstance::raiseRequested, &window, &horavox::MainWindow::bringToFront);
-    QObject::connect(&instance, &horavox::SingleInstance::quietSettingsChanged, &window,
-                     &horavox::MainWindow::reloadQuietSettings);
+    QObject::connect(&instance, &horavox::SingleInstance::quietSettingsChanged, &window.desktop(),
+                     &horavox::DesktopIntegration::reloadQuietSettings);
     window.show();
     return app.exec();
 }

@@ -35,15 +35,16 @@ struct WindowPlacement {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
-// Member names as the settings file writes them.
-enum class ShowMode { scDigital, scAnalog };
-enum class FontPitch { fpDefault, fpVariable, fpFixed };
+// The settings file spells these as the design did (ValueCodec's tables):
+// scDigital, fpDefault, fsBold...
+enum class ShowMode { Digital, Analog };
+enum class FontPitch { Default, Variable, Fixed };
 
 enum FontStyle : unsigned {
-    fsBold = 1u << 0,
-    fsItalic = 1u << 1,
-    fsUnderline = 1u << 2,
-    fsStrikeOut = 1u << 3,
+    Bold = 1u << 0,
+    Italic = 1u << 1,
+    Underline = 1u << 2,
+    StrikeOut = 1u << 3,
 };
 using FontStyles = unsigned; // a combination of FontStyle bits
 
@@ -53,17 +54,17 @@ struct ClockFont {
     int32_t color = kWindowTextColor; // r + 256 g + 65536 b, or a system colour (bit 31 + index)
     int height = -40;                 // negative: character height in pixels
     QString name = QStringLiteral("Comic Sans MS");
-    FontPitch pitch = FontPitch::fpDefault;
+    FontPitch pitch = FontPitch::Default;
     int size = 30; // points: -height * 72 / pixels per inch, rounded
     FontStyles style = 0;
 };
 
-// The hidden labels whose captions are stored.
-enum class Caption { Path1, Path2, Path3, Next };
+// The hidden labels whose captions are stored: Path1..Path3 and Next.
+enum class Caption { Folder1, Folder2, Folder3, NextVoice };
 
 // The stored check marks and enabled states: cb1..cb3.Checked,
 // Analogni.Checked, Auto.Checked, FontSata.Enabled.
-enum class Toggle { cb1Checked, cb2Checked, cb3Checked, AnalogniChecked, AutoChecked, FontSataEnabled };
+enum class Toggle { Voice1TakesPart, Voice2TakesPart, Voice3TakesPart, Analog, Automatic, FontEnabled };
 
 // What the settings store needs of the main window. Every setter of a stored
 // property must go through the control's own setter, so that its usual events

@@ -42,9 +42,9 @@ template <Toggle which> constexpr StoredKey toggleKey(const char* name)
 
 // The stored properties in the order they are read and written.
 const StoredKey kStoredKeys[] = {
-    captionKey<Caption::Path1>("Path1_Caption"),
-    captionKey<Caption::Path2>("Path2_Caption"),
-    captionKey<Caption::Path3>("Path3_Caption"),
+    captionKey<Caption::Folder1>("Path1_Caption"),
+    captionKey<Caption::Folder2>("Path2_Caption"),
+    captionKey<Caption::Folder3>("Path3_Caption"),
     {"Sat_FontCharset", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().charset); },
      [](SettingsHost& h, std::string_view v) { h.setFontCharset(decodeWholeNumber(v)); }},
     {"Sat_FontColor", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().color); },
@@ -67,15 +67,15 @@ const StoredKey kStoredKeys[] = {
      [](SettingsHost& h, std::string_view v) { h.setFontSize(decodeWholeNumber(v)); }},
     {"Sat_FontStyle", false, [](const SettingsHost& h) { return encodeFontStyles(h.clockFont().style); },
      [](SettingsHost& h, std::string_view v) { h.setFontStyle(decodeFontStyles(v)); }},
-    captionKey<Caption::Next>("Next_Caption"),
+    captionKey<Caption::NextVoice>("Next_Caption"),
     {"Int_Value", false, [](const SettingsHost& h) { return encodeWholeNumber(h.sliderValue()); },
      [](SettingsHost& h, std::string_view v) { h.setSliderValue(decodeWholeNumber(v)); }},
-    toggleKey<Toggle::cb1Checked>("cb1_Checked"),
-    toggleKey<Toggle::cb2Checked>("cb2_Checked"),
-    toggleKey<Toggle::cb3Checked>("cb3_Checked"),
-    toggleKey<Toggle::AnalogniChecked>("Analogni_Checked"),
-    toggleKey<Toggle::AutoChecked>("Auto_Checked"),
-    toggleKey<Toggle::FontSataEnabled>("FontSata_Enabled"),
+    toggleKey<Toggle::Voice1TakesPart>("cb1_Checked"),
+    toggleKey<Toggle::Voice2TakesPart>("cb2_Checked"),
+    toggleKey<Toggle::Voice3TakesPart>("cb3_Checked"),
+    toggleKey<Toggle::Analog>("Analogni_Checked"),
+    toggleKey<Toggle::Automatic>("Auto_Checked"),
+    toggleKey<Toggle::FontEnabled>("FontSata_Enabled"),
     {"Sat_ShowMode", false, [](const SettingsHost& h) { return encodeShowMode(h.showMode()); },
      [](SettingsHost& h, std::string_view v) {
          if (const auto mode = decodeShowMode(v))

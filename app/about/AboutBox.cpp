@@ -162,24 +162,24 @@ AboutBox::AboutBox(QWidget* parent)
     contact->move(64, 70);
     contact->adjustSize();
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 308, 75, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OKButton"));
+    okButton->setGeometry(111, 308, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    TextListBox1 = new QListWidget(this);
-    TextListBox1->setObjectName(QStringLiteral("TextListBox1"));
-    TextListBox1->setAccessibleName(QStringLiteral("Help"));
-    TextListBox1->setGeometry(8, 112, 257, 185);
-    TextListBox1->setUniformItemSizes(true);
-    TextListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    helpList = new QListWidget(this);
+    helpList->setObjectName(QStringLiteral("TextListBox1"));
+    helpList->setAccessibleName(QStringLiteral("Help"));
+    helpList->setGeometry(8, 112, 257, 185);
+    helpList->setUniformItemSizes(true);
+    helpList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    helpList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (const QString& line : helpLines()) {
-        auto* item = new QListWidgetItem(line, TextListBox1);
-        item->setSizeHint(QSize(TextListBox1->fontMetrics().horizontalAdvance(line) + 4, 13));
+        auto* item = new QListWidgetItem(line, helpList);
+        item->setSizeHint(QSize(helpList->fontMetrics().horizontalAdvance(line) + 4, 13));
     }
-    setTabOrder(OKButton, TextListBox1);
+    setTabOrder(okButton, helpList);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* e)

@@ -16,8 +16,8 @@ public:
 
     static const QStringList& helpLines();
 
-    QListWidget* TextListBox1 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QListWidget* helpList = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -138,7 +138,26 @@ QAccessibleInterface* clockFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+const QMetaObject* windowClass = nullptr;
+
+QAccessibleInterface* windowFactory(const QString& className, QObject* object)
+{
+    if (windowClass && className == QLatin1String(windowClass->className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
+
+void readAsWindow(const QMetaObject& window)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&windowFactory);
+        return true;
+    }();
+    (void)installed;
+    windowClass = &window;
+}
 
 void installClockAccessibility()
 {

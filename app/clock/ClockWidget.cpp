@@ -3,8 +3,12 @@
 #include "clock/ClockMath.h"
 #include "schedule/SpeakingSchedule.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QEvent>
 #include <QLocale>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -111,7 +115,7 @@ void ClockWidget::fitFont()
 
 QRect ClockWidget::changingRect(QTime t) const
 {
-    if (showMode_ == ShowMode::scDigital) {
+    if (showMode_ == ShowMode::Digital) {
         const QRect text = fontMetrics().boundingRect(rect(), Qt::AlignCenter, clockmath::digitalText(t, locale()));
         // A glyph may reach past its advance; a few pixels of room cover it.
         return text.united(paintedText_).adjusted(-4, -4, 4, 4) & rect();
@@ -127,14 +131,14 @@ QRect ClockWidget::changingRect(QTime t) const
 void ClockWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (showMode_ == ShowMode::scAnalog)
+    if (showMode_ == ShowMode::Analog)
         p.drawPixmap(0, 0, dialPicture());
     else
         p.fillRect(rect(), palette().color(QPalette::Button));
     const QDateTime now = now_();
     paintedSecond_ = now.toSecsSinceEpoch();
     const QTime t = now.time();
-    if (showMode_ == ShowMode::scAnalog)
+    if (showMode_ == ShowMode::Analog)
         paintAnalog(p, t);
     else
         paintDigital(p, t);
@@ -157,15 +161,14 @@ const QPixmap& ClockWidget::dialPicture()
 {
     const qreal ratio = devicePixelRatioF();
     const QPalette& pal = palette();
-    const QList<QColor> colours{pal.color(QPalette::Button), pal.color(QPalette::Light), pal.color(QPalette::Dark),
-                                dotsColor_, effectiveFontColor()};
-    if (dial_.deviceIndependentSize() != QSizeF(size()) || dial_.devicePixelRatio() != ratio
-        || colours != dialColours_) {
+    const QList<QColor> colors{pal.color(QPalette::Button), pal.color(QPalette::Light), pal.color(QPalette::Dark),
+                               dotsColor_, effectiveFontColor()};
+    if (dial_.deviceIndependentSize() != QSizeF(size()) || dial_.devicePixelRatio() != ratio || colors != dialColors_) {
         dial_ = QPixmap((QSizeF(size()) * ratio).toSize());
         dial_.setDevicePixelRatio(ratio);
-        dialColours_ = colours;
+        dialColors_ = colors;
         QPainter p(&dial_);
-        p.fillRect(rect(), colours[0]);
+        p.fillRect(rect(), colors[0]);
         paintDial(p);
     }
     return dial_;
@@ -234,6 +237,26 @@ void ClockWidget::paintAnalog(QPainter& p, QTime t)
     p.drawLine(dial.centre, pointOnDial(dial, a.second, 0.8));
     p.setBrush(ink);
     p.drawEllipse(dial.centre, r * 0.03, r * 0.03 * aspect);
+}
+
+void ClockWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragStart_ = event->position().toPoint();
+    // Passed on: the window under the clock sees the press too.
+    QWidget::mousePressEvent(event);
+}
+
+void ClockWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(new QMimeData);
+        drag->exec(Qt::MoveAction);
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 } // namespace horavox

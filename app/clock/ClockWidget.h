@@ -54,6 +54,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Dragging the clock starts a drag that nothing accepts: the pointer
+    // shows "no drop" until the button is released, and nothing else happens.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void scheduleTick();
@@ -61,7 +65,7 @@ private:
     void paintDigital(QPainter& p, QTime t);
     void paintAnalog(QPainter& p, QTime t);
     clockmath::Dial faceDial() const;
-    // Background and dots, drawn once for a size, ratio and set of colours.
+    // Background and dots, drawn once for a size, ratio and set of colors.
     const QPixmap& dialPicture();
     void paintDial(QPainter& p);
     // What a new second changes on the face: the hands' circle, or the text.
@@ -69,14 +73,15 @@ private:
 
     WallClock now_;
     QTimer* timer_;
-    ShowMode showMode_ = ShowMode::scDigital;
+    ShowMode showMode_ = ShowMode::Digital;
     QColor fontColor_;
     QColor dotsColor_{Qt::yellow};
     bool fitting_ = false;
     qint64 paintedSecond_ = -1;
     QPixmap dial_;
-    QList<QColor> dialColours_;
+    QList<QColor> dialColors_;
     QRect paintedText_;
+    QPoint dragStart_;
 };
 
 } // namespace horavox

@@ -177,7 +177,7 @@ private slots:
             QVERIFY2(!c.isEmpty() && face.contains(c), qPrintable(QString::number(offset)));
         }
         // The analogue face reads the same.
-        QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
+        QCOMPARE(sat()->showMode(), ShowMode::Analog);
         // Events are heard: the slider's change is.
         slider()->setValue(2);
         QVERIFY(!seen.isEmpty());
@@ -413,14 +413,14 @@ private slots:
     void aboutWindow()
     {
         AboutBox about;
-        QCOMPARE(iface(about.OKButton)->text(QAccessible::Name), QStringLiteral("OK"));
-        QCOMPARE(int(iface(about.OKButton)->role()), int(QAccessible::Button));
-        QCOMPARE(iface(about.TextListBox1)->text(QAccessible::Name), QStringLiteral("Help"));
-        QCOMPARE(int(iface(about.TextListBox1)->role()), int(QAccessible::List));
+        QCOMPARE(iface(about.okButton)->text(QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(int(iface(about.okButton)->role()), int(QAccessible::Button));
+        QCOMPARE(iface(about.helpList)->text(QAccessible::Name), QStringLiteral("Help"));
+        QCOMPARE(int(iface(about.helpList)->role()), int(QAccessible::List));
         QCOMPARE(iface(byName(&about, "ProgramIcon"))->text(QAccessible::Name), QStringLiteral("Horavox icon"));
         QString closing;
         for (int line = 42; line <= 49; ++line)
-            closing += about.TextListBox1->item(line - 1)->text() + ' ';
+            closing += about.helpList->item(line - 1)->text() + ' ';
         for (const char* key : {"Menu", "Shift+F10", "Ctrl+1, 2, 3"})
             QVERIFY2(closing.contains(QLatin1String(key)), key);
     }

@@ -265,7 +265,7 @@ private slots:
         QFETCH(int, expHeight);
 
         analogni()->trigger(); // digital face, "&Font" enabled
-        QCOMPARE(sat()->showMode(), ShowMode::scDigital);
+        QCOMPARE(sat()->showMode(), ShowMode::Digital);
         // Large enough that a 24-point choice and the fitted height differ.
         window_->setOuterSize(400, 300);
         QTRY_COMPARE(window_->outerSize(), QSize(400, 300));
@@ -421,7 +421,7 @@ private slots:
         for (int i = 0; i < analogueClicks; ++i)
             analogni()->trigger();
         const bool analogue = analogueClicks % 2 == 0;
-        QCOMPARE(sat()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
+        QCOMPARE(sat()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
         QCOMPARE(fontSata()->isEnabled(), analogueClicks < 2);
         const QFont fontBefore = sat()->font();
 
@@ -432,7 +432,7 @@ private slots:
         if (opens)
             QCOMPARE(driver.modal(), static_cast<QWidget*>(satFont()));
         QCOMPARE(spy.count > 0, delivered);
-        QCOMPARE(sat()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
+        QCOMPARE(sat()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
         QCOMPARE(sat()->font(), fontBefore);
     }
 
@@ -500,7 +500,7 @@ private slots:
         a->setChecked(checked);
         QCOMPARE(a->isChecked(), checked);
         // AnalogniClick would switch the face and "&Font"; AutoClick would invert the mark again.
-        QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
+        QCOMPARE(sat()->showMode(), ShowMode::Analog);
         QVERIFY(fontSata()->isEnabled());
         QCOMPARE(analogni()->isChecked(), name == "Analogni" ? checked : true);
         QCOMPARE(autoAction()->isChecked(), name == "Auto" ? checked : true);
@@ -612,7 +612,7 @@ private slots:
     {
         QFETCH(int, line);
         QFETCH(QString, text);
-        QListWidget* list = about->TextListBox1;
+        QListWidget* list = about->helpList;
         QCOMPARE(list->count(), 59);
         QCOMPARE(list->item(line - 1)->text(), text);
         QCOMPARE(list->visualItemRect(list->item(line - 1)).height(), 13);
@@ -620,7 +620,7 @@ private slots:
 
     void closingParagraph()
     {
-        QListWidget* list = about->TextListBox1;
+        QListWidget* list = about->helpList;
         QCOMPARE(list->count(), 59);
         QString paragraph;
         for (int line = 42; line <= 59; ++line) {
@@ -647,9 +647,9 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(about->OKButton->geometry(), QRect(111, 308, 75, 25));
-        QCOMPARE(about->TextListBox1->geometry(), QRect(8, 112, 257, 185));
-        QVERIFY(about->OKButton->isDefault());
+        QCOMPARE(about->okButton->geometry(), QRect(111, 308, 75, 25));
+        QCOMPARE(about->helpList->geometry(), QRect(8, 112, 257, 185));
+        QVERIFY(about->okButton->isDefault());
     }
 
     void f1IsModalAndBlocksMainWindow()
@@ -717,7 +717,7 @@ private slots:
         QVERIFY(screen);
         // The main window away from the centre, so centring on it would show.
         window_->move(10, 10);
-        QListWidget* list = about->TextListBox1;
+        QListWidget* list = about->helpList;
         QPoint leftAt;
         int scroll = -1;
         {
@@ -733,7 +733,7 @@ private slots:
                 about->windowHandle()->setPosition(QPoint(30, 40));
                 QTRY_VERIFY(about->pos() != centred);
                 leftAt = about->pos();
-                about->OKButton->click();
+                about->okButton->click();
             });
             QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
             QVERIFY(driver.seen());
@@ -747,7 +747,7 @@ private slots:
             QCOMPARE(list->selectedItems().size(), 1);
             QCOMPARE(list->selectedItems().first(), list->item(44));
             QCOMPARE(list->verticalScrollBar()->value(), scroll);
-            about->OKButton->click();
+            about->okButton->click();
         });
         QTest::keyClick(window_->windowHandle(), Qt::Key_F1);
         QVERIFY(driver.seen());

@@ -1,4 +1,5 @@
 #include "app/Layout.h"
+#include "app/SizeKeeper.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -11,10 +12,10 @@ namespace {
 
 struct Worked {
     int w, h;
-    QSize sat;
-    QPoint dugme;
-    int intHeight;
-    int labelTops[4]; // l60, l30, l15, l10
+    QSize clock;
+    QPoint speakButton;
+    int sliderHeight;
+    int labelTops[4]; // the labels of 60, 30, 15 and 10 minutes
     int buttonWidth;
     int buttonLefts[3];
     int boxLefts[3];
@@ -27,22 +28,20 @@ TEST_P(WorkedLayout, MatchesTheWorkedExample)
 {
     const Worked& e = GetParam();
     const auto l = computeLayout(e.w, e.h);
-    EXPECT_EQ(l.sat.size(), e.sat);
-    EXPECT_EQ(l.sat.topLeft(), QPoint(24, 0));
-    EXPECT_EQ(l.dugme.topLeft(), e.dugme);
-    EXPECT_EQ(l.dugme.size(), QSize(100, 25));
-    EXPECT_EQ(l.intHeight, e.intHeight);
-    EXPECT_EQ(l.l60Top, e.labelTops[0]);
-    EXPECT_EQ(l.l30Top, e.labelTops[1]);
-    EXPECT_EQ(l.l15Top, e.labelTops[2]);
-    EXPECT_EQ(l.l10Top, e.labelTops[3]);
+    EXPECT_EQ(l.clock.size(), e.clock);
+    EXPECT_EQ(l.clock.topLeft(), QPoint(24, 0));
+    EXPECT_EQ(l.speakButton.topLeft(), e.speakButton);
+    EXPECT_EQ(l.speakButton.size(), QSize(100, 25));
+    EXPECT_EQ(l.sliderHeight, e.sliderHeight);
+    for (int position = 0; position < 4; ++position)
+        EXPECT_EQ(l.labelTops[position], e.labelTops[3 - position]) << position;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(l.but[i].width(), e.buttonWidth) << i;
-        EXPECT_EQ(l.but[i].height(), 25) << i;
-        EXPECT_EQ(l.but[i].left(), e.buttonLefts[i]) << i;
-        EXPECT_EQ(l.but[i].top(), e.buttonTop) << i;
-        EXPECT_EQ(l.box[i].x(), e.boxLefts[i]) << i;
-        EXPECT_EQ(l.box[i].y(), e.boxTop) << i;
+        EXPECT_EQ(l.voiceButtons[i].width(), e.buttonWidth) << i;
+        EXPECT_EQ(l.voiceButtons[i].height(), 25) << i;
+        EXPECT_EQ(l.voiceButtons[i].left(), e.buttonLefts[i]) << i;
+        EXPECT_EQ(l.voiceButtons[i].top(), e.buttonTop) << i;
+        EXPECT_EQ(l.voiceBoxes[i].x(), e.boxLefts[i]) << i;
+        EXPECT_EQ(l.voiceBoxes[i].y(), e.boxTop) << i;
     }
 }
 
@@ -57,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
 // buttons share what is left of the width: (W - 156) / 3, rounded down.
 struct Sized {
     int w, h;
-    QRect sat, dugme;
-    int intHeight;
-    int l30Top, l15Top, l10Top; // l60 is always at 5
-    QRect but[3];
-    QPoint box[3];
+    QRect clock, speakButton;
+    int sliderHeight;
+    int label30Top, label15Top, label10Top; // the 60 minutes' label is always at 5
+    QRect voiceButtons[3];
+    QPoint voiceBoxes[3];
 };
 
 class GeneralLayout : public ::testing::TestWithParam<Sized> {};
@@ -70,20 +69,20 @@ TEST_P(GeneralLayout, PlacesEveryControl)
 {
     const Sized& e = GetParam();
     const auto l = computeLayout(e.w, e.h);
-    EXPECT_EQ(l.sat, e.sat);
-    EXPECT_EQ(l.dugme, e.dugme);
-    EXPECT_EQ(l.intHeight, e.intHeight);
-    EXPECT_EQ(l.l60Top, 5);
-    EXPECT_EQ(l.l30Top, e.l30Top);
-    EXPECT_EQ(l.l15Top, e.l15Top);
-    EXPECT_EQ(l.l10Top, e.l10Top);
+    EXPECT_EQ(l.clock, e.clock);
+    EXPECT_EQ(l.speakButton, e.speakButton);
+    EXPECT_EQ(l.sliderHeight, e.sliderHeight);
+    EXPECT_EQ(l.labelTops[3], 5);
+    EXPECT_EQ(l.labelTops[2], e.label30Top);
+    EXPECT_EQ(l.labelTops[1], e.label15Top);
+    EXPECT_EQ(l.labelTops[0], e.label10Top);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(l.but[i], e.but[i]) << i;
-        EXPECT_EQ(l.box[i], e.box[i]) << i;
+        EXPECT_EQ(l.voiceButtons[i], e.voiceButtons[i]) << i;
+        EXPECT_EQ(l.voiceBoxes[i], e.voiceBoxes[i]) << i;
     }
     // The third button's last pixel never passes the one left of the speak
     // button, also when the division leaves pixels over.
-    EXPECT_LE(l.but[2].right(), l.dugme.left() - 1);
+    EXPECT_LE(l.voiceButtons[2].right(), l.speakButton.left() - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GeneralLayout,

@@ -1,9 +1,12 @@
 #include "WindowTestSupport.h"
 #include "about/AboutBox.h"
+#include "app/Layout.h"
 #include "app/MainWindow.h"
+#include "app/SizeKeeper.h"
 #include "base/Application.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
+#include "desktop/DesktopIntegration.h"
 #include "settings/QuietSettings.h"
 
 #include <QAction>
@@ -131,7 +134,7 @@ private slots:
         // The client area is the outer rectangle less the classic frame,
         // whatever frame the platform has.
         QCOMPARE(window_->geometry(), QRect(385, 224, 212, 123));
-        QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
+        QCOMPARE(sat()->showMode(), ShowMode::Analog);
         QVERIFY(cb(0)->isChecked());
         QVERIFY(!cb(1)->isChecked());
         QVERIFY(!cb(2)->isChecked());
@@ -277,7 +280,7 @@ private slots:
     void heldFrameSpringsBackWhenLetGo()
     {
         bool held = true;
-        window_->setPointerButtonQuery([&held] { return held; });
+        window_->sizeKeeper().setPointerButtonQuery([&held] { return held; });
         const QSize dragged(150, 100);
         TilingManager manager(window_->windowHandle(), dragged);
         QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
@@ -300,7 +303,7 @@ private slots:
     {
         const QSize dragged(150, 100);
         DraggingManager manager(window_->windowHandle(), dragged);
-        window_->setPointerButtonQuery([&manager] { return manager.held; });
+        window_->sizeKeeper().setPointerButtonQuery([&manager] { return manager.held; });
         QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
                                                      QRect(window_->geometry().topLeft(), dragged));
         QTRY_COMPARE(manager.requests, QList<QSize>{minimumClientSize()});
@@ -457,7 +460,7 @@ private slots:
         analogni()->trigger();
         QCOMPARE(analogni()->isChecked(), checkedAfter);
         QCOMPARE(fontSata()->isEnabled(), fontEnabledAfter);
-        QCOMPARE(sat()->showMode(), checkedAfter ? ShowMode::scAnalog : ShowMode::scDigital);
+        QCOMPARE(sat()->showMode(), checkedAfter ? ShowMode::Analog : ShowMode::Digital);
     }
 
     void automaticToggleStopsRotation()
@@ -501,12 +504,12 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Riva, dado]\r\n[Horavox]\r\n" + section);
         file.close();
-        window_->reloadQuietSettings();
+        window_->desktop().reloadQuietSettings();
         QCOMPARE(status()->currentMessage(), expected);
-        QCOMPARE(window_->respectsDoNotDisturb(), respects);
+        QCOMPARE(window_->desktop().respectsDoNotDisturb(), respects);
 
         writeQuietRequest(path, {true, {}, {}});
-        window_->reloadQuietSettings();
+        window_->desktop().reloadQuietSettings();
         QCOMPARE(status()->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
     }
 

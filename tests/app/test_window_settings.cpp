@@ -34,12 +34,12 @@ class TestWindowSettings : public QObject, public FirstRunWindow {
     bool shown(Toggle which) const
     {
         switch (which) {
-        case Toggle::cb1Checked: return cb(0)->isChecked();
-        case Toggle::cb2Checked: return cb(1)->isChecked();
-        case Toggle::cb3Checked: return cb(2)->isChecked();
-        case Toggle::AnalogniChecked: return analogni()->isChecked();
-        case Toggle::AutoChecked: return autoAction()->isChecked();
-        case Toggle::FontSataEnabled: return fontSata()->isEnabled();
+        case Toggle::Voice1TakesPart: return cb(0)->isChecked();
+        case Toggle::Voice2TakesPart: return cb(1)->isChecked();
+        case Toggle::Voice3TakesPart: return cb(2)->isChecked();
+        case Toggle::Analog: return analogni()->isChecked();
+        case Toggle::Automatic: return autoAction()->isChecked();
+        case Toggle::FontEnabled: return fontSata()->isEnabled();
         }
         return false;
     }
@@ -222,8 +222,8 @@ private slots:
         QTest::addColumn<int>("before"); // FontPitch, set first
         QTest::addColumn<int>("pitch");
         QTest::addColumn<bool>("fixed");
-        const int fpDefault = int(FontPitch::fpDefault), fpVariable = int(FontPitch::fpVariable),
-                  fpFixed = int(FontPitch::fpFixed);
+        const int fpDefault = int(FontPitch::Default), fpVariable = int(FontPitch::Variable),
+                  fpFixed = int(FontPitch::Fixed);
         QTest::newRow("default") << fpDefault << fpDefault << false;
         QTest::newRow("variable") << fpDefault << fpVariable << false;
         QTest::newRow("fixed") << fpDefault << fpFixed << true;
@@ -276,18 +276,18 @@ private slots:
             QTest::newRow(name) << int(which) << on << stored;
         };
         // The first voice always takes part.
-        row("cb1 off is refused", Toggle::cb1Checked, false, true);
-        row("cb1 on", Toggle::cb1Checked, true, true);
-        row("cb2 on", Toggle::cb2Checked, true, true);
-        row("cb2 off", Toggle::cb2Checked, false, false);
-        row("cb3 on", Toggle::cb3Checked, true, true);
-        row("cb3 off", Toggle::cb3Checked, false, false);
-        row("Analogni off", Toggle::AnalogniChecked, false, false);
-        row("Analogni on", Toggle::AnalogniChecked, true, true);
-        row("Auto off", Toggle::AutoChecked, false, false);
-        row("Auto on", Toggle::AutoChecked, true, true);
-        row("FontSata disabled", Toggle::FontSataEnabled, false, false);
-        row("FontSata enabled", Toggle::FontSataEnabled, true, true);
+        row("cb1 off is refused", Toggle::Voice1TakesPart, false, true);
+        row("cb1 on", Toggle::Voice1TakesPart, true, true);
+        row("cb2 on", Toggle::Voice2TakesPart, true, true);
+        row("cb2 off", Toggle::Voice2TakesPart, false, false);
+        row("cb3 on", Toggle::Voice3TakesPart, true, true);
+        row("cb3 off", Toggle::Voice3TakesPart, false, false);
+        row("Analogni off", Toggle::Analog, false, false);
+        row("Analogni on", Toggle::Analog, true, true);
+        row("Auto off", Toggle::Automatic, false, false);
+        row("Auto on", Toggle::Automatic, true, true);
+        row("FontSata disabled", Toggle::FontEnabled, false, false);
+        row("FontSata enabled", Toggle::FontEnabled, true, true);
     }
 
     void toggles()
@@ -300,7 +300,7 @@ private slots:
         host_->setToggle(toggle, on);
         QCOMPARE(host_->toggle(toggle), stored);
         QCOMPARE(shown(toggle), stored);
-        if (toggle == Toggle::AutoChecked)
+        if (toggle == Toggle::Automatic)
             QCOMPARE(window_->voices().state().automatic, stored);
     }
 };

@@ -228,7 +228,7 @@ private slots:
     {
         ClockWidget w;
         QCOMPARE(w.dotsColor(), QColor(Qt::yellow));
-        QCOMPARE(w.showMode(), ShowMode::scDigital);
+        QCOMPARE(w.showMode(), ShowMode::Digital);
         QCOMPARE(w.effectiveFontColor(), w.palette().color(QPalette::WindowText));
     }
 
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(countPixels(digital, Qt::yellow), 0);
         QVERIFY(countPixels(digital, w.effectiveFontColor()) > 0);
 
-        w.setShowMode(ShowMode::scAnalog);
+        w.setShowMode(ShowMode::Analog);
         const QImage analog = w.grab().toImage();
         QVERIFY(countPixels(analog, Qt::yellow) > 0);
         time.advance(1000);
@@ -311,7 +311,7 @@ private slots:
         time.wall.setTime(QTime(10, 15, 30));
         const auto setUp = [&](ClockWidget& w, bool changed) {
             time.attach(w);
-            w.setShowMode(ShowMode::scAnalog);
+            w.setShowMode(ShowMode::Analog);
             w.resize(changed && change == QLatin1String("size") ? QSize(240, 120) : QSize(300, 150));
             if (changed && change == QLatin1String("font colour"))
                 w.setFontColor(Qt::red);
@@ -342,8 +342,8 @@ private slots:
     void newSecondRepaintsOnlyWhatChanges_data()
     {
         QTest::addColumn<ShowMode>("mode");
-        QTest::newRow("analog") << ShowMode::scAnalog;
-        QTest::newRow("digital") << ShowMode::scDigital;
+        QTest::newRow("analog") << ShowMode::Analog;
+        QTest::newRow("digital") << ShowMode::Digital;
     }
     void newSecondRepaintsOnlyWhatChanges()
     {

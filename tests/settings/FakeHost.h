@@ -25,12 +25,14 @@ public:
     QString focused;
     QStringList focusable{"Int", "Dugme", "cb1", "cb2", "cb3"};
 
-    std::map<Caption, std::string> captions{
-        {Caption::Path1, "Path1"}, {Caption::Path2, "Path2"}, {Caption::Path3, "Path3"}, {Caption::Next, "3"}};
+    std::map<Caption, std::string> captions{{Caption::Folder1, "Path1"},
+                                            {Caption::Folder2, "Path2"},
+                                            {Caption::Folder3, "Path3"},
+                                            {Caption::NextVoice, "3"}};
     ClockFont font;
     int slider = 1;
     std::array<bool, 6> toggles{true, false, false, true, true, true};
-    ShowMode mode = ShowMode::scAnalog;
+    ShowMode mode = ShowMode::Analog;
 
     // What the store did.
     int placementsApplied = 0;
@@ -123,8 +125,8 @@ public:
         toggles[i] = on;
         if (i < 3) {
             ++checkBoxClicks[i];
-            if (which == Toggle::cb1Checked && !on)
-                setToggle(Toggle::cb1Checked, true); // voice 1 always takes part
+            if (which == Toggle::Voice1TakesPart && !on)
+                setToggle(Toggle::Voice1TakesPart, true); // voice 1 always takes part
         }
     }
 

@@ -141,18 +141,18 @@ TEST_F(StoreTest, SecondRunWritesTheCompleteFileOfTheExample)
 {
     writeBytes(path, handEditedFirstRunFile());
     store.restoreSettings();
-    EXPECT_EQ(host.caption(Caption::Path1), "C:\\Voices\\One");
-    EXPECT_EQ(host.caption(Caption::Path2), "C:\\Voices\\Two");
+    EXPECT_EQ(host.caption(Caption::Folder1), "C:\\Voices\\One");
+    EXPECT_EQ(host.caption(Caption::Folder2), "C:\\Voices\\Two");
     EXPECT_EQ(host.focused, "Int");
     EXPECT_EQ(host.windowPlacement.maxPosition, QPoint(-4, -4));
 
     // What the user does in the second run.
-    host.setToggle(Toggle::cb2Checked, true);
+    host.setToggle(Toggle::Voice2TakesPart, true);
     host.setSliderValue(2);
-    host.setToggle(Toggle::FontSataEnabled, true);
-    host.setToggle(Toggle::AnalogniChecked, false);
-    host.setShowMode(ShowMode::scDigital);
-    host.setCaption(Caption::Next, "2");
+    host.setToggle(Toggle::FontEnabled, true);
+    host.setToggle(Toggle::Analog, false);
+    host.setShowMode(ShowMode::Digital);
+    host.setCaption(Caption::NextVoice, "2");
     host.focused = "Int";
 
     store.saveSettings(false);
@@ -169,7 +169,7 @@ TEST_F(StoreTest, FolderThatIsNotUtf8SurvivesEverySave)
     file.replace(file.find("Path3_Caption=Path3"), 19, "Path3_Caption=/mnt/glas\xC5\xFF\xFE");
     writeBytes(path, file);
     store.restoreSettings();
-    EXPECT_EQ(host.caption(Caption::Path1), "/srv/glasovi/mu\xE8ki");
+    EXPECT_EQ(host.caption(Caption::Folder1), "/srv/glasovi/mu\xE8ki");
     host.focused = "Int";
     store.saveSettings(false);
     EXPECT_EQ(readBytes(path), file);
@@ -191,7 +191,7 @@ TEST_F(StoreTest, CarriageReturnInsideAFolderNameDoesNotStopTheSave)
     file.replace(file.find("Path2_Caption=Path2"), 19, "Path2_Caption=/srv/a\rb");
     writeBytes(path, file);
     store.restoreSettings();
-    EXPECT_EQ(host.caption(Caption::Path2), "/srv/a\rb");
+    EXPECT_EQ(host.caption(Caption::Folder2), "/srv/a\rb");
     host.focused = "Int";
     ASSERT_NO_THROW(store.saveSettings(false)) << store.lastSaveFailure();
     EXPECT_EQ(readBytes(path), file);
@@ -203,8 +203,8 @@ TEST_F(StoreTest, ByteOrderMarkHidesNoKeyAndIsKept)
     const std::string file = "\xEF\xBB\xBF" + handEditedFirstRunFile();
     writeBytes(path, file);
     store.restoreSettings();
-    EXPECT_EQ(host.caption(Caption::Path1), "C:\\Voices\\One");
-    EXPECT_EQ(host.caption(Caption::Path2), "C:\\Voices\\Two");
+    EXPECT_EQ(host.caption(Caption::Folder1), "C:\\Voices\\One");
+    EXPECT_EQ(host.caption(Caption::Folder2), "C:\\Voices\\Two");
     EXPECT_EQ(host.focused, "Int");
     store.saveSettings(false);
     EXPECT_EQ(readBytes(path), file);
@@ -266,14 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
                     crlf({"cb2_Checked=1"}),
                     {},
                     [](const FakeHost& h) {
-                        EXPECT_FALSE(on(h, Toggle::cb2Checked));
+                        EXPECT_FALSE(on(h, Toggle::Voice2TakesPart));
                         EXPECT_EQ(h.checkBoxClicks[1], 0);
                     }},
         RestoreCase{"cb2_true_checks_it",
                     crlf({"cb2_Checked=true"}),
                     {},
                     [](const FakeHost& h) {
-                        EXPECT_TRUE(on(h, Toggle::cb2Checked));
+                        EXPECT_TRUE(on(h, Toggle::Voice2TakesPart));
                         EXPECT_EQ(h.checkBoxClicks[1], 1);
                     }},
         RestoreCase{"int_7_gives_3",
@@ -311,25 +311,25 @@ INSTANTIATE_TEST_SUITE_P(
                     crlf({"cb1_Checked=False"}),
                     {},
                     [](const FakeHost& h) {
-                        EXPECT_TRUE(on(h, Toggle::cb1Checked));
+                        EXPECT_TRUE(on(h, Toggle::Voice1TakesPart));
                         EXPECT_EQ(h.checkBoxClicks[0], 2);
                     }},
         RestoreCase{"menu_marks_by_name_only",
                     crlf({"Analogni_Checked=0", "Auto_Checked=FALSE", "FontSata_Enabled=no"}),
                     {},
                     [](const FakeHost& h) {
-                        EXPECT_TRUE(on(h, Toggle::AnalogniChecked));
-                        EXPECT_FALSE(on(h, Toggle::AutoChecked));
-                        EXPECT_TRUE(on(h, Toggle::FontSataEnabled));
+                        EXPECT_TRUE(on(h, Toggle::Analog));
+                        EXPECT_FALSE(on(h, Toggle::Automatic));
+                        EXPECT_TRUE(on(h, Toggle::FontEnabled));
                     }},
         RestoreCase{"show_mode_any_case",
                     crlf({"Sat_ShowMode=SCDIGITAL"}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::scDigital); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::Digital); }},
         RestoreCase{"show_mode_number_ignored",
                     crlf({"Sat_ShowMode=0"}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::scAnalog); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.mode, ShowMode::Analog); }},
         RestoreCase{"font_size_wins_over_height",
                     crlf({"Sat_FontHeight=-20", "Sat_FontSize=30"}),
                     {},
@@ -338,10 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(h.font.size, 30);
                     }},
         RestoreCase{"font_style_words", crlf({"Sat_FontStyle=[fsBold, fsitalic]"}),
-                    [](FakeHost& h) { h.font.style = fsUnderline; },
-                    [](const FakeHost& h) { EXPECT_EQ(h.font.style, fsBold | fsItalic); }},
+                    [](FakeHost& h) { h.font.style = FontStyle::Underline; },
+                    [](const FakeHost& h) { EXPECT_EQ(h.font.style, FontStyle::Bold | FontStyle::Italic); }},
         RestoreCase{"font_style_unknown_word_gives_plain", crlf({"Sat_FontStyle=[fsHeavy]"}),
-                    [](FakeHost& h) { h.font.style = fsUnderline; },
+                    [](FakeHost& h) { h.font.style = FontStyle::Underline; },
                     [](const FakeHost& h) { EXPECT_EQ(h.font.style, 0u); }},
         RestoreCase{"font_numbers",
                     crlf({"Sat_FontCharset=238", "Sat_FontColor=$FF", "Sat_FontPitch=fpfixed"}),
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.font.charset, 238);
                         EXPECT_EQ(h.font.color, 255);
-                        EXPECT_EQ(h.font.pitch, FontPitch::fpFixed);
+                        EXPECT_EQ(h.font.pitch, FontPitch::Fixed);
                     }},
         RestoreCase{"empty_font_name_keeps_typeface",
                     crlf({"Sat_FontName="}),
@@ -362,19 +362,19 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"long_value_read_as_1023",
                     crlf({"Path3_Caption=" + std::string(2000, 'p')}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path3), std::string(1023, 'p')); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Folder3), std::string(1023, 'p')); }},
         RestoreCase{"quoted_folder_without_quotes",
                     crlf({"Path1_Caption=\"C:\\Voices\\One\""}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path1), "C:\\Voices\\One"); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Folder1), "C:\\Voices\\One"); }},
         RestoreCase{"utf8_folder",
                     crlf({"Path2_Caption=/home/ana/Glasovi/Ženski "}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Path2), "/home/ana/Glasovi/Ženski"); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Folder2), "/home/ana/Glasovi/Ženski"); }},
         RestoreCase{"next_taken_unchanged",
                     crlf({"Next_Caption=7"}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Next), "7"); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::NextVoice), "7"); }},
         RestoreCase{"active_control_any_case",
                     crlf({"ActiveControl=dugme"}),
                     {},
@@ -388,20 +388,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.slider, 3);
-                        EXPECT_EQ(h.caption(Caption::Next), "1");
-                        EXPECT_TRUE(on(h, Toggle::cb3Checked));
+                        EXPECT_EQ(h.caption(Caption::NextVoice), "1");
+                        EXPECT_TRUE(on(h, Toggle::Voice3TakesPart));
                     }},
         RestoreCase{"names_in_other_case",
                     crlf({"INT_VALUE=2", "path1_CAPTION=X"}),
                     {},
                     [](const FakeHost& h) {
                         EXPECT_EQ(h.slider, 2);
-                        EXPECT_EQ(h.caption(Caption::Path1), "X");
+                        EXPECT_EQ(h.caption(Caption::Folder1), "X");
                     }},
         RestoreCase{"one_failing_property_skipped", crlf({"Path1_Caption=A", "Sat_FontHeight=-20", "Int_Value=0"}),
                     [](FakeHost& h) { h.throwOnSetter = "setFontHeight"; },
                     [](const FakeHost& h) {
-                        EXPECT_EQ(h.caption(Caption::Path1), "A");
+                        EXPECT_EQ(h.caption(Caption::Folder1), "A");
                         EXPECT_EQ(h.slider, 0);
                         EXPECT_EQ(h.focused, "");
                     }},
@@ -544,7 +544,7 @@ TEST_F(StoreTest, OtherLetterCaseIsUpdatedInPlace)
 {
     writeBytes(path, crlf({"; voices", "[riva, DADO]", "path1_caption=X", "INT_VALUE=2", "[other]", "k=v"}));
     store.restoreSettings();
-    host.setCaption(Caption::Path1, "Y");
+    host.setCaption(Caption::Folder1, "Y");
     store.saveSettings(false);
     const std::string file = readBytes(path);
     EXPECT_EQ(file.find(crlf({"; voices", "[riva, DADO]", "path1_caption=Y", "INT_VALUE=2", "Flags=0"})), 0u) << file;
@@ -565,12 +565,12 @@ TEST_F(StoreTest, QuotedFolderIsWrittenBackWithoutQuotes)
 TEST_F(StoreTest, ApostropheQuotedTextIsWrittenInDoubleQuotesAndReadsBack)
 {
     store.restoreSettings();
-    host.setCaption(Caption::Path3, "'x'");
+    host.setCaption(Caption::Folder3, "'x'");
     store.saveSettings(false);
     EXPECT_NE(readBytes(path).find("\r\nPath3_Caption=\"'x'\"\r\n"), std::string::npos);
     Run next(path);
     next.store.restoreSettings();
-    EXPECT_EQ(next.host.caption(Caption::Path3), "'x'");
+    EXPECT_EQ(next.host.caption(Caption::Folder3), "'x'");
 }
 
 TEST_F(StoreTest, UncheckedCb1IsWrittenAsTrue)
@@ -584,7 +584,7 @@ TEST_F(StoreTest, UncheckedCb1IsWrittenAsTrue)
 TEST_F(StoreTest, EmptyTextIsWrittenAsEmptyValue)
 {
     store.restoreSettings();
-    host.setCaption(Caption::Path2, "  ");
+    host.setCaption(Caption::Folder2, "  ");
     store.saveSettings(false);
     EXPECT_NE(readBytes(path).find("\r\nPath2_Caption=\r\n"), std::string::npos);
 }
@@ -702,7 +702,7 @@ TEST_F(WriteFailure, FailedWriteLeavesTheOldFileByteForByte)
     const std::string old = handEditedFirstRunFile();
     writeBytes(path, old);
     store.restoreSettings();
-    host.setCaption(Caption::Path3, std::string(3000, 'z'));
+    host.setCaption(Caption::Folder3, std::string(3000, 'z'));
 
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -725,7 +725,7 @@ TEST_F(StoreTest, BinaryFileGivesDefaultsAndKeepsItsBytes)
     binary += std::string("\0[Riva, dado]=1\0", 16);
     writeBytes(path, binary);
     store.restoreSettings();
-    EXPECT_EQ(host.caption(Caption::Path1), "Path1");
+    EXPECT_EQ(host.caption(Caption::Folder1), "Path1");
     EXPECT_EQ(host.slider, 1);
     EXPECT_EQ(host.placementsApplied, 0);
     host.focused = "Int";
@@ -740,7 +740,7 @@ TEST_F(WriteFailure, HugeFileGivesDefaultsAndIsNotOverwritten)
     writeBytes(path, huge);
     store.restoreSettings();
     EXPECT_EQ(host.slider, 1);
-    EXPECT_EQ(host.caption(Caption::Path1), "Path1");
+    EXPECT_EQ(host.caption(Caption::Folder1), "Path1");
     expectWriteError(false);
     EXPECT_TRUE(readBytes(path) == huge);
 }

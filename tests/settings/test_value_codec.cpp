@@ -97,16 +97,16 @@ TEST(EnumerationCoding, NamesOfShowModeAndPitch)
 {
     EXPECT_EQ(encodeBool(true), "True");
     EXPECT_EQ(encodeBool(false), "False");
-    EXPECT_EQ(encodeShowMode(ShowMode::scDigital), "scDigital");
-    EXPECT_EQ(encodeShowMode(ShowMode::scAnalog), "scAnalog");
-    EXPECT_EQ(decodeShowMode("SCANALOG"), ShowMode::scAnalog);
-    EXPECT_EQ(decodeShowMode("scdigital"), ShowMode::scDigital);
+    EXPECT_EQ(encodeShowMode(ShowMode::Digital), "scDigital");
+    EXPECT_EQ(encodeShowMode(ShowMode::Analog), "scAnalog");
+    EXPECT_EQ(decodeShowMode("SCANALOG"), ShowMode::Analog);
+    EXPECT_EQ(decodeShowMode("scdigital"), ShowMode::Digital);
     EXPECT_EQ(decodeShowMode("1"), std::nullopt);
-    EXPECT_EQ(encodeFontPitch(FontPitch::fpDefault), "fpDefault");
-    EXPECT_EQ(encodeFontPitch(FontPitch::fpVariable), "fpVariable");
-    EXPECT_EQ(encodeFontPitch(FontPitch::fpFixed), "fpFixed");
-    EXPECT_EQ(decodeFontPitch("FPFIXED"), FontPitch::fpFixed);
-    EXPECT_EQ(decodeFontPitch("fpVariable"), FontPitch::fpVariable);
+    EXPECT_EQ(encodeFontPitch(FontPitch::Default), "fpDefault");
+    EXPECT_EQ(encodeFontPitch(FontPitch::Variable), "fpVariable");
+    EXPECT_EQ(encodeFontPitch(FontPitch::Fixed), "fpFixed");
+    EXPECT_EQ(decodeFontPitch("FPFIXED"), FontPitch::Fixed);
+    EXPECT_EQ(decodeFontPitch("fpVariable"), FontPitch::Variable);
     EXPECT_EQ(decodeFontPitch("fixed"), std::nullopt);
 }
 
@@ -124,19 +124,20 @@ TEST_P(FontStyleDecoding, MemberWordsAddTheirStyleOthersAreIgnored)
 
 INSTANTIATE_TEST_SUITE_P(Table, FontStyleDecoding,
                          testing::Values(StyleCase{"[]", 0}, StyleCase{"", 0},
-                                         StyleCase{"[fsBold, fsitalic]", fsBold | fsItalic}, StyleCase{"[fsHeavy]", 0},
-                                         StyleCase{"fsUnderline", fsUnderline},
-                                         StyleCase{"[FSSTRIKEOUT,fsBold,,fsBold]", fsStrikeOut | fsBold},
-                                         StyleCase{"[fsBold][fsItalic]", fsBold | fsItalic},
+                                         StyleCase{"[fsBold, fsitalic]", FontStyle::Bold | FontStyle::Italic},
+                                         StyleCase{"[fsHeavy]", 0}, StyleCase{"fsUnderline", FontStyle::Underline},
+                                         StyleCase{"[FSSTRIKEOUT,fsBold,,fsBold]",
+                                                   FontStyle::StrikeOut | FontStyle::Bold},
+                                         StyleCase{"[fsBold][fsItalic]", FontStyle::Bold | FontStyle::Italic},
                                          StyleCase{"[fsBoldfsItalic]", 0}));
 
 TEST(FontStyleEncoding, DeclarationOrderWithoutBlanks)
 {
     EXPECT_EQ(encodeFontStyles(0), "[]");
-    EXPECT_EQ(encodeFontStyles(fsItalic | fsBold), "[fsBold,fsItalic]");
-    EXPECT_EQ(encodeFontStyles(fsStrikeOut | fsUnderline | fsItalic | fsBold),
+    EXPECT_EQ(encodeFontStyles(FontStyle::Italic | FontStyle::Bold), "[fsBold,fsItalic]");
+    EXPECT_EQ(encodeFontStyles(FontStyle::StrikeOut | FontStyle::Underline | FontStyle::Italic | FontStyle::Bold),
               "[fsBold,fsItalic,fsUnderline,fsStrikeOut]");
-    EXPECT_EQ(encodeFontStyles(fsStrikeOut | fsItalic), "[fsItalic,fsStrikeOut]");
+    EXPECT_EQ(encodeFontStyles(FontStyle::StrikeOut | FontStyle::Italic), "[fsItalic,fsStrikeOut]");
 }
 
 TEST(TextCoding, BlanksAndControlCharactersGoAtBothEndsOnly)
