@@ -5,6 +5,7 @@
 #include "app/FontDialog.h"
 #include "app/Layout.h"
 #include "app/SizeKeeper.h"
+#include "app/Termination.h"
 #include "app/VoiceControls.h"
 #include "app/WindowSettings.h"
 #include "base/Application.h"
@@ -26,6 +27,7 @@
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
 #include <utility>
 
 namespace horavox {
@@ -71,8 +73,10 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The last chance to keep the settings when no close completed a save.
-    guarded([this] { settings_->saveSettings(true); });
+    // The last chance to keep the settings when the window was never closed
+    // (the session ended the loop); too late for a box.
+    if (!closed_)
+        saveQuietly(true);
 }
 
 void MainWindow::setVisible(bool visible)
@@ -85,6 +89,9 @@ void MainWindow::setVisible(bool visible)
         guarded([this] { layOut(); });
         desktop_->joinWhenShown();
     }
+    // Closed by a signal during the start, from an error box's loop.
+    if (visible && closed_ && terminationRequested())
+        return;
     QWidget::setVisible(visible);
     if (visible)
         sizeKeeper_->watchHandle();
@@ -281,15 +288,33 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e)
         contextMenu_->popup(e->globalPos());
 }
 
+// The failure is told on standard error and in the exit status.
+void MainWindow::saveQuietly(bool destroying)
+{
+    try {
+        settings_->saveSettings(destroying);
+    } catch (const SettingsError& error) {
+        std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
+        saveFailed_ = true;
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* e)
 {
     if (speaking()) {
-        // Nothing of ours runs in the middle of a sentence; close right after it.
+        // Nothing of ours runs in the middle of a sentence: it stops, and the
+        // close follows right after it.
         closeAfterSentence_ = true;
+        playback_.stop();
         e->ignore();
         return;
     }
-    guarded([this] { settings_->saveSettings(false); });
+    // Nobody is there to answer a box when a signal asked.
+    if (terminationRequested())
+        saveQuietly(false);
+    else
+        guarded([this] { settings_->saveSettings(false); });
+    closed_ = true;
     e->accept();
 }
 

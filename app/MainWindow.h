@@ -60,6 +60,11 @@ public:
     // in last comes to the front (the tray icon's double-click, a second start).
     void bringToFront();
 
+    // The window closed for good, and whether the settings could not be saved
+    // then (the exit status says so).
+    bool closed() const { return closed_; }
+    bool saveFailed() const { return saveFailed_; }
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
@@ -75,6 +80,7 @@ private:
     void speakOnSchedule();
     void showFace();
     void chooseClockFont();
+    void saveQuietly(bool destroying);
 
     VoiceModel voices_;
     UiPlayback playback_;
@@ -97,6 +103,8 @@ private:
     std::unique_ptr<SettingsStore> settings_;
 
     bool shownOnce_ = false;
+    bool closed_ = false;
+    bool saveFailed_ = false;
     bool closeAfterSentence_ = false;
     bool layoutPending_ = false; // asked for while a sentence played
 };

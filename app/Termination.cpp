@@ -19,6 +19,7 @@ namespace {
 // A signal handler may do next to nothing; it wakes the event loop through
 // this pair, and the loop does the rest.
 int wakePair[2] = {-1, -1};
+bool requested = false;
 
 void onSignal(int)
 {
@@ -26,6 +27,23 @@ void onSignal(int)
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(wakePair[0], &byte, 1);
     errno = saved;
+}
+
+// Lets every modal loop return first, so whatever its caller does with the
+// result is done before the settings are saved; a box opened meanwhile is
+// closed too.
+void closeModalsThenWindow(QPointer<QWidget> window)
+{
+    while (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    QTimer::singleShot(0, window, [window] {
+        if (!window)
+            return;
+        if (QApplication::activeModalWidget())
+            closeModalsThenWindow(window);
+        else
+            window->close();
+    });
 }
 
 } // namespace
@@ -52,15 +70,14 @@ void closeOnTermination(QWidget& window)
         char bytes[16];
         while (::read(wakePair[1], bytes, sizeof bytes) > 0) {
         }
-        // Let every modal loop return first, so whatever its caller does with
-        // the result is done before the settings are saved.
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-        QTimer::singleShot(0, target, [target] {
-            if (target)
-                target->close();
-        });
+        requested = true;
+        closeModalsThenWindow(target);
     });
+}
+
+bool terminationRequested()
+{
+    return requested;
 }
 
 } // namespace horavox

@@ -79,5 +79,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &horavox::SingleInstance::quietSettingsChanged, &window.desktop(),
                      &horavox::DesktopIntegration::reloadQuietSettings);
     window.show();
-    return app.exec();
+    // A signal may have closed the window already, in an error box's loop.
+    const int status = window.closed() ? 0 : app.exec();
+    return window.saveFailed() ? 1 : status;
 }

@@ -296,7 +296,7 @@ bool PulseAudioOutput::playBlocks(unsigned rate, unsigned channels, const NextBl
 {
     // The server stopped answering earlier in this sentence: the rest of it
     // is not worth another wait.
-    if (sentenceAbandoned_)
+    if (sentenceAbandoned_ || stopped_)
         return false;
     if (!ensureStream(rate, channels))
         return false;
@@ -304,6 +304,9 @@ bool PulseAudioOutput::playBlocks(unsigned rate, unsigned channels, const NextBl
     uint64_t written = 0;
     const float* block = nullptr;
     for (size_t frames = next(block); frames > 0; frames = next(block)) {
+        // Checked between blocks: a block waits at most for the server's buffer.
+        if (stopped_)
+            return false;
         const Outcome outcome = connection_->write(block, frames * channels * sizeof(float));
         if (outcome != Outcome::Done) {
             fail(outcome == Outcome::Hung);
@@ -324,10 +327,16 @@ bool PulseAudioOutput::playBlocks(unsigned rate, unsigned channels, const NextBl
 
 void PulseAudioOutput::finish()
 {
-    if (connection_ && connection_->hasStream())
+    if (connection_ && connection_->hasStream() && !stopped_)
         connection_->drain();
     connection_.reset();
     sentenceAbandoned_ = false;
+    stopped_ = false;
+}
+
+void PulseAudioOutput::stop()
+{
+    stopped_ = true;
 }
 
 bool PulseAudioOutput::ensureStream(unsigned rate, unsigned channels)

@@ -1,6 +1,7 @@
 #pragma once
 #include "speech/AudioOutput.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ public:
     // False without touching the server when there is nothing to play.
     bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
     void finish() override;
+    void stop() override;
 
 private:
     class Connection;
@@ -49,6 +51,7 @@ private:
 
     std::unique_ptr<Connection> connection_;
     bool sentenceAbandoned_ = false;
+    std::atomic<bool> stopped_{false};
     std::chrono::steady_clock::time_point lastUse_{};
 };
 

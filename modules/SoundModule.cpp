@@ -69,6 +69,7 @@ AudioOutput* ModuleAudioOutput::output()
     tried_ = true;
     module_ = std::make_unique<SoundModule>(modulePath_);
     output_ = module_->newOutput();
+    loaded_ = output_.get();
     if (!output_)
         std::fprintf(stderr, "horavox: no sound: %s\n",
                      module_->error().empty() ? "the sound module is not usable" : module_->error().c_str());
@@ -85,6 +86,12 @@ bool ModuleAudioOutput::playSamples(const float* samples, size_t frames, unsigne
 {
     AudioOutput* out = output();
     return out && out->playSamples(samples, frames, rate, channels);
+}
+
+void ModuleAudioOutput::stop()
+{
+    if (AudioOutput* out = loaded_)
+        out->stop();
 }
 
 void ModuleAudioOutput::finish()

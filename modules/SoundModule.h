@@ -1,6 +1,7 @@
 #pragma once
 #include "speech/AudioOutput.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,7 @@ public:
     bool play(const std::string& path) override;
     bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
     void finish() override;
+    void stop() override;
 
 private:
     AudioOutput* output();
@@ -58,6 +60,7 @@ private:
     std::string modulePath_;
     std::unique_ptr<SoundModule> module_;
     std::unique_ptr<AudioOutput> output_;
+    std::atomic<AudioOutput*> loaded_{nullptr}; // for stop(), from another thread
     bool tried_ = false;
 };
 

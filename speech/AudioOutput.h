@@ -17,8 +17,12 @@ public:
         (void)samples, (void)frames, (void)rate, (void)channels;
         return false;
     }
-    // End of a sentence: anything still queued is heard out before this returns.
+    // End of a sentence: anything still queued is heard out before this returns,
+    // unless stop() was called: then it is dropped.
     virtual void finish() {}
+    // From any thread: a play() in progress ends soon, and every play() after
+    // it fails at once, until finish(). The program is closing.
+    virtual void stop() {}
 };
 
 } // namespace horavox

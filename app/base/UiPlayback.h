@@ -14,6 +14,7 @@ public:
     bool play(const std::string& path) override;
     bool playSamples(const float* samples, size_t frames, unsigned rate, unsigned channels) override;
     void finish() override;
+    void stop() override { inner_.stop(); }
     bool busy() const { return busy_; }
 
 private:
