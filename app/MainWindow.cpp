@@ -10,10 +10,10 @@
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 #include "desktop/DoNotDisturb.h"
+#include "paths/Locations.h"
 #include "schedule/Schedule.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
-#include "speech/DefaultVoice.h"
 #include "widgets/Pictures.h"
 #include "widgets/ShadowLabel.h"
 
@@ -36,7 +36,9 @@
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace horavox {
@@ -82,6 +84,15 @@ QAccessibleInterface* windowFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Where the default voice may be installed, as the speech takes folders.
+std::vector<std::string> installedDataFolders()
+{
+    std::vector<std::string> folders;
+    for (const QString& folder : dataFolders())
+        folders.push_back(folder.toStdString());
+    return folders;
+}
+
 } // namespace
 
 MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
@@ -109,7 +120,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
             kSpringBackSettleMs);
     });
     pointerButtonHeld_ = [this] { return x11PointerButtonHeld(this); };
-    speech_.setDataDirs(installedDataDirs());
+    speech_.setDataDirs(installedDataFolders());
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&windowFactory);
         return true;

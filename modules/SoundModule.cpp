@@ -1,10 +1,10 @@
 #include "modules/SoundModule.h"
 #include "modules/ModuleEntry.h"
+#include "paths/Locations.h"
 
+#include <QFile>
 #include <cstdio>
 #include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 
 namespace horavox {
 
@@ -46,13 +46,10 @@ std::optional<int> SoundModule::runVoiceTool(int argc, char** argv) const
 
 std::string SoundModule::pathOf(const std::string& moduleFile)
 {
-    char exe[PATH_MAX];
-    const ssize_t size = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (size <= 0)
+    const QString folder = moduleFolder();
+    if (folder.isEmpty())
         return {};
-    std::string dir(exe, static_cast<size_t>(size));
-    dir.erase(dir.rfind('/'));
-    return dir + "/" HORAVOX_MODULE_DIR_FROM_BIN "/" + moduleFile;
+    return QFile::encodeName(folder).toStdString() + "/" + moduleFile;
 }
 
 ModuleAudioOutput::ModuleAudioOutput(std::string modulePath) : modulePath_(std::move(modulePath)) {}

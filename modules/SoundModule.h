@@ -30,8 +30,7 @@ public:
     // the exit status; nothing when the module is not loaded or has no tools.
     std::optional<int> runVoiceTool(int argc, char** argv) const;
 
-    // lib/horavox/horavox-sound.so next to the running program's bin folder,
-    // found from the program's own path, never from the environment.
+    // The modules in the program's module folder (paths/Locations.h).
     static std::string defaultPath() { return pathOf("horavox-sound.so"); }
     static std::string voiceToolsPath() { return pathOf("horavox-voice.so"); }
     static std::string pathOf(const std::string& moduleFile);

@@ -1,5 +1,6 @@
 #include "startup/CommandLine.h"
 
+#include "paths/Locations.h"
 #include "speech/SoundNames.h"
 
 #include <QDir>
@@ -191,12 +192,8 @@ CommandLineContext systemCommandLineContext()
 {
     CommandLineContext c;
     c.version = QStringLiteral(HORAVOX_VERSION);
-    c.executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The XDG rule: a relative value is to be ignored.
-    if (config.isEmpty() || QDir::isRelativePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    c.autostartDir = config + QStringLiteral("/autostart");
+    c.executable = programFile();
+    c.autostartDir = configPath(QStringLiteral("autostart"));
     c.desktop = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return c;
 }
