@@ -1,4 +1,5 @@
 #pragma once
+#include "modules/ModuleEntry.h"
 #include "speech/AudioOutput.h"
 
 #include <memory>
@@ -15,16 +16,15 @@ namespace horavox {
 // (libpulse cannot be unloaded once loaded, so a module then stays.)
 class SoundModule {
 public:
-    // Loads the module from `path`; error() says why when that failed.
+    // Loads the module from `path`; error() says why when that failed. The
+    // module stays loaded to the program's end, also after this object.
     explicit SoundModule(const std::string& path = defaultPath());
-    ~SoundModule();
     SoundModule(const SoundModule&) = delete;
     SoundModule& operator=(const SoundModule&) = delete;
 
     // Why it could not be loaded, for people.
     const std::string& error() const { return error_; }
-    // The sound output the module makes; nothing when it is not loaded. The
-    // output must be gone before the module is.
+    // The sound output the module makes; nothing when it is not loaded.
     std::unique_ptr<AudioOutput> newOutput() const;
     // Runs `--check-voice` or `--record-voice` as the arguments ask and gives
     // the exit status; nothing when the module is not loaded or has no tools.
@@ -36,7 +36,8 @@ public:
     static std::string pathOf(const std::string& moduleFile);
 
 private:
-    void* handle_ = nullptr;
+    NewAudioOutputFunction newOutput_ = nullptr;
+    VoiceToolFunction voiceTool_ = nullptr;
     std::string error_;
 };
 
