@@ -13,9 +13,9 @@
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 #include "desktop/DesktopIntegration.h"
+#include "paths/Locations.h"
 #include "schedule/Schedule.h"
 #include "settings/SettingsStore.h"
-#include "speech/DefaultVoice.h"
 #include "widgets/Pictures.h"
 #include "widgets/ShadowLabel.h"
 
@@ -28,7 +28,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace horavox {
 
@@ -46,7 +48,10 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .doNotDisturb = [this] { return desktop_ && desktop_->keepsQuiet(); }})
 {
     monotonic_.start();
-    speech_.setDataDirs(installedDataDirs());
+    std::vector<std::string> dataDirs;
+    for (const QString& folder : dataFolders())
+        dataDirs.push_back(folder.toStdString());
+    speech_.setDataDirs(dataDirs);
     readAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));

@@ -1,58 +1,54 @@
 #include "modules/SoundModule.h"
-#include "modules/ModuleEntry.h"
+#include "paths/Locations.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 #include <cstdio>
-#include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 
 namespace horavox {
 
 SoundModule::SoundModule(const std::string& path)
 {
-    // RTLD_LOCAL: the module's copies of the clock's own code stay its own.
-    // RTLD_NODELETE: Qt may still hold the module's types and objects when
-    // the program ends; libpulse cannot be unloaded in any case.
-    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle_) {
-        const char* why = ::dlerror();
-        error_ = why ? why : "cannot load " + path;
+    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    // QLibrary would go on to try "lib" + the name, and report that file.
+    if (!QFileInfo::exists(file)) {
+        error_ = path + ": no such file";
+        return;
     }
-}
-
-SoundModule::~SoundModule()
-{
-    if (handle_)
-        ::dlclose(handle_);
+    QLibrary library(file);
+    // Unresolved symbols fail the load, not a later call. QLibrary loads
+    // without exporting the symbols (RTLD_LOCAL): the module's copies of the
+    // clock's own code stay its own. Never unloaded: Qt may still hold the
+    // module's types and objects when the program ends, and libpulse cannot
+    // be unloaded in any case.
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+        error_ = library.errorString().toStdString();
+        return;
+    }
+    newOutput_ = reinterpret_cast<NewAudioOutputFunction>(library.resolve(kNewAudioOutputSymbol));
+    voiceTool_ = reinterpret_cast<VoiceToolFunction>(library.resolve(kVoiceToolSymbol));
 }
 
 std::unique_ptr<AudioOutput> SoundModule::newOutput() const
 {
-    if (!handle_)
-        return nullptr;
-    auto* make = reinterpret_cast<NewAudioOutputFunction>(::dlsym(handle_, kNewAudioOutputSymbol));
-    return make ? std::unique_ptr<AudioOutput>(make()) : nullptr;
+    return newOutput_ ? std::unique_ptr<AudioOutput>(newOutput_()) : nullptr;
 }
 
 std::optional<int> SoundModule::runVoiceTool(int argc, char** argv) const
 {
-    if (!handle_)
+    if (!voiceTool_)
         return std::nullopt;
-    auto* run = reinterpret_cast<VoiceToolFunction>(::dlsym(handle_, kVoiceToolSymbol));
-    if (!run)
-        return std::nullopt;
-    return run(argc, argv);
+    return voiceTool_(argc, argv);
 }
 
 std::string SoundModule::pathOf(const std::string& moduleFile)
 {
-    char exe[PATH_MAX];
-    const ssize_t size = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (size <= 0)
+    const QString folder = moduleFolder();
+    if (folder.isEmpty())
         return {};
-    std::string dir(exe, static_cast<size_t>(size));
-    dir.erase(dir.rfind('/'));
-    return dir + "/" HORAVOX_MODULE_DIR_FROM_BIN "/" + moduleFile;
+    return QFile::encodeName(folder).toStdString() + "/" + moduleFile;
 }
 
 ModuleAudioOutput::ModuleAudioOutput(std::string modulePath) : modulePath_(std::move(modulePath)) {}

@@ -1,4 +1,5 @@
 #pragma once
+#include "modules/ModuleEntry.h"
 #include "speech/AudioOutput.h"
 
 #include <atomic>
@@ -16,29 +17,28 @@ namespace horavox {
 // (libpulse cannot be unloaded once loaded, so a module then stays.)
 class SoundModule {
 public:
-    // Loads the module from `path`; error() says why when that failed.
+    // Loads the module from `path`; error() says why when that failed. The
+    // module stays loaded to the program's end, also after this object.
     explicit SoundModule(const std::string& path = defaultPath());
-    ~SoundModule();
     SoundModule(const SoundModule&) = delete;
     SoundModule& operator=(const SoundModule&) = delete;
 
     // Why it could not be loaded, for people.
     const std::string& error() const { return error_; }
-    // The sound output the module makes; nothing when it is not loaded. The
-    // output must be gone before the module is.
+    // The sound output the module makes; nothing when it is not loaded.
     std::unique_ptr<AudioOutput> newOutput() const;
     // Runs `--check-voice` or `--record-voice` as the arguments ask and gives
     // the exit status; nothing when the module is not loaded or has no tools.
     std::optional<int> runVoiceTool(int argc, char** argv) const;
 
-    // lib/horavox/horavox-sound.so next to the running program's bin folder,
-    // found from the program's own path, never from the environment.
+    // The modules in the program's module folder (paths/Locations.h).
     static std::string defaultPath() { return pathOf("horavox-sound.so"); }
     static std::string voiceToolsPath() { return pathOf("horavox-voice.so"); }
     static std::string pathOf(const std::string& moduleFile);
 
 private:
-    void* handle_ = nullptr;
+    NewAudioOutputFunction newOutput_ = nullptr;
+    VoiceToolFunction voiceTool_ = nullptr;
     std::string error_;
 };
 

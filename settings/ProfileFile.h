@@ -62,18 +62,9 @@ public:
     // The whole content as it would be saved.
     std::string bytes() const;
 
-    // Writes the content atomically: a temporary file in the target's folder,
-    // flushed to disk, then renamed over the target (a symbolic link's target is
-    // replaced, the link kept; the old file's owner where allowed, permission
-    // bits and extended attributes, ACLs among them, are kept). If that fails,
-    // the old file is left untouched, and a reason goes to *error.
-    // Where that way cannot work or would lose something, the content is
-    // written over the file in place instead: when the file has other hard
-    // links, when no new file can be made in the folder, when the owner or an
-    // extended attribute cannot be given to the new file, or when the rename
-    // is refused (a file mounted on its own). Space is reserved first, so that
-    // only a crash half way can damage the file there.
-    // A file without any write permission bit counts as read-only even for root.
+    // Writes the content as replaceFile() does (settings/FileReplacement.h):
+    // atomically where it can, the old file untouched on failure. Refuses
+    // content that is not readable().
     bool save(const std::string& path, std::string* error = nullptr) const;
 
 private:

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace horavox {
 
@@ -68,45 +67,6 @@ QuietSettings loadQuietSettings(const QString& filePath)
     ProfileFile file;
     file.load(QFile::encodeName(filePath).toStdString());
     return readQuietSettings(file);
-}
-
-QuietOption parseQuietOption(const QStringList& arguments)
-{
-    static const QRegularExpression span(QStringLiteral("^(\\d{1,2}:\\d{2})-(\\d{1,2}:\\d{2})$"));
-    QuietOption option;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        QString value;
-        if (a == QLatin1String("--quiet")) {
-            if (i + 1 == arguments.size()) {
-                option = {QuietOption::Kind::Invalid, {}, QStringLiteral("--quiet needs HH:MM-HH:MM or off")};
-                continue;
-            }
-            value = arguments[++i];
-        } else if (a.startsWith(QLatin1String("--quiet="))) {
-            value = a.mid(8);
-        } else {
-            continue;
-        }
-        if (value.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0) {
-            option = {QuietOption::Kind::Request, {true, {}, {}}, {}};
-            continue;
-        }
-        const QRegularExpressionMatch m = span.match(value);
-        const QTime from = m.hasMatch() ? decodeClockTime(m.captured(1).toStdString()) : QTime();
-        const QTime to = m.hasMatch() ? decodeClockTime(m.captured(2).toStdString()) : QTime();
-        if (!from.isValid() || !to.isValid())
-            option = {QuietOption::Kind::Invalid,
-                      {},
-                      QStringLiteral("--quiet takes HH:MM-HH:MM (24-hour) or off, not \"%1\"").arg(value)};
-        else if (from == to)
-            option = {QuietOption::Kind::Invalid,
-                      {},
-                      QStringLiteral("--quiet %1: both ends are the same; use --quiet off").arg(value)};
-        else
-            option = {QuietOption::Kind::Request, {false, from, to}, {}};
-    }
-    return option;
 }
 
 bool applyQuietRequest(ProfileFile& file, const QuietRequest& request)

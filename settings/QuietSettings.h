@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <QTime>
 #include <string>
 #include <string_view>
@@ -47,21 +46,6 @@ struct QuietRequest {
 
     friend bool operator==(const QuietRequest&, const QuietRequest&) = default;
 };
-
-struct QuietOption {
-    enum class Kind {
-        Absent,  // no --quiet among the arguments
-        Request, // a well-formed --quiet
-        Invalid  // --quiet with a value it cannot take; error says why
-    };
-    Kind kind = Kind::Absent;
-    QuietRequest request;
-    QString error;
-};
-
-// Looks for "--quiet VALUE" or "--quiet=VALUE" among the arguments (without
-// the program's name); the last one counts. Other arguments are left alone.
-QuietOption parseQuietOption(const QStringList& arguments);
 
 // Puts the request into the file's content; false when nothing changed.
 // "off" empties QuietFrom and QuietTo where they exist and adds nothing, so a

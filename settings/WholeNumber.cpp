@@ -55,12 +55,4 @@ std::optional<int32_t> parseWholeNumber(std::string_view text)
     return static_cast<int32_t>(value);
 }
 
-std::optional<int16_t> parseVoiceNumber(std::string_view caption)
-{
-    const auto value = parseWholeNumber(caption);
-    if (!value)
-        return std::nullopt;
-    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(*value) & 0xFFFFu));
-}
-
 } // namespace horavox

@@ -1,9 +1,5 @@
 #include "speech/DefaultVoice.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <array>
 
@@ -27,23 +23,6 @@ std::string voiceFolder(const std::string& folder, const std::vector<std::string
             return candidate;
     }
     return folder;
-}
-
-std::vector<std::string> installedDataDirs()
-{
-    std::vector<std::string> dirs;
-    auto add = [&dirs](const QString& dir) {
-        if (dir.isEmpty())
-            return;
-        std::string path = QDir::cleanPath(dir).toStdString();
-        if (std::find(dirs.begin(), dirs.end(), path) == dirs.end())
-            dirs.push_back(std::move(path));
-    };
-    if (QCoreApplication::instance())
-        add(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        add(dir);
-    return dirs;
 }
 
 } // namespace horavox

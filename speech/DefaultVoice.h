@@ -17,9 +17,4 @@ bool isDefaultFolderName(const std::string& folder);
 std::string voiceFolder(const std::string& folder, const std::vector<std::string>& dataDirs,
                         const FileProbe& probe = systemFileProbe());
 
-// The folders an installed default voice is looked for in, nearest first:
-// the share folder beside the program's own bin folder (an installation in
-// any prefix, or a build tree), then the XDG data folders.
-std::vector<std::string> installedDataDirs();
-
 } // namespace horavox

@@ -1,6 +1,5 @@
 #include "speech/VoiceModel.h"
-
-#include "settings/WholeNumber.h"
+#include "speech/VoiceNumber.h"
 
 #include <stdexcept>
 

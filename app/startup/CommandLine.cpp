@@ -1,10 +1,12 @@
 #include "startup/CommandLine.h"
 
+#include "paths/Locations.h"
 #include "speech/SoundNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
@@ -147,16 +149,51 @@ QString desktopExecValue(const QString& program)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QuietOption parseQuietOption(const QStringList& arguments)
+{
+    static const QRegularExpression span(QStringLiteral("^(\\d{1,2}:\\d{2})-(\\d{1,2}:\\d{2})$"));
+    QuietOption option;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        QString value;
+        if (a == QLatin1String("--quiet")) {
+            if (i + 1 == arguments.size()) {
+                option = {QuietOption::Kind::Invalid, {}, QStringLiteral("--quiet needs HH:MM-HH:MM or off")};
+                continue;
+            }
+            value = arguments[++i];
+        } else if (a.startsWith(QLatin1String("--quiet="))) {
+            value = a.mid(8);
+        } else {
+            continue;
+        }
+        if (value.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0) {
+            option = {QuietOption::Kind::Request, {true, {}, {}}, {}};
+            continue;
+        }
+        const QRegularExpressionMatch m = span.match(value);
+        const QTime from = m.hasMatch() ? decodeClockTime(m.captured(1).toStdString()) : QTime();
+        const QTime to = m.hasMatch() ? decodeClockTime(m.captured(2).toStdString()) : QTime();
+        if (!from.isValid() || !to.isValid())
+            option = {QuietOption::Kind::Invalid,
+                      {},
+                      QStringLiteral("--quiet takes HH:MM-HH:MM (24-hour) or off, not \"%1\"").arg(value)};
+        else if (from == to)
+            option = {QuietOption::Kind::Invalid,
+                      {},
+                      QStringLiteral("--quiet %1: both ends are the same; use --quiet off").arg(value)};
+        else
+            option = {QuietOption::Kind::Request, {false, from, to}, {}};
+    }
+    return option;
+}
+
 CommandLineContext systemCommandLineContext()
 {
     CommandLineContext c;
     c.version = QStringLiteral(HORAVOX_VERSION);
-    c.executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The XDG rule: a relative value is to be ignored.
-    if (config.isEmpty() || QDir::isRelativePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    c.autostartDir = config + QStringLiteral("/autostart");
+    c.executable = programFile();
+    c.autostartDir = configPath(QStringLiteral("autostart"));
     c.desktop = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return c;
 }
@@ -322,8 +359,6 @@ CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& 
     // display there is no window to ask in.
     if (command.action == Action::CheckVoice && !command.folder && (command.json || !c.desktop))
         return checkVoiceUsage(c, err);
-    if (command.action == Action::RecordVoice && !c.desktop)
-        return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
     if (command.action == Action::RecordVoice && !c.desktop)
         return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
     return command;

@@ -45,6 +45,21 @@ struct CommandLine {
     std::vector<std::string> only; // RecordVoice: just these sound names, in this order
 };
 
+struct QuietOption {
+    enum class Kind {
+        Absent,  // no --quiet among the arguments
+        Request, // a well-formed --quiet
+        Invalid  // --quiet with a value it cannot take; error says why
+    };
+    Kind kind = Kind::Absent;
+    QuietRequest request;
+    QString error;
+};
+
+// Looks for "--quiet VALUE" or "--quiet=VALUE" among the arguments (without
+// the program's name); the last one counts. Other arguments are left alone.
+QuietOption parseQuietOption(const QStringList& arguments);
+
 // Reads the arguments (argv without argv[0]) once, in the GNU manner. A usage
 // error is written to `err` and gives Exit with status 2. Qt's own options
 // (-platform, -display, -session ...) are passed over and left to Qt.

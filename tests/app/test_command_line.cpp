@@ -1,6 +1,6 @@
 // The command line: GNU help and version, usage errors, the autostart entry
 // written and removed, and what the one parse hands main() for the options
-// that need more than the command line.
+// that need more than the command line, "--quiet" among them.
 #include "startup/CommandLine.h"
 
 #include <QFile>
@@ -247,6 +247,53 @@ private slots:
         const CommandLine command = parseCommandLine(args, context(), err);
         QCOMPARE(int(command.action), int(CommandLine::Action::Quiet));
         QCOMPARE(command.quiet, (QuietRequest{off, from, to}));
+    }
+
+    // "--quiet" among any arguments: what it asks for, or that it is wrong.
+    void quietOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("off");
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        const int absent = int(QuietOption::Kind::Absent);
+        const int request = int(QuietOption::Kind::Request);
+        const int invalid = int(QuietOption::Kind::Invalid);
+        const QTime none;
+        QTest::newRow("no arguments") << QStringList{} << absent << false << none << none;
+        QTest::newRow("other arguments") << QStringList{"--autostart", "--quietly"} << absent << false << none << none;
+        QTest::newRow("span") << QStringList{"--quiet", "22:00-07:00"} << request << false << QTime(22, 0)
+                              << QTime(7, 0);
+        QTest::newRow("span after =") << QStringList{"--quiet=7:30-8:05"} << request << false << QTime(7, 30)
+                                      << QTime(8, 5);
+        QTest::newRow("off") << QStringList{"--quiet", "off"} << request << true << none << none;
+        QTest::newRow("off in capitals") << QStringList{"--quiet=OFF"} << request << true << none << none;
+        QTest::newRow("among others") << QStringList{"--autostart", "--quiet", "off", "--help"} << request << true
+                                      << none << none;
+        QTest::newRow("the last counts") << QStringList{"--quiet", "22:00-07:00", "--quiet", "off"} << request << true
+                                         << none << none;
+        QTest::newRow("no value") << QStringList{"--quiet"} << invalid << false << none << none;
+        QTest::newRow("empty value") << QStringList{"--quiet="} << invalid << false << none << none;
+        QTest::newRow("one time") << QStringList{"--quiet", "22:00"} << invalid << false << none << none;
+        QTest::newRow("hour past the day") << QStringList{"--quiet", "24:00-07:00"} << invalid << false << none << none;
+        QTest::newRow("blanks") << QStringList{"--quiet", "22:00 - 07:00"} << invalid << false << none << none;
+        QTest::newRow("trailing text") << QStringList{"--quiet", "22:00-07:00x"} << invalid << false << none << none;
+        QTest::newRow("equal ends") << QStringList{"--quiet", "22:00-22:00"} << invalid << false << none << none;
+        QTest::newRow("other word") << QStringList{"--quiet", "on"} << invalid << false << none << none;
+    }
+
+    void quietOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, kind);
+        QFETCH(bool, off);
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        const QuietOption option = parseQuietOption(arguments);
+        QCOMPARE(int(option.kind), kind);
+        QCOMPARE(option.request, (QuietRequest{off, from, to}));
+        QVERIFY2(option.error.isEmpty() == (kind != int(QuietOption::Kind::Invalid)), qPrintable(option.error));
     }
 
     void outcome()

@@ -69,54 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ThreeDigitHour", "[Horavox]\r\nQuietFrom=022:00\r\nQuietTo=07:00\r\n", {}, QTime(7, 0), true, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// --- the command-line option ---
-
-struct OptionCase {
-    const char* name;
-    QStringList arguments;
-    QuietOption::Kind kind;
-    QuietRequest request;
-};
-
-void PrintTo(const OptionCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class QuietOptionParsing : public testing::TestWithParam<OptionCase> {};
-
-TEST_P(QuietOptionParsing, Recognises)
-{
-    const OptionCase& c = GetParam();
-    const QuietOption option = parseQuietOption(c.arguments);
-    EXPECT_EQ(option.kind, c.kind);
-    EXPECT_EQ(option.request, c.request);
-    EXPECT_EQ(option.error.isEmpty(), c.kind != QuietOption::Kind::Invalid) << option.error.toStdString();
-}
-
-using K = QuietOption::Kind;
-const QStringList kNone{};
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, QuietOptionParsing,
-    testing::Values(
-        OptionCase{"NoArguments", kNone, K::Absent, {}},
-        OptionCase{"OtherArguments", {"--autostart", "--quietly"}, K::Absent, {}},
-        OptionCase{"Span", {"--quiet", "22:00-07:00"}, K::Request, {false, QTime(22, 0), QTime(7, 0)}},
-        OptionCase{"SpanAfterEquals", {"--quiet=7:30-8:05"}, K::Request, {false, QTime(7, 30), QTime(8, 5)}},
-        OptionCase{"Off", {"--quiet", "off"}, K::Request, {true, {}, {}}},
-        OptionCase{"OffInCapitals", {"--quiet=OFF"}, K::Request, {true, {}, {}}},
-        OptionCase{"AmongOthers", {"--autostart", "--quiet", "off", "--help"}, K::Request, {true, {}, {}}},
-        OptionCase{"TheLastCounts", {"--quiet", "22:00-07:00", "--quiet", "off"}, K::Request, {true, {}, {}}},
-        OptionCase{"NoValue", {"--quiet"}, K::Invalid, {}}, OptionCase{"EmptyValue", {"--quiet="}, K::Invalid, {}},
-        OptionCase{"OneTime", {"--quiet", "22:00"}, K::Invalid, {}},
-        OptionCase{"HourPastTheDay", {"--quiet", "24:00-07:00"}, K::Invalid, {}},
-        OptionCase{"Blanks", {"--quiet", "22:00 - 07:00"}, K::Invalid, {}},
-        OptionCase{"TrailingText", {"--quiet", "22:00-07:00x"}, K::Invalid, {}},
-        OptionCase{"EqualEnds", {"--quiet", "22:00-22:00"}, K::Invalid, {}},
-        OptionCase{"OtherWord", {"--quiet", "on"}, K::Invalid, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
-
 // --- the option's change to the file ---
 
 struct ApplyCase {

@@ -1,13 +1,12 @@
 #include "FakeHost.h"
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
 
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace horavox;
@@ -704,14 +703,11 @@ TEST_F(WriteFailure, FailedWriteLeavesTheOldFileByteForByte)
     store.restoreSettings();
     host.setCaption(Caption::Folder3, std::string(3000, 'z'));
 
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    expectWriteError(false);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.set());
+        expectWriteError(false);
+    }
 
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(entryCount(dir.path()), 1u);

@@ -1,4 +1,5 @@
 #include "settings/WholeNumber.h"
+#include "speech/VoiceNumber.h"
 
 #include <gtest/gtest.h>
 
