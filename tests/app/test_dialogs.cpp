@@ -154,14 +154,8 @@ QColor namedColor(const QString& name)
 class TestDialogs : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    std::unique_ptr<RecordingOutput> out;
+    std::unique_ptr<FakeOutput> out;
     AboutBox* about = nullptr;
-
-    void activate()
-    {
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
 
     // The font dialog, opened through the menu item, with `action` run on it.
     bool runFontDialog(const std::function<void(FontDialog*)>& action)
@@ -169,10 +163,10 @@ class TestDialogs : public QObject, public FirstRunWindow {
         ModalDriver driver([&](QWidget* m) {
             auto* d = qobject_cast<FontDialog*>(m);
             QVERIFY(d);
-            QCOMPARE(d, satFont());
+            QCOMPARE(d, fontDialog());
             action(d);
         });
-        fontSata()->trigger();
+        fontAction()->trigger();
         return driver.seen();
     }
 
@@ -187,16 +181,16 @@ class TestDialogs : public QObject, public FirstRunWindow {
 private slots:
     void init()
     {
-        out = std::make_unique<RecordingOutput>();
+        out = std::make_unique<FakeOutput>();
         startWindow(*out);
         about = &window_->aboutBox();
-        activate();
+        QVERIFY(activate(window_.get()));
     }
 
     void cleanup()
     {
         if (window_)
-            desni()->hide();
+            contextMenu()->hide();
         stopWindow();
         out.reset();
         about = nullptr;
@@ -264,18 +258,18 @@ private slots:
         QFETCH(double, expSampleWidth);
         QFETCH(int, expHeight);
 
-        analogni()->trigger(); // digital face, "&Font" enabled
-        QCOMPARE(sat()->showMode(), ShowMode::scDigital);
+        analogueAction()->trigger(); // digital face, "&Font" enabled
+        QCOMPARE(clock()->showMode(), ShowMode::scDigital);
         // Large enough that a 24-point choice and the fitted height differ.
         window_->setOuterSize(400, 300);
         QTRY_COMPARE(window_->outerSize(), QSize(400, 300));
-        QCOMPARE(sat()->size(), QSize(375, 225));
+        QCOMPARE(clock()->size(), QSize(375, 225));
         // A font surely installed, unlike the design's, so the fit is known.
-        sat()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
-        QCOMPARE(sat()->font().pixelSize(), 72);
+        clock()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+        QCOMPARE(clock()->font().pixelSize(), 72);
 
-        const QFont before = sat()->font();
-        const QColor colorBefore = sat()->fontColor();
+        const QFont before = clock()->font();
+        const QColor colorBefore = clock()->fontColor();
         QVERIFY(!before.bold());
 
         const bool opened = runFontDialog([&](FontDialog* d) {
@@ -286,8 +280,8 @@ private slots:
                 d->applyButton->click();
                 QVERIFY(d->isVisible());
                 // Nothing reaches the clock while the dialog stays open.
-                QCOMPARE(sat()->font(), before);
-                QCOMPARE(sat()->fontColor(), colorBefore);
+                QCOMPARE(clock()->font(), before);
+                QCOMPARE(clock()->fontColor(), colorBefore);
             }
             if (!familyAfterApply.isEmpty())
                 pick(d, {familyAfterApply, bold, QString(), 0});
@@ -303,7 +297,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const QFont after = sat()->font();
+        const QFont after = clock()->font();
         if (expFamily.isEmpty()) {
             QCOMPARE(after, before);
         } else {
@@ -311,7 +305,7 @@ private slots:
             QCOMPARE(QFontInfo(after).family(), expFamily);
             QCOMPARE(after.bold(), expBold);
         }
-        QCOMPARE(sat()->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
+        QCOMPARE(clock()->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
         // Whatever size was picked, the clock fits the height to itself.
         QCOMPARE(sampleWidth(after), expSampleWidth);
         QCOMPARE(after.pixelSize(), expHeight);
@@ -319,7 +313,7 @@ private slots:
 
     void sizeListTenToTwentyFourNonePreselected()
     {
-        analogni()->trigger();
+        analogueAction()->trigger();
         QStringList expected;
         for (int pt = 10; pt <= 24; ++pt)
             expected << QString::number(pt);
@@ -355,7 +349,7 @@ private slots:
         }
         if (symbolFamilies.isEmpty())
             QSKIP("no symbol font installed");
-        analogni()->trigger(); // the font item works on the digital face
+        analogueAction()->trigger(); // the font item works on the digital face
         for (int opening = 1; opening <= 2; ++opening) {
             QVERIFY(runFontDialog([&](FontDialog* d) {
                 QStringList offered;
@@ -385,18 +379,18 @@ private slots:
     {
         QFETCH(bool, bold);
         QFETCH(QString, color);
-        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
-        if (QFontInfo(sat()->font()).family() == QStringLiteral("Comic Sans MS"))
+        QCOMPARE(clock()->font().family(), QStringLiteral("Comic Sans MS"));
+        if (QFontInfo(clock()->font()).family() == QStringLiteral("Comic Sans MS"))
             QSKIP("Comic Sans MS is installed here");
-        analogni()->trigger();
+        analogueAction()->trigger();
         QVERIFY(runFontDialog([&](FontDialog* d) {
             pick(d, {QString(), bold, color, 0});
             dialogButton(d, QDialogButtonBox::Ok)->click();
         }));
-        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(sat()->font().bold(), bold);
+        QCOMPARE(clock()->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(clock()->font().bold(), bold);
         if (!color.isEmpty())
-            QCOMPARE(sat()->fontColor(), namedColor(color));
+            QCOMPARE(clock()->fontColor(), namedColor(color));
     }
 
     void ctrlF_data()
@@ -419,21 +413,21 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(bool, delivered);
         for (int i = 0; i < analogueClicks; ++i)
-            analogni()->trigger();
+            analogueAction()->trigger();
         const bool analogue = analogueClicks % 2 == 0;
-        QCOMPARE(sat()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
-        QCOMPARE(fontSata()->isEnabled(), analogueClicks < 2);
-        const QFont fontBefore = sat()->font();
+        QCOMPARE(clock()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
+        QCOMPARE(fontAction()->isEnabled(), analogueClicks < 2);
+        const QFont fontBefore = clock()->font();
 
         KeySpy spy(window_.get(), key);
         ModalDriver driver;
         QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(driver.seen(), opens);
         if (opens)
-            QCOMPARE(driver.modal(), static_cast<QWidget*>(satFont()));
+            QCOMPARE(driver.modal(), static_cast<QWidget*>(fontDialog()));
         QCOMPARE(spy.count > 0, delivered);
-        QCOMPARE(sat()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
-        QCOMPARE(sat()->font(), fontBefore);
+        QCOMPARE(clock()->showMode(), analogue ? ShowMode::scAnalog : ShowMode::scDigital);
+        QCOMPARE(clock()->font(), fontBefore);
     }
 
     // ---- context menu ----
@@ -466,7 +460,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         QFETCH(bool, checkable);
-        const auto actions = desni()->actions();
+        const auto actions = contextMenu()->actions();
         QCOMPARE(actions.size(), 4);
         QAction* a = actions.at(index);
         QCOMPARE(a->objectName(), name);
@@ -500,9 +494,9 @@ private slots:
         a->setChecked(checked);
         QCOMPARE(a->isChecked(), checked);
         // AnalogniClick would switch the face and "&Font"; AutoClick would invert the mark again.
-        QCOMPARE(sat()->showMode(), ShowMode::scAnalog);
-        QVERIFY(fontSata()->isEnabled());
-        QCOMPARE(analogni()->isChecked(), name == "Analogni" ? checked : true);
+        QCOMPARE(clock()->showMode(), ShowMode::scAnalog);
+        QVERIFY(fontAction()->isEnabled());
+        QCOMPARE(analogueAction()->isChecked(), name == "Analogni" ? checked : true);
         QCOMPARE(autoAction()->isChecked(), name == "Auto" ? checked : true);
         QCOMPARE(window_->voices().state().automatic, autoAction()->isChecked());
     }
@@ -541,14 +535,14 @@ private slots:
             QVERIFY(widget);
             local = widget->rect().center();
         }
-        QVERIFY(!desni()->isVisible());
+        QVERIFY(!contextMenu()->isVisible());
         const QPoint global = widget->mapToGlobal(local);
         // Through the window, as the platform delivers the click; the release
         // must leave the menu open.
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, widget->mapTo(window_.get(), local));
-        QTRY_VERIFY(desni()->isVisible());
-        QCOMPARE(desni()->pos(), global);
-        desni()->hide();
+        QTRY_VERIFY(contextMenu()->isVisible());
+        QCOMPARE(contextMenu()->pos(), global);
+        contextMenu()->hide();
     }
 
     // ---- about window ----
@@ -654,8 +648,8 @@ private slots:
 
     void f1IsModalAndBlocksMainWindow()
     {
-        cb(1)->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
-        const QPoint speakAt = dugme()->geometry().center();
+        voiceBox(1)->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
+        const QPoint speakAt = speakButton()->geometry().center();
         // Outside the about window both inputs work.
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, speakAt);
         QTRY_COMPARE(int(window_->voices().current()), 1);
@@ -740,7 +734,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        activate();
+        QVERIFY(activate(window_.get()));
         ModalDriver driver([&](QWidget*) {
             QCOMPARE(about->pos(), leftAt);
             QCOMPARE(list->currentRow(), 44);

@@ -1,7 +1,7 @@
 #include "LineDiffCheck.h"
-#include "TempFolder.h"
 #include "WithoutCapability.h"
 #include "settings/ProfileFile.h"
+#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <csignal>

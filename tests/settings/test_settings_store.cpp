@@ -1,7 +1,7 @@
 #include "FakeHost.h"
-#include "TempFolder.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <functional>
