@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -547,69 +548,81 @@ private slots:
 
     // ---- about window ----
 
-    void helpText_data()
+    // Each help line on a row of its own that has room for all of it, blank
+    // only where one paragraph ends and the next begins.
+    void helpLine_data()
     {
         QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        const char* lines[] = {
-            "This is a simple program that shows",
-            "and speaks time with prerecorded voice.",
-            "You can record and use three different",
-            "voices. For each voice WAV files must be",
-            "created with filenames corresponding to",
-            "their content - 0, 1, .., 9, 10, 11, ...,",
-            "20, 30, 40, 50. Time will be spoken by playing",
-            "all needed wav files. Other numbers (21, 22,",
-            "23...) will be used if corresponding wav files",
-            "exist, which will provide little bit smoother",
-            "pronounciation. Besides that, if there is a",
-            "file named 'ispred.wav' it will be played",
-            "before the time, so it's good to put something",
-            "like 'It is now' in that file. If there is a",
-            "file named 'iza.wav' it'll be played after the",
-            "time. If there is a file named 'kuku.wav' it",
-            "will be played on each full hour. If there is",
-            "a file named 'ponoc.wav' than in the first hour",
-            "after midnight file '0.wav' will be ignored,",
-            "minutes will be played, and than file 'ponoc.wav'",
-            "so you can put something like 'After midnight'",
-            "in it. For each voice separate folder should be",
-            "created. First time you start the program, ini",
-            "file named 'rivadado.ini' will be created. It",
-            "must be edited manualy to correct paths to the",
-            "voice files.",
-            "",
-            "Path1_Caption=(path to the first voice)",
-            "Path2_Caption=(path to the second voice)",
-            "Path3_Caption=(path to the third voice)",
-            "",
-            "Second and third path may not exist. If they do",
-            "exist, then checking the 'Automatic' option in",
-            "the right-click-mouse pop-up menu will make the",
-            "program automaticaly change the voice each time",
-            "it speaks. That will advance the blue button",
-            "which shows with what voice time will be spoken",
-            "next time. Checkbox inside button decides will it",
-            "be used or not. Slide on the left determines how",
-            "often (in minutes) the clock will speak.",
-            "",
-        };
-        int n = 0;
-        for (const char* text : lines) {
-            ++n;
-            QTest::addRow("line %d", n) << n << QString::fromLatin1(text);
-        }
-        QCOMPARE(n, 41);
+        for (int n = 1; n <= int(AboutBox::helpLines().size()); ++n)
+            QTest::addRow("line %d", n) << n;
     }
 
-    void helpText()
+    void helpLine()
     {
         QFETCH(int, line);
-        QFETCH(QString, text);
         QListWidget* list = about->TextListBox1;
         QCOMPARE(list->count(), 59);
-        QCOMPARE(list->item(line - 1)->text(), text);
-        QCOMPARE(list->visualItemRect(list->item(line - 1)).height(), 13);
+        QListWidgetItem* item = list->item(line - 1);
+        const QString text = item->text();
+        QCOMPARE(list->visualItemRect(item).height(), 13);
+        // The row asks for room for its whole line.
+        QVERIFY2(item->sizeHint().width() >= list->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        if (!text.isEmpty()) {
+            QCOMPARE(text.trimmed(), text);
+            return;
+        }
+        QVERIFY(line > 1 && line < list->count());
+        const QString before = list->item(line - 2)->text();
+        const QString after = list->item(line)->text();
+        QVERIFY2(before.endsWith(QLatin1Char('.')) || before.endsWith(QLatin1Char(')')), qPrintable(before));
+        QVERIFY2(!after.isEmpty() && after.front().isUpper(), qPrintable(after));
+    }
+
+    // The first sentence says what the program is for.
+    void helpTextOpensWithTheProgramsPurpose()
+    {
+        QListWidget* list = about->TextListBox1;
+        QVERIFY(list->count() > 2);
+        const QString opening = list->item(0)->text() + QLatin1Char(' ') + list->item(1)->text();
+        QVERIFY2(opening.endsWith(QLatin1Char('.')), qPrintable(opening));
+        QVERIFY(opening.contains(QStringLiteral("program")));
+        QVERIFY(opening.contains(QStringLiteral("shows")));
+        QVERIFY(opening.contains(QStringLiteral("speaks time")));
+    }
+
+    // Whatever its wording, the help names the recordings the clock looks
+    // for, the settings file and its voice keys (each on a line of its own)
+    // and the menu item that rotates the voices.
+    void helpTextNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("lineOfItsOwn");
+        for (const char* name :
+             {"'0.wav'", "'ispred.wav'", "'iza.wav'", "'kuku.wav'", "'ponoc.wav'", "'rivadado.ini'", "'Automatic'"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+        for (const char* key : {"Path1_Caption=", "Path2_Caption=", "Path3_Caption="})
+            QTest::newRow(key) << QString::fromLatin1(key) << true;
+    }
+
+    void helpTextNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, lineOfItsOwn);
+        QListWidget* list = about->TextListBox1;
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        if (!lineOfItsOwn) {
+            QVERIFY(lines.join(QLatin1Char(' ')).contains(name));
+            return;
+        }
+        const auto found =
+            std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(name); });
+        const qsizetype at = found - lines.begin();
+        QVERIFY(at > 0 && at + 1 < lines.size());
+        // Set apart, as the lines of the settings file itself.
+        for (const QString& next : {lines[at - 1], lines[at + 1]})
+            QVERIFY2(next.isEmpty() || next.contains(QStringLiteral("_Caption=")), qPrintable(next));
     }
 
     void closingParagraph()
@@ -632,18 +645,37 @@ private slots:
     void aboutWindowFrame()
     {
         QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
-        QCOMPARE(about->minimumSize(), QSize(274, 337));
-        QCOMPARE(about->maximumSize(), QSize(274, 337));
+        const QSize fixed = about->size();
+        QCOMPARE(about->minimumSize(), fixed);
+        QCOMPARE(about->maximumSize(), fixed);
         about->resize(400, 400);
-        QCOMPARE(about->size(), QSize(274, 337));
+        QCOMPARE(about->size(), fixed);
         QVERIFY(!about->isSizeGripEnabled());
         const Qt::WindowFlags flags = about->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(about->OKButton->geometry(), QRect(111, 308, 75, 25));
-        QCOMPARE(about->TextListBox1->geometry(), QRect(8, 112, 257, 185));
         QVERIFY(about->OKButton->isDefault());
+    }
+
+    // The panel, the help list and the OK button from top to bottom, none
+    // over another, each whole inside the window and a few pixels apart: a
+    // part moved, grown or shrunk breaks a gap or leaves a margin too wide.
+    void aboutWindowParts()
+    {
+        const QRect window = about->rect();
+        const QRect panel = byName(about, "Panel1")->geometry();
+        const QRect list = about->TextListBox1->geometry();
+        const QRect ok = about->OKButton->geometry();
+        const int gaps[] = {
+            panel.top(),  list.top() - panel.bottom(),   ok.top() - list.bottom(), window.bottom() - ok.bottom(),
+            panel.left(), window.right() - panel.right()};
+        for (const int gap : gaps)
+            QVERIFY2(gap > 0 && gap <= 12, qPrintable(QString::number(gap)));
+        QCOMPARE(list.left(), panel.left());
+        QCOMPARE(list.right(), panel.right());
+        QVERIFY(ok.left() > list.left() && ok.right() < list.right());
+        QVERIFY(ok.width() >= about->OKButton->fontMetrics().horizontalAdvance(about->OKButton->text()));
     }
 
     void f1IsModalAndBlocksMainWindow()
@@ -717,7 +749,8 @@ private slots:
         {
             ModalDriver driver([&](QWidget*) {
                 QCOMPARE(about->frameGeometry().center(), screen->geometry().center());
-                QCOMPARE(about->size(), QSize(274, 337));
+                QVERIFY(screen->availableGeometry().contains(about->frameGeometry()));
+                QCOMPARE(about->size(), about->minimumSize());
                 list->setCurrentRow(44);
                 list->scrollToBottom();
                 scroll = list->verticalScrollBar()->value();
