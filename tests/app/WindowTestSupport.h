@@ -6,6 +6,8 @@
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 #include "speech/AudioOutput.h"
+#include "support/FakeOutput.h"
+#include "support/Windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,29 +16,15 @@
 #include <QStatusBar>
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 namespace horavox {
 
-// Records what would be heard, by sound name.
-struct RecordingOutput : AudioOutput {
-    QStringList played;
-    // Runs inside each play(), on the thread that plays: while it runs, the
-    // window is in the middle of a sentence.
-    std::function<void()> duringPlay;
-    bool play(const std::string& path) override
-    {
-        played << QFileInfo(QString::fromStdString(path)).completeBaseName();
-        if (duringPlay)
-            duringPlay();
-        return true;
-    }
-};
+using test::activate;
+using test::FakeOutput;
 
 // A window's child by its object name, the name the settings file and the
 // accessibility tree know it by. A missing name ends the test run: every
@@ -55,23 +43,23 @@ public:
     virtual ~MainWindowControls() = default;
     virtual const QObject* window() const = 0;
 
-    ClockWidget* sat() const { return byName<ClockWidget>(window(), "Sat"); }
+    ClockWidget* clock() const { return byName<ClockWidget>(window(), "Sat"); }
     IntervalSlider* slider() const { return byName<IntervalSlider>(window(), "Int"); }
-    QPushButton* dugme() const { return byName<QPushButton>(window(), "Dugme"); }
+    QPushButton* speakButton() const { return byName<QPushButton>(window(), "Dugme"); }
     QStatusBar* status() const { return byName<QStatusBar>(window(), "Status"); }
-    VoiceButton* but(int i) const { return byName<VoiceButton>(window(), butName(i)); }
-    QCheckBox* cb(int i) const { return byName<QCheckBox>(window(), cbName(i)); }
+    VoiceButton* voiceButton(int i) const { return byName<VoiceButton>(window(), voiceButtonName(i)); }
+    QCheckBox* voiceBox(int i) const { return byName<QCheckBox>(window(), voiceBoxName(i)); }
     QLabel* next() const { return byName<QLabel>(window(), "Next"); }
-    QMenu* desni() const { return byName<QMenu>(window(), "Desni"); }
-    QAction* analogni() const { return byName<QAction>(window(), "Analogni"); }
+    QMenu* contextMenu() const { return byName<QMenu>(window(), "Desni"); }
+    QAction* analogAction() const { return byName<QAction>(window(), "Analogni"); }
     QAction* autoAction() const { return byName<QAction>(window(), "Auto"); }
-    QAction* fontSata() const { return byName<QAction>(window(), "FontSata"); }
-    FontDialog* satFont() const { return byName<FontDialog>(window(), "SatFont"); }
+    QAction* fontAction() const { return byName<QAction>(window(), "FontSata"); }
+    FontDialog* fontDialog() const { return byName<FontDialog>(window(), "SatFont"); }
 
 private:
     // Index 0..2 as the arrays of voice controls count them.
-    static const char* butName(int i) { return i == 0 ? "but1" : i == 1 ? "but2" : "but3"; }
-    static const char* cbName(int i) { return i == 0 ? "cb1" : i == 1 ? "cb2" : "cb3"; }
+    static const char* voiceButtonName(int i) { return i == 0 ? "but1" : i == 1 ? "but2" : "but3"; }
+    static const char* voiceBoxName(int i) { return i == 0 ? "cb1" : i == 1 ? "cb2" : "cb3"; }
 };
 
 // The fixed local time the window tests run at.

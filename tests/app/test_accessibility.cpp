@@ -62,7 +62,7 @@ QString states(QAccessibleInterface* i)
 class TestAccessibility : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    std::unique_ptr<RecordingOutput> out;
+    std::unique_ptr<FakeOutput> out;
 
     QObject* control(const QString& name) const
     {
@@ -71,17 +71,11 @@ class TestAccessibility : public QObject, public FirstRunWindow {
         return byName<QObject>(window_.get(), qPrintable(name));
     }
 
-    void activate()
-    {
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-
     // The voice at `n` made current through its box and its button.
     void makeCurrent(int n)
     {
-        cb(n - 1)->setChecked(true);
-        but(n - 1)->click();
+        voiceBox(n - 1)->setChecked(true);
+        voiceButton(n - 1)->click();
         QCOMPARE(int(window_->voices().current()), n);
     }
 
@@ -100,7 +94,7 @@ private slots:
 
     void init()
     {
-        out = std::make_unique<RecordingOutput>();
+        out = std::make_unique<FakeOutput>();
         startWindow(*out);
         seen.clear();
     }
@@ -159,30 +153,30 @@ private slots:
     void clockTimeOnDemand()
     {
         QDateTime now = kTestNow;
-        sat()->setWallClock([&now] { return now; });
-        QAccessibleInterface* clock = iface(sat());
-        QAccessibleTextInterface* text = clock->textInterface();
+        clock()->setWallClock([&now] { return now; });
+        QAccessibleInterface* clockIface = iface(clock());
+        QAccessibleTextInterface* text = clockIface->textInterface();
         QVERIFY(text);
         for (const auto& [time, shown] : {std::pair{QTime(9, 5, 7), "09:05:07"}, {QTime(23, 59, 59), "23:59:59"}}) {
             now.setTime(time);
-            sat()->tick();
-            QCOMPARE(clock->text(QAccessible::Value), QString::fromLatin1(shown));
+            clock()->tick();
+            QCOMPARE(clockIface->text(QAccessible::Value), QString::fromLatin1(shown));
             QCOMPARE(text->text(0, text->characterCount()), QString::fromLatin1(shown));
         }
         // Each character has a place on the face, where a review of the
         // window finds it.
-        const QRect face(sat()->mapToGlobal(QPoint(0, 0)), sat()->size());
+        const QRect face(clock()->mapToGlobal(QPoint(0, 0)), clock()->size());
         for (int offset = 0; offset < text->characterCount(); ++offset) {
             const QRect c = text->characterRect(offset);
             QVERIFY2(!c.isEmpty() && face.contains(c), qPrintable(QString::number(offset)));
         }
         // The analogue face reads the same.
-        QCOMPARE(sat()->showMode(), ShowMode::Analog);
+        QCOMPARE(clock()->showMode(), ShowMode::Analog);
         // Events are heard: the slider's change is.
         slider()->setValue(2);
         QVERIFY(!seen.isEmpty());
         for (const SeenEvent& e : seen)
-            QVERIFY2(e.object != sat(), "the clock sent an accessibility event");
+            QVERIFY2(e.object != clock(), "the clock sent an accessibility event");
     }
 
     // Keys on the focused slider: the value in minutes, its text, the event
@@ -207,7 +201,7 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(QString, valueText);
         QFETCH(QString, status);
-        activate();
+        QVERIFY(activate(window_.get()));
         QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(slider()));
         QAccessibleInterface* i = iface(slider());
         QAccessibleValueInterface* v = i->valueInterface();
@@ -273,16 +267,16 @@ private slots:
         QFETCH(bool, boxChecked);
         QFETCH(int, after);
         makeCurrent(before);
-        cb(voice - 1)->setChecked(boxChecked);
+        voiceBox(voice - 1)->setChecked(boxChecked);
         QCOMPARE(int(window_->voices().current()), before);
-        activate();
+        QVERIFY(activate(window_.get()));
         QTest::keyClick(window_->windowHandle(), Qt::Key(Qt::Key_0 + voice), Qt::ControlModifier);
         QCOMPARE(int(window_->voices().current()), after);
         QCOMPARE(next()->text(), QString::number(after));
         for (int n = 1; n <= 3; ++n)
-            QCOMPARE(bool(iface(but(n - 1))->state().checked), n == after);
-        QCOMPARE(iface(but(voice - 1))->text(QAccessible::Accelerator), QStringLiteral("Ctrl+%1").arg(voice));
-        QVERIFY(out->played.isEmpty());
+            QCOMPARE(bool(iface(voiceButton(n - 1))->state().checked), n == after);
+        QCOMPARE(iface(voiceButton(voice - 1))->text(QAccessible::Accelerator), QStringLiteral("Ctrl+%1").arg(voice));
+        QVERIFY(out->soundNames().isEmpty());
     }
 
     // The menu key and Shift+F10 open the menu at the middle of the control
@@ -303,15 +297,15 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, focus);
-        activate();
+        QVERIFY(activate(window_.get()));
         auto* focused = static_cast<QWidget*>(control(focus));
         focused->setFocus();
-        QVERIFY(!desni()->isVisible());
+        QVERIFY(!contextMenu()->isVisible());
         QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_VERIFY(desni()->isVisible());
-        QCOMPARE(desni()->pos(), focused->mapToGlobal(focused->rect().center()));
-        QCOMPARE(desni()->activeAction(), analogni());
-        desni()->close();
+        QTRY_VERIFY(contextMenu()->isVisible());
+        QCOMPARE(contextMenu()->pos(), focused->mapToGlobal(focused->rect().center()));
+        QCOMPARE(contextMenu()->activeAction(), analogAction());
+        contextMenu()->close();
     }
 
     // Tab shows where the focus is, except on the slider, which draws no
@@ -331,7 +325,7 @@ private slots:
     {
         QFETCH(QString, object);
         QFETCH(bool, shows);
-        activate();
+        QVERIFY(activate(window_.get()));
         auto* target = static_cast<QWidget*>(control(object));
         // By Tab, as a user moves it (focus set by the program shows no frame).
         QTest::keyClick(window_->windowHandle(), Qt::Key_Tab);

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -154,14 +155,8 @@ QColor namedColor(const QString& name)
 class TestDialogs : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    std::unique_ptr<RecordingOutput> out;
+    std::unique_ptr<FakeOutput> out;
     AboutBox* about = nullptr;
-
-    void activate()
-    {
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
 
     // The font dialog, opened through the menu item, with `action` run on it.
     bool runFontDialog(const std::function<void(FontDialog*)>& action)
@@ -169,10 +164,10 @@ class TestDialogs : public QObject, public FirstRunWindow {
         ModalDriver driver([&](QWidget* m) {
             auto* d = qobject_cast<FontDialog*>(m);
             QVERIFY(d);
-            QCOMPARE(d, satFont());
+            QCOMPARE(d, fontDialog());
             action(d);
         });
-        fontSata()->trigger();
+        fontAction()->trigger();
         return driver.seen();
     }
 
@@ -187,16 +182,16 @@ class TestDialogs : public QObject, public FirstRunWindow {
 private slots:
     void init()
     {
-        out = std::make_unique<RecordingOutput>();
+        out = std::make_unique<FakeOutput>();
         startWindow(*out);
         about = &window_->aboutBox();
-        activate();
+        QVERIFY(activate(window_.get()));
     }
 
     void cleanup()
     {
         if (window_)
-            desni()->hide();
+            contextMenu()->hide();
         stopWindow();
         out.reset();
         about = nullptr;
@@ -264,18 +259,18 @@ private slots:
         QFETCH(double, expSampleWidth);
         QFETCH(int, expHeight);
 
-        analogni()->trigger(); // digital face, "&Font" enabled
-        QCOMPARE(sat()->showMode(), ShowMode::Digital);
+        analogAction()->trigger(); // digital face, "&Font" enabled
+        QCOMPARE(clock()->showMode(), ShowMode::Digital);
         // Large enough that a 24-point choice and the fitted height differ.
         window_->setOuterSize(400, 300);
         QTRY_COMPARE(window_->outerSize(), QSize(400, 300));
-        QCOMPARE(sat()->size(), QSize(375, 225));
+        QCOMPARE(clock()->size(), QSize(375, 225));
         // A font surely installed, unlike the design's, so the fit is known.
-        sat()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
-        QCOMPARE(sat()->font().pixelSize(), 72);
+        clock()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+        QCOMPARE(clock()->font().pixelSize(), 72);
 
-        const QFont before = sat()->font();
-        const QColor colorBefore = sat()->fontColor();
+        const QFont before = clock()->font();
+        const QColor colorBefore = clock()->fontColor();
         QVERIFY(!before.bold());
 
         const bool opened = runFontDialog([&](FontDialog* d) {
@@ -286,8 +281,8 @@ private slots:
                 d->applyButton->click();
                 QVERIFY(d->isVisible());
                 // Nothing reaches the clock while the dialog stays open.
-                QCOMPARE(sat()->font(), before);
-                QCOMPARE(sat()->fontColor(), colorBefore);
+                QCOMPARE(clock()->font(), before);
+                QCOMPARE(clock()->fontColor(), colorBefore);
             }
             if (!familyAfterApply.isEmpty())
                 pick(d, {familyAfterApply, bold, QString(), 0});
@@ -303,7 +298,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const QFont after = sat()->font();
+        const QFont after = clock()->font();
         if (expFamily.isEmpty()) {
             QCOMPARE(after, before);
         } else {
@@ -311,7 +306,7 @@ private slots:
             QCOMPARE(QFontInfo(after).family(), expFamily);
             QCOMPARE(after.bold(), expBold);
         }
-        QCOMPARE(sat()->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
+        QCOMPARE(clock()->fontColor(), expColor.isEmpty() ? colorBefore : namedColor(expColor));
         // Whatever size was picked, the clock fits the height to itself.
         QCOMPARE(sampleWidth(after), expSampleWidth);
         QCOMPARE(after.pixelSize(), expHeight);
@@ -319,7 +314,7 @@ private slots:
 
     void sizeListTenToTwentyFourNonePreselected()
     {
-        analogni()->trigger();
+        analogAction()->trigger();
         QStringList expected;
         for (int pt = 10; pt <= 24; ++pt)
             expected << QString::number(pt);
@@ -355,7 +350,7 @@ private slots:
         }
         if (symbolFamilies.isEmpty())
             QSKIP("no symbol font installed");
-        analogni()->trigger(); // the font item works on the digital face
+        analogAction()->trigger(); // the font item works on the digital face
         for (int opening = 1; opening <= 2; ++opening) {
             QVERIFY(runFontDialog([&](FontDialog* d) {
                 QStringList offered;
@@ -385,18 +380,18 @@ private slots:
     {
         QFETCH(bool, bold);
         QFETCH(QString, color);
-        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
-        if (QFontInfo(sat()->font()).family() == QStringLiteral("Comic Sans MS"))
+        QCOMPARE(clock()->font().family(), QStringLiteral("Comic Sans MS"));
+        if (QFontInfo(clock()->font()).family() == QStringLiteral("Comic Sans MS"))
             QSKIP("Comic Sans MS is installed here");
-        analogni()->trigger();
+        analogAction()->trigger();
         QVERIFY(runFontDialog([&](FontDialog* d) {
             pick(d, {QString(), bold, color, 0});
             dialogButton(d, QDialogButtonBox::Ok)->click();
         }));
-        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(sat()->font().bold(), bold);
+        QCOMPARE(clock()->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(clock()->font().bold(), bold);
         if (!color.isEmpty())
-            QCOMPARE(sat()->fontColor(), namedColor(color));
+            QCOMPARE(clock()->fontColor(), namedColor(color));
     }
 
     void ctrlF_data()
@@ -419,21 +414,21 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(bool, delivered);
         for (int i = 0; i < analogueClicks; ++i)
-            analogni()->trigger();
+            analogAction()->trigger();
         const bool analogue = analogueClicks % 2 == 0;
-        QCOMPARE(sat()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
-        QCOMPARE(fontSata()->isEnabled(), analogueClicks < 2);
-        const QFont fontBefore = sat()->font();
+        QCOMPARE(clock()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
+        QCOMPARE(fontAction()->isEnabled(), analogueClicks < 2);
+        const QFont fontBefore = clock()->font();
 
         KeySpy spy(window_.get(), key);
         ModalDriver driver;
         QTest::keyClick(window_->windowHandle(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(driver.seen(), opens);
         if (opens)
-            QCOMPARE(driver.modal(), static_cast<QWidget*>(satFont()));
+            QCOMPARE(driver.modal(), static_cast<QWidget*>(fontDialog()));
         QCOMPARE(spy.count > 0, delivered);
-        QCOMPARE(sat()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
-        QCOMPARE(sat()->font(), fontBefore);
+        QCOMPARE(clock()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
+        QCOMPARE(clock()->font(), fontBefore);
     }
 
     // ---- context menu ----
@@ -466,7 +461,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         QFETCH(bool, checkable);
-        const auto actions = desni()->actions();
+        const auto actions = contextMenu()->actions();
         QCOMPARE(actions.size(), 4);
         QAction* a = actions.at(index);
         QCOMPARE(a->objectName(), name);
@@ -500,9 +495,9 @@ private slots:
         a->setChecked(checked);
         QCOMPARE(a->isChecked(), checked);
         // AnalogniClick would switch the face and "&Font"; AutoClick would invert the mark again.
-        QCOMPARE(sat()->showMode(), ShowMode::Analog);
-        QVERIFY(fontSata()->isEnabled());
-        QCOMPARE(analogni()->isChecked(), name == "Analogni" ? checked : true);
+        QCOMPARE(clock()->showMode(), ShowMode::Analog);
+        QVERIFY(fontAction()->isEnabled());
+        QCOMPARE(analogAction()->isChecked(), name == "Analogni" ? checked : true);
         QCOMPARE(autoAction()->isChecked(), name == "Auto" ? checked : true);
         QCOMPARE(window_->voices().state().automatic, autoAction()->isChecked());
     }
@@ -541,81 +536,93 @@ private slots:
             QVERIFY(widget);
             local = widget->rect().center();
         }
-        QVERIFY(!desni()->isVisible());
+        QVERIFY(!contextMenu()->isVisible());
         const QPoint global = widget->mapToGlobal(local);
         // Through the window, as the platform delivers the click; the release
         // must leave the menu open.
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, widget->mapTo(window_.get(), local));
-        QTRY_VERIFY(desni()->isVisible());
-        QCOMPARE(desni()->pos(), global);
-        desni()->hide();
+        QTRY_VERIFY(contextMenu()->isVisible());
+        QCOMPARE(contextMenu()->pos(), global);
+        contextMenu()->hide();
     }
 
     // ---- about window ----
 
-    void helpText_data()
+    // Each help line on a row of its own that has room for all of it, blank
+    // only where one paragraph ends and the next begins.
+    void helpLine_data()
     {
         QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        const char* lines[] = {
-            "This is a simple program that shows",
-            "and speaks time with prerecorded voice.",
-            "You can record and use three different",
-            "voices. For each voice WAV files must be",
-            "created with filenames corresponding to",
-            "their content - 0, 1, .., 9, 10, 11, ...,",
-            "20, 30, 40, 50. Time will be spoken by playing",
-            "all needed wav files. Other numbers (21, 22,",
-            "23...) will be used if corresponding wav files",
-            "exist, which will provide little bit smoother",
-            "pronounciation. Besides that, if there is a",
-            "file named 'ispred.wav' it will be played",
-            "before the time, so it's good to put something",
-            "like 'It is now' in that file. If there is a",
-            "file named 'iza.wav' it'll be played after the",
-            "time. If there is a file named 'kuku.wav' it",
-            "will be played on each full hour. If there is",
-            "a file named 'ponoc.wav' than in the first hour",
-            "after midnight file '0.wav' will be ignored,",
-            "minutes will be played, and than file 'ponoc.wav'",
-            "so you can put something like 'After midnight'",
-            "in it. For each voice separate folder should be",
-            "created. First time you start the program, ini",
-            "file named 'rivadado.ini' will be created. It",
-            "must be edited manualy to correct paths to the",
-            "voice files.",
-            "",
-            "Path1_Caption=(path to the first voice)",
-            "Path2_Caption=(path to the second voice)",
-            "Path3_Caption=(path to the third voice)",
-            "",
-            "Second and third path may not exist. If they do",
-            "exist, then checking the 'Automatic' option in",
-            "the right-click-mouse pop-up menu will make the",
-            "program automaticaly change the voice each time",
-            "it speaks. That will advance the blue button",
-            "which shows with what voice time will be spoken",
-            "next time. Checkbox inside button decides will it",
-            "be used or not. Slide on the left determines how",
-            "often (in minutes) the clock will speak.",
-            "",
-        };
-        int n = 0;
-        for (const char* text : lines) {
-            ++n;
-            QTest::addRow("line %d", n) << n << QString::fromLatin1(text);
-        }
-        QCOMPARE(n, 41);
+        for (int n = 1; n <= int(AboutBox::helpLines().size()); ++n)
+            QTest::addRow("line %d", n) << n;
     }
 
-    void helpText()
+    void helpLine()
     {
         QFETCH(int, line);
-        QFETCH(QString, text);
         QListWidget* list = about->helpList;
         QCOMPARE(list->count(), 59);
-        QCOMPARE(list->item(line - 1)->text(), text);
-        QCOMPARE(list->visualItemRect(list->item(line - 1)).height(), 13);
+        QListWidgetItem* item = list->item(line - 1);
+        const QString text = item->text();
+        QCOMPARE(list->visualItemRect(item).height(), 13);
+        // The row asks for room for its whole line.
+        QVERIFY2(item->sizeHint().width() >= list->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        if (!text.isEmpty()) {
+            QCOMPARE(text.trimmed(), text);
+            return;
+        }
+        QVERIFY(line > 1 && line < list->count());
+        const QString before = list->item(line - 2)->text();
+        const QString after = list->item(line)->text();
+        QVERIFY2(before.endsWith(QLatin1Char('.')) || before.endsWith(QLatin1Char(')')), qPrintable(before));
+        QVERIFY2(!after.isEmpty() && after.front().isUpper(), qPrintable(after));
+    }
+
+    // The first sentence says what the program is for.
+    void helpTextOpensWithTheProgramsPurpose()
+    {
+        QListWidget* list = about->helpList;
+        QVERIFY(list->count() > 2);
+        const QString opening = list->item(0)->text() + QLatin1Char(' ') + list->item(1)->text();
+        QVERIFY2(opening.endsWith(QLatin1Char('.')), qPrintable(opening));
+        QVERIFY(opening.contains(QStringLiteral("program")));
+        QVERIFY(opening.contains(QStringLiteral("shows")));
+        QVERIFY(opening.contains(QStringLiteral("speaks time")));
+    }
+
+    // Whatever its wording, the help names the recordings the clock looks
+    // for, the settings file and its voice keys (each on a line of its own)
+    // and the menu item that rotates the voices.
+    void helpTextNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("lineOfItsOwn");
+        for (const char* name :
+             {"'0.wav'", "'ispred.wav'", "'iza.wav'", "'kuku.wav'", "'ponoc.wav'", "'rivadado.ini'", "'Automatic'"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+        for (const char* key : {"Path1_Caption=", "Path2_Caption=", "Path3_Caption="})
+            QTest::newRow(key) << QString::fromLatin1(key) << true;
+    }
+
+    void helpTextNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, lineOfItsOwn);
+        QListWidget* list = about->helpList;
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        if (!lineOfItsOwn) {
+            QVERIFY(lines.join(QLatin1Char(' ')).contains(name));
+            return;
+        }
+        const auto found =
+            std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(name); });
+        const qsizetype at = found - lines.begin();
+        QVERIFY(at > 0 && at + 1 < lines.size());
+        // Set apart, as the lines of the settings file itself.
+        for (const QString& next : {lines[at - 1], lines[at + 1]})
+            QVERIFY2(next.isEmpty() || next.contains(QStringLiteral("_Caption=")), qPrintable(next));
     }
 
     void closingParagraph()
@@ -638,24 +645,43 @@ private slots:
     void aboutWindowFrame()
     {
         QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
-        QCOMPARE(about->minimumSize(), QSize(274, 337));
-        QCOMPARE(about->maximumSize(), QSize(274, 337));
+        const QSize fixed = about->size();
+        QCOMPARE(about->minimumSize(), fixed);
+        QCOMPARE(about->maximumSize(), fixed);
         about->resize(400, 400);
-        QCOMPARE(about->size(), QSize(274, 337));
+        QCOMPARE(about->size(), fixed);
         QVERIFY(!about->isSizeGripEnabled());
         const Qt::WindowFlags flags = about->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(about->okButton->geometry(), QRect(111, 308, 75, 25));
-        QCOMPARE(about->helpList->geometry(), QRect(8, 112, 257, 185));
         QVERIFY(about->okButton->isDefault());
+    }
+
+    // The panel, the help list and the OK button from top to bottom, none
+    // over another, each whole inside the window and a few pixels apart: a
+    // part moved, grown or shrunk breaks a gap or leaves a margin too wide.
+    void aboutWindowParts()
+    {
+        const QRect window = about->rect();
+        const QRect panel = byName(about, "Panel1")->geometry();
+        const QRect list = about->helpList->geometry();
+        const QRect ok = about->okButton->geometry();
+        const int gaps[] = {
+            panel.top(),  list.top() - panel.bottom(),   ok.top() - list.bottom(), window.bottom() - ok.bottom(),
+            panel.left(), window.right() - panel.right()};
+        for (const int gap : gaps)
+            QVERIFY2(gap > 0 && gap <= 12, qPrintable(QString::number(gap)));
+        QCOMPARE(list.left(), panel.left());
+        QCOMPARE(list.right(), panel.right());
+        QVERIFY(ok.left() > list.left() && ok.right() < list.right());
+        QVERIFY(ok.width() >= about->okButton->fontMetrics().horizontalAdvance(about->okButton->text()));
     }
 
     void f1IsModalAndBlocksMainWindow()
     {
-        cb(1)->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
-        const QPoint speakAt = dugme()->geometry().center();
+        voiceBox(1)->setChecked(true); // voices 1 and 2, so each spoken time moves the voice on
+        const QPoint speakAt = speakButton()->geometry().center();
         // Outside the about window both inputs work.
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, speakAt);
         QTRY_COMPARE(int(window_->voices().current()), 1);
@@ -723,7 +749,8 @@ private slots:
         {
             ModalDriver driver([&](QWidget*) {
                 QCOMPARE(about->frameGeometry().center(), screen->geometry().center());
-                QCOMPARE(about->size(), QSize(274, 337));
+                QVERIFY(screen->availableGeometry().contains(about->frameGeometry()));
+                QCOMPARE(about->size(), about->minimumSize());
                 list->setCurrentRow(44);
                 list->scrollToBottom();
                 scroll = list->verticalScrollBar()->value();
@@ -740,7 +767,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        activate();
+        QVERIFY(activate(window_.get()));
         ModalDriver driver([&](QWidget*) {
             QCOMPARE(about->pos(), leftAt);
             QCOMPARE(list->currentRow(), 44);

@@ -114,15 +114,14 @@ QPalette darkPalette()
 class TestLook : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    RecordingOutput out_;
+    FakeOutput out_;
 
     FontDialog* openFontDialog(const ChosenFont& font)
     {
         auto* d = new FontDialog(window_.get());
         d->setClockFont(font);
         d->show();
-        d->activateWindow();
-        if (!QTest::qWaitForWindowActive(d))
+        if (!activate(d))
             return nullptr;
         return d;
     }
@@ -167,8 +166,8 @@ private slots:
 
     void clockKeepsStoredFamily()
     {
-        QCOMPARE(sat()->font().family(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(QFontInfo(sat()->font()).family(), QStringLiteral("Comic Neue"));
+        QCOMPARE(clock()->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(QFontInfo(clock()->font()).family(), QStringLiteral("Comic Neue"));
     }
 
     // ---- texts that fit ----
@@ -446,7 +445,7 @@ private slots:
         QFETCH(double, least);
         qApp->setPalette(darkPalette());
         QCoreApplication::processEvents();
-        analogni()->trigger(); // digits
+        analogAction()->trigger(); // digits
         status()->showMessage(QStringLiteral("    Every 15 min, next time at  22:00:00"));
         std::unique_ptr<QWidget> owner;
         QWidget* w = nullptr;
@@ -456,7 +455,7 @@ private slots:
         } else if (window == "font") {
             auto* d = new FontDialog;
             owner.reset(d);
-            d->setClockFont({sat()->font(), sat()->fontColor()});
+            d->setClockFont({clock()->font(), clock()->fontColor()});
             w = d->sample;
         } else {
             w = window_->findChild<QWidget*>(name);
@@ -478,8 +477,8 @@ private slots:
         qApp->setPalette(darkPalette());
         QCoreApplication::processEvents();
         QCOMPARE(window_->voices().state().highlighted[2], true); // voice 3 at first start
-        const QImage current = but(2)->grab().toImage();
-        const QImage other = but(0)->grab().toImage();
+        const QImage current = voiceButton(2)->grab().toImage();
+        const QImage other = voiceButton(0)->grab().toImage();
         const QColor blue = current.pixelColor(current.width() / 2, current.height() / 2);
         const QColor face = other.pixelColor(other.width() / 2, other.height() / 2);
         QVERIFY2(contrast(blue, face) >= 3.0, qPrintable(blue.name() + " on " + face.name()));

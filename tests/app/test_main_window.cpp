@@ -95,7 +95,7 @@ private:
 class TestMainWindow : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    std::unique_ptr<RecordingOutput> out;
+    std::unique_ptr<FakeOutput> out;
     QTemporaryDir voices;
 
     void makeVoice(const QString& folder, const QStringList& names)
@@ -118,7 +118,7 @@ private slots:
 
     void init()
     {
-        out = std::make_unique<RecordingOutput>();
+        out = std::make_unique<FakeOutput>();
         startWindow(*out);
     }
 
@@ -134,15 +134,15 @@ private slots:
         // The client area is the outer rectangle less the classic frame,
         // whatever frame the platform has.
         QCOMPARE(window_->geometry(), QRect(385, 224, 212, 123));
-        QCOMPARE(sat()->showMode(), ShowMode::Analog);
-        QVERIFY(cb(0)->isChecked());
-        QVERIFY(!cb(1)->isChecked());
-        QVERIFY(!cb(2)->isChecked());
+        QCOMPARE(clock()->showMode(), ShowMode::Analog);
+        QVERIFY(voiceBox(0)->isChecked());
+        QVERIFY(!voiceBox(1)->isChecked());
+        QVERIFY(!voiceBox(2)->isChecked());
         QCOMPARE(slider()->value(), 1);
         QCOMPARE(int(window_->voices().current()), 3);
-        QCOMPARE(but(2)->color(), QColor(0, 0, 255));
-        QVERIFY(!but(2)->isEnabled());
-        QCOMPARE(but(0)->color(), buttonFace());
+        QCOMPARE(voiceButton(2)->color(), QColor(0, 0, 255));
+        QVERIFY(!voiceButton(2)->isEnabled());
+        QCOMPARE(voiceButton(0)->color(), buttonFace());
         QCOMPARE(status()->currentMessage(), QStringLiteral("    Every 15 min, next time at  22:00:00"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Horavox..."));
         QVERIFY(errors_.isEmpty());
@@ -181,11 +181,11 @@ private slots:
         QFETCH(QRect, but2);
         window_->setOuterSize(asked.width(), asked.height());
         QTRY_COMPARE(window_->outerSize(), outer);
-        QCOMPARE(sat()->geometry(), satGeometry);
-        QCOMPARE(but(1)->geometry(), but2);
+        QCOMPARE(clock()->geometry(), satGeometry);
+        QCOMPARE(voiceButton(1)->geometry(), but2);
         QCOMPARE(slider()->height(), outer.height() - 45);
         QCOMPARE(slider()->findChild<QWidget*>("l10")->y(), outer.height() - 60);
-        QCOMPARE(cb(1)->pos(), QPoint(but2.left() + (but2.width() - 15) / 2, outer.height() - 69));
+        QCOMPARE(voiceBox(1)->pos(), QPoint(but2.left() + (but2.width() - 15) / 2, outer.height() - 69));
     }
 
     // Nothing but the slider's empty edge reaches under the status bar, from
@@ -211,10 +211,10 @@ private slots:
         QTRY_COMPARE(window_->size(), client);
         QCOMPARE(status()->geometry(), QRect(0, statusTop, client.width(), 20));
         // The buttons end two pixels above the status bar.
-        QCOMPARE(dugme()->geometry().bottom(), statusTop - 3);
-        QWidgetList controls{sat(), dugme()};
+        QCOMPARE(speakButton()->geometry().bottom(), statusTop - 3);
+        QWidgetList controls{clock(), speakButton()};
         for (int i = 0; i < 3; ++i)
-            controls << but(i) << cb(i);
+            controls << voiceButton(i) << voiceBox(i);
         for (QWidget* label : slider()->findChildren<QWidget*>())
             controls << label;
         for (QWidget* control : controls) {
@@ -262,15 +262,15 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(manager.refused, 4);
         QCOMPARE(window_->size(), tile);
-        QCOMPARE(sat()->geometry(), satGeometry);
-        QCOMPARE(but(1)->geometry(), but2);
+        QCOMPARE(clock()->geometry(), satGeometry);
+        QCOMPARE(voiceButton(1)->geometry(), but2);
         QCOMPARE(status()->geometry(), QRect(0, tile.height() - 20, tile.width(), 20));
         // The next size the manager hands is the window's again.
         manager.tile = QSize(500, 400);
         QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
                                                      QRect(window_->geometry().topLeft(), manager.tile));
         QTRY_COMPARE(window_->size(), QSize(500, 400));
-        QCOMPARE(sat()->geometry(), QRect(24, 0, 483, 352));
+        QCOMPARE(clock()->geometry(), QRect(24, 0, 483, 352));
         QCOMPARE(manager.refused, 4);
     }
 
@@ -337,9 +337,9 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(int, voice);
-        cb(1)->setChecked(true);
-        cb(2)->setChecked(true);
-        but(0)->click(); // voice 1, known indicators
+        voiceBox(1)->setChecked(true);
+        voiceBox(2)->setChecked(true);
+        voiceButton(0)->click(); // voice 1, known indicators
         window_->voices().setNextCaption(caption.toStdString());
         window_->setOuterSize(300, 200);
         QTRY_COMPARE(window_->outerSize(), QSize(300, 200));
@@ -347,16 +347,16 @@ private slots:
             QVERIFY(!errors_.isEmpty());
             QCOMPARE(errors_.last(), QStringLiteral("'%1' is not a valid integer value").arg(caption));
             QCOMPARE(int(window_->voices().current()), 1);
-            QCOMPARE(but(0)->color(), QColor(0, 0, 255));
+            QCOMPARE(voiceButton(0)->color(), QColor(0, 0, 255));
             // The geometry steps before the conversion still took effect.
-            QCOMPARE(sat()->width(), 275);
+            QCOMPARE(clock()->width(), 275);
         } else {
             QVERIFY(errors_.isEmpty());
             QCOMPARE(int(window_->voices().current()), voice);
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(but(i)->color(), i + 1 == voice ? QColor(0, 0, 255) : buttonFace());
+                QCOMPARE(voiceButton(i)->color(), i + 1 == voice ? QColor(0, 0, 255) : buttonFace());
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(cb(i)->palette().color(QPalette::Window), but(i)->color());
+                QCOMPARE(voiceBox(i)->palette().color(QPalette::Window), voiceButton(i)->color());
         }
     }
 
@@ -365,13 +365,13 @@ private slots:
         makeVoice("v", {"20", "1", "sat", "40", "5", "minuta"});
         for (int n = 1; n <= 3; ++n)
             window_->voices().setFolder(n, (voices.path() + "/v").toStdString());
-        dugme()->click();
-        QCOMPARE(out->played, (QStringList{"20", "1", "sat", "40", "5", "minuta"}));
+        speakButton()->click();
+        QCOMPARE(out->soundNames(), (QStringList{"20", "1", "sat", "40", "5", "minuta"}));
         QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(slider()));
         // Voice 3 was current at first start; Automatic moves it to 1.
         QCOMPARE(int(window_->voices().current()), 1);
         QCOMPARE(next()->text(), QStringLiteral("1"));
-        QCOMPARE(but(0)->color(), QColor(0, 0, 255));
+        QCOMPARE(voiceButton(0)->color(), QColor(0, 0, 255));
     }
 
     // A layout pass asked for during a sentence (here a resize with a bad
@@ -382,7 +382,7 @@ private slots:
         window_->voices().setFolder(3, (voices.path() + "/only20").toStdString());
         window_->voices().setNextCaption("x");
         autoAction()->trigger(); // no rotation, which would mend the number
-        const int clockWidthBefore = sat()->width();
+        const int clockWidthBefore = clock()->width();
         int errorsDuring = -1;
         int clockWidthDuring = -1;
         QSemaphore looked;
@@ -396,25 +396,24 @@ private slots:
                 [&] {
                     QCoreApplication::processEvents();
                     errorsDuring = errors_.size();
-                    clockWidthDuring = sat()->width();
+                    clockWidthDuring = clock()->width();
                     looked.release();
                 },
                 Qt::QueuedConnection);
             looked.acquire();
         };
-        dugme()->click();
-        QCOMPARE(out->played, QStringList{"20"});
+        speakButton()->click();
+        QCOMPARE(out->soundNames(), QStringList{"20"});
         QCOMPARE(window_->outerSize(), QSize(300, 200));
         QCOMPARE(errorsDuring, 0);
         QCOMPARE(clockWidthDuring, clockWidthBefore);
         QTRY_COMPARE(errors_, QStringList{"'x' is not a valid integer value"});
-        QCOMPARE(sat()->width(), 275);
+        QCOMPARE(clock()->width(), 275);
     }
 
     void altWSpeaks()
     {
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(activate(window_.get()));
         // Through the window, as the platform delivers keys, so shortcuts apply.
         QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::AltModifier);
         // Spoken right away, not after a press animation.
@@ -423,18 +422,18 @@ private slots:
 
     void uncheckingCurrentVoiceMovesOn()
     {
-        cb(1)->setChecked(true);
-        QVERIFY(but(1)->isEnabled());
-        but(1)->click();
+        voiceBox(1)->setChecked(true);
+        QVERIFY(voiceButton(1)->isEnabled());
+        voiceButton(1)->click();
         QCOMPARE(int(window_->voices().current()), 2);
-        QTest::mouseClick(cb(1), Qt::LeftButton);
-        QVERIFY(!cb(1)->isChecked());
-        QVERIFY(!but(1)->isEnabled());
+        QTest::mouseClick(voiceBox(1), Qt::LeftButton);
+        QVERIFY(!voiceBox(1)->isChecked());
+        QVERIFY(!voiceButton(1)->isEnabled());
         QCOMPARE(int(window_->voices().current()), 1);
         QCOMPARE(next()->text(), QStringLiteral("1"));
         // The first box never stays unchecked.
-        QTest::mouseClick(cb(0), Qt::LeftButton);
-        QVERIFY(cb(0)->isChecked());
+        QTest::mouseClick(voiceBox(0), Qt::LeftButton);
+        QVERIFY(voiceBox(0)->isChecked());
     }
 
     void analogueClickStates_data()
@@ -455,23 +454,23 @@ private slots:
         QFETCH(bool, fontEnabledBefore);
         QFETCH(bool, checkedAfter);
         QFETCH(bool, fontEnabledAfter);
-        analogni()->setChecked(checkedBefore);
-        fontSata()->setEnabled(fontEnabledBefore);
-        analogni()->trigger();
-        QCOMPARE(analogni()->isChecked(), checkedAfter);
-        QCOMPARE(fontSata()->isEnabled(), fontEnabledAfter);
-        QCOMPARE(sat()->showMode(), checkedAfter ? ShowMode::Analog : ShowMode::Digital);
+        analogAction()->setChecked(checkedBefore);
+        fontAction()->setEnabled(fontEnabledBefore);
+        analogAction()->trigger();
+        QCOMPARE(analogAction()->isChecked(), checkedAfter);
+        QCOMPARE(fontAction()->isEnabled(), fontEnabledAfter);
+        QCOMPARE(clock()->showMode(), checkedAfter ? ShowMode::Analog : ShowMode::Digital);
     }
 
     void automaticToggleStopsRotation()
     {
         QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!autoAction()->isChecked());
-        dugme()->click();
+        speakButton()->click();
         QCOMPARE(int(window_->voices().current()), 3);
         QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(autoAction()->isChecked());
-        dugme()->click();
+        speakButton()->click();
         QCOMPARE(int(window_->voices().current()), 1);
     }
 
@@ -515,10 +514,10 @@ private slots:
 
     void fontDialogDoesNothingOnAnalogFace()
     {
-        QVERIFY(analogni()->isChecked());
-        const QFont before = sat()->font();
-        fontSata()->trigger(); // would block in exec() if it opened
-        QCOMPARE(sat()->font(), before);
+        QVERIFY(analogAction()->isChecked());
+        const QFont before = clock()->font();
+        fontAction()->trigger(); // would block in exec() if it opened
+        QCOMPARE(clock()->font(), before);
     }
 };
 

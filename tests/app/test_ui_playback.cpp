@@ -32,24 +32,13 @@ namespace {
 // An output whose play() holds its thread until the test opens the gate,
 // which then stays open. It counts the sounds begun and the most that were
 // playing at one time.
-class GatedOutput : public AudioOutput {
+class GatedOutput : public FakeOutput {
 public:
-    explicit GatedOutput(bool result = true) : result_(result) {}
-    ~GatedOutput() override { open(); }
-
-    bool play(const std::string&) override
+    GatedOutput()
     {
-        std::unique_lock lock(mutex_);
-        ++started_;
-        ++playing_;
-        mostAtOnce_ = std::max(mostAtOnce_, playing_);
-        // A window that never lets the test open the gate fails the test
-        // instead of hanging it.
-        if (!opened_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; }))
-            timedOut_ = true;
-        --playing_;
-        return result_;
+        duringPlay = [this] { pass(); };
     }
+    ~GatedOutput() override { open(); }
 
     void open()
     {
@@ -77,7 +66,19 @@ public:
     }
 
 private:
-    const bool result_;
+    void pass()
+    {
+        std::unique_lock lock(mutex_);
+        ++started_;
+        ++playing_;
+        mostAtOnce_ = std::max(mostAtOnce_, playing_);
+        // A window that never lets the test open the gate fails the test
+        // instead of hanging it.
+        if (!opened_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; }))
+            timedOut_ = true;
+        --playing_;
+    }
+
     mutable std::mutex mutex_;
     std::condition_variable opened_;
     bool open_ = false;
@@ -170,7 +171,7 @@ class TestUiPlayback : public QObject, public FirstRunWindow {
         QTimer::singleShot(0, this, [&] {
             steps.feed();
             paintsBefore = counter.paints;
-            sat()->update();
+            clock()->update();
         });
         QTimer poll;
         poll.setInterval(10);
@@ -183,7 +184,7 @@ class TestUiPlayback : public QObject, public FirstRunWindow {
             output_->open();
         });
         poll.start();
-        dugme()->click();
+        speakButton()->click();
         poll.stop();
         output_->open();
         return ran;
@@ -207,8 +208,7 @@ private slots:
         output_ = std::make_unique<GatedOutput>();
         startWindow(*output_);
         // Short-cuts reach only the active window.
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(activate(window_.get()));
         for (int n = 1; n <= 3; ++n)
             window_->voices().setFolder(n, voices_.filePath(QStringLiteral("v")).toStdString());
     }
@@ -242,9 +242,9 @@ private slots:
         QFETCH(bool, automaticAfter);
         QFETCH(bool, cb2After);
         QVERIFY(autoAction()->isChecked());
-        QVERIFY(!cb(1)->isChecked());
+        QVERIFY(!voiceBox(1)->isChecked());
 
-        EventCounter counter(sat(), window_.get());
+        EventCounter counter(clock(), window_.get());
         struct {
             bool speaking = false;
             int sounds = -1;
@@ -255,9 +255,9 @@ private slots:
         DuringTheSentence steps;
         steps.feed = [&] {
             if (input == "Dugme")
-                queueClick(dugme());
+                queueClick(speakButton());
             else if (input == "cb2")
-                queueClick(cb(1));
+                queueClick(voiceBox(1));
             else if (input == "Alt+W")
                 queueKey(Qt::Key_W, Qt::AltModifier);
             else
@@ -269,7 +269,7 @@ private slots:
             during.sounds = output_->started();
             during.inputs = counter.inputs;
             during.automatic = autoAction()->isChecked();
-            during.cb2 = cb(1)->isChecked();
+            during.cb2 = voiceBox(1)->isChecked();
         };
         const bool ran = speakWith(counter, steps);
         QVERIFY(!output_->timedOut());
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(counter.inputs > 0);
         QCOMPARE(output_->mostAtOnce(), 1);
         QCOMPARE(autoAction()->isChecked(), automaticAfter);
-        QCOMPARE(cb(1)->isChecked(), cb2After);
+        QCOMPARE(voiceBox(1)->isChecked(), cb2After);
         QVERIFY(!output_->timedOut());
     }
 
@@ -309,7 +309,7 @@ private slots:
         const QString settingsFile = config_->filePath(QStringLiteral("rivadado.ini"));
         QVERIFY(!QFile::exists(settingsFile));
 
-        EventCounter counter(sat(), window_.get());
+        EventCounter counter(clock(), window_.get());
         bool visible = false;
         bool saved = true;
         DuringTheSentence steps;
@@ -349,7 +349,9 @@ private slots:
     void playPassesTheResultOn()
     {
         QFETCH(bool, result);
-        GatedOutput inner(result);
+        GatedOutput inner;
+        if (!result)
+            inner.refused.insert("x.wav");
         UiPlayback playback(inner);
         bool busyDuring = false;
         QTimer::singleShot(0, this, [&] {

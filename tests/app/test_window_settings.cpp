@@ -27,19 +27,19 @@ constexpr int32_t kWindowBackgroundColor = -2147483643; // system colour 5
 class TestWindowSettings : public QObject, public FirstRunWindow {
     Q_OBJECT
 
-    std::unique_ptr<RecordingOutput> output_;
+    std::unique_ptr<FakeOutput> output_;
     std::unique_ptr<WindowSettings> host_;
 
     // The state each stored check mark has in the controls themselves.
     bool shown(Toggle which) const
     {
         switch (which) {
-        case Toggle::Voice1TakesPart: return cb(0)->isChecked();
-        case Toggle::Voice2TakesPart: return cb(1)->isChecked();
-        case Toggle::Voice3TakesPart: return cb(2)->isChecked();
-        case Toggle::Analog: return analogni()->isChecked();
+        case Toggle::Voice1TakesPart: return voiceBox(0)->isChecked();
+        case Toggle::Voice2TakesPart: return voiceBox(1)->isChecked();
+        case Toggle::Voice3TakesPart: return voiceBox(2)->isChecked();
+        case Toggle::Analog: return analogAction()->isChecked();
         case Toggle::Automatic: return autoAction()->isChecked();
-        case Toggle::FontEnabled: return fontSata()->isEnabled();
+        case Toggle::FontEnabled: return fontAction()->isEnabled();
         }
         return false;
     }
@@ -48,11 +48,11 @@ class TestWindowSettings : public QObject, public FirstRunWindow {
     // fitting its own, so a stored height shows as such.
     void narrowClockAt30Pixels()
     {
-        sat()->resize(30, sat()->height());
-        QFont f = sat()->font();
+        clock()->resize(30, clock()->height());
+        QFont f = clock()->font();
         f.setPixelSize(30);
-        sat()->setFont(f);
-        QCOMPARE(sat()->font().pixelSize(), 30);
+        clock()->setFont(f);
+        QCOMPARE(clock()->font().pixelSize(), 30);
     }
 
 private slots:
@@ -60,10 +60,10 @@ private slots:
 
     void init()
     {
-        output_ = std::make_unique<RecordingOutput>();
+        output_ = std::make_unique<FakeOutput>();
         startWindow(*output_);
-        host_ = std::make_unique<WindowSettings>(
-            *window_, StoredControls{sat(), slider(), &window_->voices(), analogni(), autoAction(), fontSata()});
+        host_ = std::make_unique<WindowSettings>(*window_, StoredControls{clock(), slider(), &window_->voices(),
+                                                                          analogAction(), autoAction(), fontAction()});
         // The screen main() sets up; the sizes below were worked out for it.
         QCOMPARE(host_->pixelsPerInch(), 120);
     }
@@ -106,11 +106,11 @@ private slots:
         for (int color : colors)
             host_->setFontColor(color);
         QCOMPARE(host_->clockFont().color, stored);
-        QCOMPARE(sat()->fontColor(), own);
+        QCOMPARE(clock()->fontColor(), own);
         if (stored == kWindowTextColor)
-            QCOMPARE(sat()->effectiveFontColor(), sat()->palette().color(QPalette::WindowText));
+            QCOMPARE(clock()->effectiveFontColor(), clock()->palette().color(QPalette::WindowText));
         else if (own.isValid())
-            QCOMPARE(sat()->effectiveFontColor(), own);
+            QCOMPARE(clock()->effectiveFontColor(), own);
     }
 
     // The screen has 120 pixels per inch: points * 120 / 72 pixels, and back.
@@ -146,7 +146,7 @@ private slots:
             host_->setFontHeight(height.toInt());
         if (size.isValid())
             host_->setFontSize(size.toInt());
-        QCOMPARE(sat()->font().pixelSize(), pixels);
+        QCOMPARE(clock()->font().pixelSize(), pixels);
         const ClockFont stored = host_->clockFont();
         QCOMPARE(stored.height, storedHeight);
         QCOMPARE(stored.size, storedSize);
@@ -176,7 +176,7 @@ private slots:
         file.close();
         SettingsStore store(*host_, path);
         store.restoreSettings();
-        QCOMPARE(sat()->font().pixelSize(), pixels);
+        QCOMPARE(clock()->font().pixelSize(), pixels);
         QCOMPARE(host_->clockFont().height, -pixels);
     }
 
@@ -210,7 +210,7 @@ private slots:
         host_->setFontStyle(before);
         host_->setFontStyle(style);
         QCOMPARE(host_->clockFont().style, style);
-        const QFont f = sat()->font();
+        const QFont f = clock()->font();
         QCOMPARE(f.bold(), bold);
         QCOMPARE(f.italic(), italic);
         QCOMPARE(f.underline(), underline);
@@ -240,7 +240,7 @@ private slots:
         host_->setFontPitch(FontPitch(before));
         host_->setFontPitch(FontPitch(pitch));
         QCOMPARE(int(host_->clockFont().pitch), pitch);
-        QCOMPARE(sat()->font().fixedPitch(), fixed);
+        QCOMPARE(clock()->font().fixedPitch(), fixed);
     }
 
     void fontCharset_data()
@@ -258,11 +258,11 @@ private slots:
     {
         QFETCH(int, charset);
         QFETCH(int, stored);
-        const QFont before = sat()->font();
+        const QFont before = clock()->font();
         host_->setFontCharset(charset);
         QCOMPARE(host_->clockFont().charset, stored);
         // Qt fonts have no character set; the clock's font stays as it was.
-        QCOMPARE(sat()->font(), before);
+        QCOMPARE(clock()->font(), before);
     }
 
     // Each mark is set to the other state first, so both changes go through

@@ -4,6 +4,8 @@
 // reader is told, and the report at the end.
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
+#include "support/FakeOutput.h"
+#include "support/Windows.h"
 #include "voicetools/VoiceCheck.h"
 #include "voicetools/VoiceRecording.h"
 
@@ -24,6 +26,7 @@
 #include <qpa/qplatformintegration.h>
 
 using namespace horavox;
+using namespace horavox::test;
 
 namespace {
 
@@ -81,22 +84,6 @@ struct ScriptedInput : AudioInput {
 };
 
 // What would be heard.
-struct HeardOutput : AudioOutput {
-    QStringList files;
-    std::vector<size_t> takes; // frames of each take played
-    bool play(const std::string& path) override
-    {
-        files << QDir(QString::fromStdString(path)).dirName();
-        return true;
-    }
-    bool playSamples(const float*, size_t frames, unsigned, unsigned channels) override
-    {
-        if (channels == 1)
-            takes.push_back(frames);
-        return true;
-    }
-};
-
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -137,15 +124,14 @@ class TestRecorder : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     QString folder_;
     ScriptedInput input_;
-    HeardOutput output_;
+    FakeOutput output_;
     std::unique_ptr<RecorderWindow> window_;
 
     void open(const std::vector<std::string>& only = {})
     {
         window_ = std::make_unique<RecorderWindow>(folder_, only, input_, output_);
         window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(activate(window_.get()));
     }
 
     // A key as the user presses it: to whatever has the focus.
@@ -187,7 +173,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder_));
         input_ = ScriptedInput();
         input_.script = spokenWord(44100);
-        output_ = HeardOutput();
+        output_ = FakeOutput();
         seen.clear();
     }
 
@@ -294,12 +280,13 @@ private slots:
         recordTake();
         press(Qt::Key_P);
         QCOMPARE(output_.takes.size(), size_t(1));
-        QVERIFY(output_.takes[0] > 44100 / 2 - 1); // the word, at least
-        QVERIFY(output_.takes[0] < 44100 * 9 / 10);
+        QCOMPARE(output_.takes[0].channels, 1u);
+        QVERIFY(output_.takes[0].frames > 44100 / 2 - 1); // the word, at least
+        QVERIFY(output_.takes[0].frames < 44100 * 9 / 10);
         press(Qt::Key_Return);
         press(Qt::Key_Left);
         press(Qt::Key_P);
-        QCOMPARE(output_.files, QStringList{"0.wav"});
+        QCOMPARE(output_.fileNames(), QStringList{"0.wav"});
     }
 
     void resumesAtTheFirstRequiredNameNotRecorded_data()

@@ -1,9 +1,9 @@
 // Giving a file new content on disk: the atomic replacement, the write in
 // place where that cannot work, and what stays as it was when neither can.
 #include "FileSizeLimit.h"
-#include "TempFolder.h"
 #include "WithoutCapability.h"
 #include "settings/FileReplacement.h"
+#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "LineDiffCheck.h"
-#include "TempFolder.h"
 #include "settings/ProfileFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

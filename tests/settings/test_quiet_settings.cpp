@@ -1,7 +1,7 @@
-#include "TempFolder.h"
 #include "settings/ProfileFile.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

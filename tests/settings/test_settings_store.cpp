@@ -1,8 +1,8 @@
 #include "FakeHost.h"
 #include "FileSizeLimit.h"
-#include "TempFolder.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

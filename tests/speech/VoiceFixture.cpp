@@ -1,25 +1,9 @@
 #include "VoiceFixture.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 
 namespace speechtest {
-
-TempDir::TempDir()
-{
-    std::string tmpl = (fs::temp_directory_path() / "horavox-speech-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
 
 std::string VoiceFolder::pathOf(const std::string& name) const
 {
@@ -73,24 +57,6 @@ std::set<std::string> with(std::set<std::string> names, std::initializer_list<co
     for (const char* n : remove)
         names.erase(n);
     return names;
-}
-
-bool RecordingOutput::play(const std::string& path)
-{
-    asked.push_back(path);
-    events.push_back("play " + path);
-    if (refused.count(fs::path(path).filename().string()))
-        return false;
-    heard.push_back(path);
-    return true;
-}
-
-void RecordingOutput::finish()
-{
-    ++finishes;
-    events.push_back("finish");
-    if (onFinish)
-        onFinish();
 }
 
 } // namespace speechtest

@@ -1,16 +1,13 @@
 #pragma once
 #include "schedule/WallClock.h"
-#include "speech/AudioOutput.h"
 
 #include <QDateTime>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace speechtest {
 
@@ -27,19 +24,6 @@ inline horavox::WallClock clockReading(const QTime& time)
 {
     return [&time] { return QDateTime(QDate(2026, 12, 16), time); };
 }
-
-// A fresh folder under the system's temp folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 enum class NameStyle {
     Exact,     // "13.WAV", "kuku.WAV": the name as composed
@@ -66,19 +50,5 @@ VoiceFolder makeVoiceFolder(const fs::path& where, const std::set<std::string>& 
 std::set<std::string> minimalVoice();
 std::set<std::string> with(std::set<std::string> names, std::initializer_list<const char*> add,
                            std::initializer_list<const char*> remove = {});
-
-// Records what it is asked to play; succeeds unless the file name is refused.
-class RecordingOutput : public horavox::AudioOutput {
-public:
-    bool play(const std::string& path) override;
-    void finish() override;
-
-    std::vector<std::string> asked;  // every play() request, in order
-    std::vector<std::string> heard;  // the requests that succeeded
-    std::vector<std::string> events; // "play <path>" and "finish", in order
-    std::set<std::string> refused;   // file names (no folder) that fail to play
-    int finishes = 0;
-    std::function<void()> onFinish;
-};
 
 } // namespace speechtest

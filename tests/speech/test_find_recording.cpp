@@ -1,6 +1,8 @@
 #include "ProbeSpy.h"
 #include "VoiceFixture.h"
 #include "speech/Speech.h"
+#include "support/FakeOutput.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 using namespace horavox;
+using namespace horavox::test;
 using namespace speechtest;
 
 namespace {
@@ -112,7 +115,7 @@ class FindRecording : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(FindRecording, FindsOnlyARegularFileOfThatName)
 {
     const LookupCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     const fs::path voice = dir.path() / "voice";
     fs::create_directory(voice);
     c.setup(voice);
@@ -266,14 +269,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FindRecordingOrder, ::testing::ValuesIn(kOrderCa
 // The speaking operations see the same files: there is, unplayable or not.
 TEST(VoiceFileExists, TrueForAFileThatCannotBePlayed)
 {
-    TempDir dir;
+    TempFolder dir;
     std::ofstream(dir.path() / "13.wav") << "not a recording";
     fs::create_directory(dir.path() / "5.WAV");
     VoiceState state;
     state.current = 3;
     state.folders[2] = dir.path().string();
     VoiceModel voices(state);
-    RecordingOutput output;
+    FakeOutput output;
     output.refused = {"13.wav"};
     Speech speech(voices, output, clockAt(QTime(13, 5)));
 

@@ -1,7 +1,8 @@
 // The voice check over small folders of tone recordings: what it finds, which
 // times of day it reports wrong, and what it says about the sound.
-#include "voicetools/VoiceCheck.h"
 #include "VoiceFixture.h"
+#include "support/TempFolder.h"
+#include "voicetools/VoiceCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <sstream>
 
 using namespace horavox;
+using namespace horavox::test;
 using namespace speechtest;
 using Lines = std::vector<std::string>;
 
@@ -314,7 +316,7 @@ Lines groupLines(const VoiceCheck& check)
 TEST_P(VoiceCheckTable, ReportsWhatTheFolderHolds)
 {
     const CheckCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     c.make(dir.path());
     const VoiceCheck check = checkVoice(dir.path().string());
 
@@ -361,7 +363,7 @@ TEST(VoiceCheck, RequiredNamesAreTheOnesEveryTimeOfDayNeeds)
 
 TEST(VoiceCheck, TextReportLines)
 {
-    TempDir dir;
+    TempFolder dir;
     writeVoice(dir.path(), with(folderA(), {}, {"30"}));
     writeTone(dir.path() / "KUKU.WAV", Tone{16000, SF_FORMAT_PCM_16, 0.05});
     const std::string text = voiceCheckText(checkVoice(dir.path().string()));
@@ -394,7 +396,7 @@ TEST(VoiceCheck, TextReportLines)
 
 TEST(VoiceCheck, TextReportOfAGoodVoiceEndsWithTheVerdict)
 {
-    TempDir dir;
+    TempFolder dir;
     writeVoice(dir.path(), folderA());
     const std::string text = voiceCheckText(checkVoice(dir.path().string()));
     const std::string ending = "Wrongly spoken: 0 of 1440 minutes\n"
@@ -406,7 +408,7 @@ TEST(VoiceCheck, TextReportOfAGoodVoiceEndsWithTheVerdict)
 
 TEST(VoiceCheck, JsonGivesTheSameFacts)
 {
-    TempDir dir;
+    TempFolder dir;
     writeVoice(dir.path(), with(folderA(), {}, {"30"}), {{"7", Tone{16000, SF_FORMAT_PCM_16, 0.05}}});
     const auto doc =
         QJsonDocument::fromJson(QByteArray::fromStdString(voiceCheckJson(checkVoice(dir.path().string()))));
@@ -479,7 +481,7 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 TEST_P(VoiceCheckRun, GivesTheStatusAndPrintsTheReport)
 {
     const RunCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     fs::create_directories(dir.path() / "voice");
     writeVoice(dir.path() / "voice", folderA());
     const std::string good = (dir.path() / "voice").string();

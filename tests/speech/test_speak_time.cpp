@@ -1,6 +1,8 @@
 #include "ProbeSpy.h"
 #include "VoiceFixture.h"
 #include "speech/Speech.h"
+#include "support/FakeOutput.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 using namespace horavox;
+using namespace horavox::test;
 using namespace speechtest;
 using Names = std::vector<std::string>;
 
@@ -42,7 +45,7 @@ Names withPonocTest(Names tried, int hour)
 }
 
 struct Sentence {
-    RecordingOutput output;
+    FakeOutput output;
     probespy::Probes probes;
 };
 
@@ -125,7 +128,7 @@ class SpeakTimeWorkedExamples : public ::testing::TestWithParam<std::tuple<Worke
 protected:
     static void SetUpTestSuite()
     {
-        root_ = new TempDir;
+        root_ = new TempFolder;
         for (char f : {'A', 'B', 'C', 'D'})
             for (NameStyle style : {NameStyle::Exact, NameStyle::MixedCase}) {
                 const std::string dir = std::string(1, f) + (style == NameStyle::Exact ? "-exact" : "-mixed");
@@ -139,11 +142,11 @@ protected:
         root_ = nullptr;
     }
 
-    static TempDir* root_;
+    static TempFolder* root_;
     static std::map<std::pair<char, NameStyle>, VoiceFolder> folders_;
 };
 
-TempDir* SpeakTimeWorkedExamples::root_ = nullptr;
+TempFolder* SpeakTimeWorkedExamples::root_ = nullptr;
 std::map<std::pair<char, NameStyle>, VoiceFolder> SpeakTimeWorkedExamples::folders_;
 
 TEST_P(SpeakTimeWorkedExamples, HearsAndTriesTheListedSounds)
@@ -271,7 +274,7 @@ class SpeakTimeEdgeCases : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(SpeakTimeEdgeCases, HearsTheExpectedSentence)
 {
     const EdgeCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     const VoiceFolder voice = makeVoiceFolder(dir.path() / "voice", c.folder, NameStyle::Exact);
 
     auto s = speakAt(voice.folder, c.time);
@@ -295,7 +298,7 @@ protected:
         full_ = makeVoiceFolder(dir_.path() / "full", with(minimalVoice(), {"kuku", "ispred", "iza", "ponoc"}),
                                 NameStyle::Exact);
     }
-    TempDir dir_;
+    TempFolder dir_;
     VoiceFolder full_;
 };
 
@@ -312,7 +315,7 @@ TEST_P(NoVoice, SpeaksNothingAndLooksNothingUp)
     state.highlighted = {true, false, false};
     state.automatic = true;
     VoiceModel voices(state);
-    RecordingOutput output;
+    FakeOutput output;
 
     for (QTime t : {QTime(0, 0), QTime(12, 0), QTime(21, 45)}) {
         probespy::ProbeSpy spy;
@@ -371,7 +374,7 @@ TEST_P(RotationAfterSentence, MovesOnOnlyWithAuto)
     state.automatic = c.autoOn;
     VoiceModel voices(state);
 
-    RecordingOutput output;
+    FakeOutput output;
     int16_t voiceAtFinish = 0;
     output.onFinish = [&] { voiceAtFinish = voices.current(); };
     Speech speech(voices, output, clockAt(QTime(0, 0)));
@@ -417,7 +420,7 @@ class RotationCycle : public ::testing::TestWithParam<CycleCase> {};
 TEST_P(RotationCycle, EachSentenceUsesTheNextEnabledVoice)
 {
     const CycleCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     std::array<VoiceFolder, 3> folders;
     VoiceState state;
     for (int i = 0; i < 3; ++i) {
@@ -431,7 +434,7 @@ TEST_P(RotationCycle, EachSentenceUsesTheNextEnabledVoice)
     state.highlighted = {true, false, false};
     state.automatic = true;
     VoiceModel voices(state);
-    RecordingOutput output;
+    FakeOutput output;
     Speech speech(voices, output, clockAt(QTime(12, 30)));
 
     Names expectedHeard;
@@ -457,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RotationCycle,
 // number phrase then falls back as for a missing one.
 TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
 {
-    TempDir dir;
+    TempFolder dir;
     const VoiceFolder voice =
         makeVoiceFolder(dir.path() / "v", with(minimalVoice(), {"13h", "ponoc"}), NameStyle::Exact);
     VoiceState state;
@@ -465,7 +468,7 @@ TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
     state.folders[1] = voice.folder;
     state.automatic = false;
     VoiceModel voices(state);
-    RecordingOutput output;
+    FakeOutput output;
     output.refused = {"13h.WAV", "ponoc.WAV"};
 
     QTime now(13, 5);
@@ -478,13 +481,13 @@ TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
     EXPECT_FALSE(speech.playVoiceFile("14h"));
     EXPECT_EQ(output.asked.size(), 1u);
 
-    output = RecordingOutput{};
+    output = FakeOutput{};
     output.refused = {"13h.WAV", "ponoc.WAV"};
     speech.speakTime();
     EXPECT_EQ(output.heard, paths(voice, {"13", "sati", "5", "minuta"}));
 
     // "ponoc" only has to exist to replace the hour part, not to play.
-    output = RecordingOutput{};
+    output = FakeOutput{};
     output.refused = {"13h.WAV", "ponoc.WAV"};
     now = QTime(0, 5);
     speech.speakTime();
@@ -495,13 +498,13 @@ TEST_F(SpeechWithVoices, UnplayableRecordingExistsButIsNotHeard)
 // Nothing is cached: a new folder text or a new file counts with the next sound.
 TEST_F(SpeechWithVoices, LooksUpAfreshEveryTime)
 {
-    TempDir dir;
+    TempFolder dir;
     const VoiceFolder empty = makeVoiceFolder(dir.path() / "v", {}, NameStyle::Exact);
     VoiceState state;
     state.current = 1;
     state.folders[0] = empty.folder;
     VoiceModel voices(state);
-    RecordingOutput output;
+    FakeOutput output;
     Speech speech(voices, output, clockAt(QTime(1, 1)));
 
     EXPECT_FALSE(speech.voiceFileExists("kuku"));
@@ -520,14 +523,14 @@ TEST_F(SpeechWithVoices, LooksUpAfreshEveryTime)
 // A relative folder text is taken from the current directory, as stored.
 TEST_F(SpeechWithVoices, RelativeFolderFromCurrentDirectory)
 {
-    TempDir dir;
+    TempFolder dir;
     makeVoiceFolder(dir.path() / "Path1", {"13"}, NameStyle::Exact);
     const fs::path before = fs::current_path();
     fs::current_path(dir.path());
     VoiceState state; // folders "Path1", "Path2", "Path3"
     state.current = 1;
     VoiceModel voices(state);
-    RecordingOutput output;
+    FakeOutput output;
     Speech speech(voices, output, clockAt(QTime(1, 1)));
     const bool played = speech.playVoiceFile("13");
     const bool elsewhere = [&] {

@@ -1,8 +1,9 @@
 // Plays real files through libsndfile and a real PulseAudio daemon. The
 // playback and gapless tests run under with-pulse.sh (private daemon, null sink
 // "out"); the failure tests point the client at servers of their own.
-#include "audio/PulseAudioOutput.h"
 #include "audio/PulseAudioInput.h"
+#include "audio/PulseAudioOutput.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -43,30 +44,10 @@ extern char** environ;
 namespace fs = std::filesystem;
 using horavox::PulseAudioInput;
 using horavox::PulseAudioOutput;
+using horavox::test::TempFolder;
 using namespace std::chrono_literals;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string templ = (fs::temp_directory_path() / "horavox-audio.XXXXXX").string();
-        if (!::mkdtemp(templ.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = templ;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // A sine tone that runs to the file's last sample: no fade, no silence at the ends.
 void writeTone(const fs::path& path, int format, int rate, int channels, double seconds, double hz)
@@ -263,7 +244,7 @@ void PrintTo(const Playable& p, std::ostream* os)
 class PlayableRecording : public ::testing::TestWithParam<Playable> {
 protected:
     void SetUp() override { waitUntilNoStreams(); }
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_P(PlayableRecording, IsPlayedOnAStreamOfItsOwnFormat)
@@ -299,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PulseAudioOutputSentence, FormatsChangeBetweenRecordings)
 {
     waitUntilNoStreams();
-    TempDir dir;
+    TempFolder dir;
     const struct {
         const char* name;
         int format, rate, channels;
@@ -348,7 +329,7 @@ void writeCutWav(const fs::path& path, long keep)
 class BadRecording : public ::testing::TestWithParam<Bad> {
 protected:
     void SetUp() override { waitUntilNoStreams(); }
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_P(BadRecording, IsRefusedSilentlyWithoutContactingTheServer)
@@ -560,7 +541,7 @@ void PrintTo(const GapCase& g, std::ostream* os)
 class Gapless : public ::testing::TestWithParam<GapCase> {
 protected:
     void SetUp() override { waitUntilNoStreams(); }
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_P(Gapless, RecordingsOfASentenceJoinWithoutAHole)
@@ -620,7 +601,7 @@ void PrintTo(const EndCase& e, std::ostream* os)
 class LastRecording : public ::testing::TestWithParam<EndCase> {
 protected:
     void SetUp() override { waitUntilNoStreams(); }
-    TempDir dir;
+    TempFolder dir;
 };
 
 // play() returns while the end of a recording still sounds; finish() must let
@@ -677,7 +658,7 @@ std::map<std::string, std::string> sinkInputProperties()
 TEST(StreamIdentity, MixersListTheStreamAsTheClock)
 {
     waitUntilNoStreams();
-    TempDir dir;
+    TempFolder dir;
     const fs::path file = dir.path() / "13.WAV";
     writeTone(file, SF_FORMAT_PCM_16, 8000, 1, 0.2, 440);
 
@@ -701,7 +682,7 @@ TEST(StreamIdentity, MixersListTheStreamAsTheClock)
 
 class NoServer : public ::testing::TestWithParam<const char*> {
 protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_P(NoServer, PlayFailsAndLaterCallsFailToo)
@@ -755,7 +736,7 @@ private:
 
 TEST(ServerGone, PlayFailsWhileItIsGoneAndRecoversWithANewServer)
 {
-    TempDir runtime; // mode 0700, as a runtime folder must be
+    TempFolder runtime; // mode 0700, as a runtime folder must be
     const fs::path file = runtime.path() / "5.WAV";
     writeTone(file, SF_FORMAT_PCM_16, 44100, 2, 0.2, 440);
 
@@ -831,7 +812,7 @@ class FrozenServer : public ::testing::TestWithParam<FreezeCase> {};
 // waiting for it, and the one after it plays once the server answers again.
 TEST_P(FrozenServer, SentenceGivesUpAndTheNextPlaysOnceItAnswers)
 {
-    TempDir runtime;
+    TempFolder runtime;
     const fs::path file = runtime.path() / "5.WAV";
     // Longer than the server's buffer: no play() can hand it over without the
     // server asking for more.
@@ -1062,7 +1043,7 @@ class InputServerTrouble : public ::testing::TestWithParam<InputTroubleCase> {};
 // instead of waiting for it, and the input lets go of it without waiting.
 TEST_P(InputServerTrouble, GivesUpWithoutHanging)
 {
-    TempDir runtime;
+    TempFolder runtime;
     Daemon daemon(runtime.path());
     ASSERT_TRUE(daemon.waitUntilReady());
     const ScopedEnv server("PULSE_SERVER", daemon.server());

@@ -1,10 +1,11 @@
 // The voice recorder without a window: what it asks for and in which order,
 // when a take is over, how a take is trimmed and levelled, and how it is
 // written into a voice folder.
-#include "voicetools/VoiceRecording.h"
 #include "VoiceFixture.h"
+#include "support/TempFolder.h"
 #include "voicetools/SoundSpan.h"
 #include "voicetools/VoiceCheck.h"
+#include "voicetools/VoiceRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <random>
 
 using namespace horavox;
+using namespace horavox::test;
 using namespace speechtest;
 using Names = std::vector<std::string>;
 
@@ -99,7 +101,7 @@ Names entriesOf(const fs::path& dir)
 
 TEST(RecordingSteps, EveryNameOnceRequiredFirstThenPhrasesNumbersHoursMinutes)
 {
-    TempDir dir;
+    TempFolder dir;
     Names expected;
     for (int n = 0; n <= 20; ++n)
         expected.push_back(std::to_string(n));
@@ -143,7 +145,7 @@ class StepSay : public ::testing::TestWithParam<SayCase> {};
 
 TEST_P(StepSay, SaysTheNumberAndItsWordAsTheClockUsesThem)
 {
-    TempDir dir;
+    TempFolder dir;
     const auto steps = recordingSteps(dir.path().string());
     const auto it =
         std::find_if(steps.begin(), steps.end(), [](const RecordingStep& s) { return s.name == GetParam().name; });
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Names, StepSay, ::testing::ValuesIn(kSayCases),
 
 TEST(RecordingSteps, RecordedOnlyWhenTheClockFindsAPlayableFile)
 {
-    TempDir dir;
+    TempFolder dir;
     const fs::path d = dir.path();
     writeSamples(d / "5.wav", someSound(), kRate);       // other letter case: found
     writeSamples(d / "sati.WAV", someSound(), kRate);    // exact
@@ -217,7 +219,7 @@ TEST(RecordingSteps, RecordedOnlyWhenTheClockFindsAPlayableFile)
 
 TEST(RecordingSteps, OnlyTheNamesAskedForInTheirOrder)
 {
-    TempDir dir;
+    TempFolder dir;
     writeSamples(dir.path() / "30.WAV", someSound(), kRate);
     const auto steps = recordingSteps(dir.path().string(), {"5h", "30", "sati"});
     ASSERT_EQ(steps.size(), 3u);
@@ -254,7 +256,7 @@ class FirstStep : public ::testing::TestWithParam<FirstCase> {};
 
 TEST_P(FirstStep, StartsAtTheFirstMissingRequiredThenOptional)
 {
-    TempDir dir;
+    TempFolder dir;
     auto steps = recordingSteps(dir.path().string(), GetParam().only);
     const Names& recorded = GetParam().recorded;
     for (RecordingStep& step : steps)
@@ -474,7 +476,7 @@ class FolderRate : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(FolderRate, TheRateThePlayableRecordingsShare)
 {
-    TempDir dir;
+    TempFolder dir;
     GetParam().make(dir.path());
     EXPECT_EQ(folderSampleRate(dir.path().string()), GetParam().rate);
 }
@@ -536,7 +538,7 @@ TEST_P(WriteTable, WritesInPlaceOrLeavesTheFolderAsItWas)
     const WriteCase& c = GetParam();
     if (c.needsUnprivileged && ::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders; this row needs an ordinary user";
-    TempDir dir;
+    TempFolder dir;
     const fs::path folder = dir.path() / "voice";
     fs::create_directory(folder);
     c.make(folder);
@@ -633,7 +635,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, WriteTable, ::testing::ValuesIn(kWriteCases),
 
 TEST(WriteRecording, MissingFolderAndEmptyTakeAreReported)
 {
-    TempDir dir;
+    TempFolder dir;
     std::string error;
     ProcessedTake take{{0.5f, 0.25f}, 16000};
     EXPECT_FALSE(writeRecording((dir.path() / "gone").string(), "5", take, error));
@@ -648,7 +650,7 @@ TEST(WriteRecording, MissingFolderAndEmptyTakeAreReported)
 // nothing to say about their sound.
 TEST(WriteRecording, ProcessedTakesPassTheVoiceCheck)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string folder = dir.path().string();
     const auto names = minimalVoice();
     int turn = 0;
