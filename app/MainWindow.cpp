@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "about/AboutBox.h"
+#include "about/AboutWindow.h"
 #include "app/Buttons.h"
 #include "app/ContextMenu.h"
 #include "app/FontDialog.h"
@@ -141,7 +141,7 @@ void MainWindow::buildControls()
     connect(contextMenu_, &ContextMenu::faceChanged, this, &MainWindow::showFace);
     connect(contextMenu_->automaticAction(), &QAction::toggled, &voices_, &VoiceModel::setAutomatic);
     connect(contextMenu_, &ContextMenu::fontChosen, this, &MainWindow::chooseClockFont);
-    connect(contextMenu_, &ContextMenu::aboutChosen, this, [this] { aboutBox().exec(); });
+    connect(contextMenu_, &ContextMenu::aboutChosen, this, [this] { aboutWindow().exec(); });
 }
 
 QSize MainWindow::outerSize() const
@@ -245,11 +245,11 @@ void MainWindow::chooseClockFont()
     fontDialog_->editClockFont(*clock_);
 }
 
-AboutBox& MainWindow::aboutBox()
+AboutWindow& MainWindow::aboutWindow()
 {
-    if (!aboutBox_)
-        aboutBox_ = new AboutBox(this);
-    return *aboutBox_;
+    if (!aboutWindow_)
+        aboutWindow_ = new AboutWindow(this);
+    return *aboutWindow_;
 }
 
 // The window the user worked in last comes to the front: the about window,

@@ -13,7 +13,7 @@ class QStatusBar;
 
 namespace horavox {
 
-class AboutBox;
+class AboutWindow;
 class ClockWidget;
 class ContextMenu;
 class DesktopIntegration;
@@ -52,7 +52,7 @@ public:
     SizeKeeper& sizeKeeper() { return *sizeKeeper_; }
 
     // The about window, made on first use: most runs never open it.
-    AboutBox& aboutBox();
+    AboutWindow& aboutWindow();
 
     void setVisible(bool visible) override;
 
@@ -98,7 +98,7 @@ private:
     DesktopIntegration* desktop_ = nullptr;
     SizeKeeper* sizeKeeper_ = nullptr;
     FontDialog* fontDialog_ = nullptr;
-    AboutBox* aboutBox_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
     std::unique_ptr<WindowSettings> settingsHost_;
     std::unique_ptr<SettingsStore> settings_;
 

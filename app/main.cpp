@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     case horavox::CommandLine::Action::RecordVoice: {
         // The voice tools live in the sound module with the libraries they need.
         const horavox::SoundModule module(horavox::SoundModule::voiceToolsPath());
-        if (const auto status = module.runVoiceTool(argc, argv))
+        if (const auto status = module.runVoiceTool(argc, argv, command))
             return *status;
         std::fprintf(stderr, "horavox: no voice tools: %s\n",
                      module.error().empty() ? "the sound module is not usable" : module.error().c_str());

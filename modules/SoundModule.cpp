@@ -36,11 +36,11 @@ std::unique_ptr<AudioOutput> SoundModule::newOutput() const
     return newOutput_ ? std::unique_ptr<AudioOutput>(newOutput_()) : nullptr;
 }
 
-std::optional<int> SoundModule::runVoiceTool(int argc, char** argv) const
+std::optional<int> SoundModule::runVoiceTool(int argc, char** argv, const CommandLine& command) const
 {
     if (!voiceTool_)
         return std::nullopt;
-    return voiceTool_(argc, argv);
+    return voiceTool_(argc, argv, command);
 }
 
 std::string SoundModule::pathOf(const std::string& moduleFile)

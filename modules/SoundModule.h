@@ -27,9 +27,9 @@ public:
     const std::string& error() const { return error_; }
     // The sound output the module makes; nothing when it is not loaded.
     std::unique_ptr<AudioOutput> newOutput() const;
-    // Runs `--check-voice` or `--record-voice` as the arguments ask and gives
+    // Runs `--check-voice` or `--record-voice` as the command asks and gives
     // the exit status; nothing when the module is not loaded or has no tools.
-    std::optional<int> runVoiceTool(int argc, char** argv) const;
+    std::optional<int> runVoiceTool(int argc, char** argv, const CommandLine& command) const;
 
     // The modules in the program's module folder (paths/Locations.h).
     static std::string defaultPath() { return pathOf("horavox-sound.so"); }

@@ -59,10 +59,8 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
 
 } // namespace
 
-int runVoiceTool(int argc, char** argv)
+int runVoiceTool(int argc, char** argv, const CommandLine& command)
 {
-    QTextStream err(stderr);
-    const CommandLine command = parseCommandLine(commandLineArguments(argc, argv), systemCommandLineContext(), err);
     switch (command.action) {
     case CommandLine::Action::CheckVoice:
         // Checking a named folder needs no window and no display.

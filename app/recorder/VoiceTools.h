@@ -2,10 +2,12 @@
 
 namespace horavox {
 
+struct CommandLine;
+
 // `horavox --check-voice [DIR] [--json]` and `horavox --record-voice [DIR]
-// [--only NAMES]`, given main()'s arguments (already found to ask for one of
-// them); returns the exit status. Lives in the sound module with the
-// libraries it needs.
-int runVoiceTool(int argc, char** argv);
+// [--only NAMES]`, as main() parsed them; argc and argv are for the window's
+// application object. Returns the exit status. Lives in the voice module with
+// the libraries it needs.
+int runVoiceTool(int argc, char** argv, const CommandLine& command);
 
 } // namespace horavox

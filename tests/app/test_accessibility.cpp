@@ -2,7 +2,7 @@
 // interfaces (what the desktop's accessibility bus hands on), and the keys
 // that make the mouse unnecessary.
 #include "WindowTestSupport.h"
-#include "about/AboutBox.h"
+#include "about/AboutWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -351,7 +351,7 @@ private slots:
     void everyControlNamed()
     {
         QFETCH(QString, dialog);
-        AboutBox about;
+        AboutWindow about;
         FontDialog font;
         QWidget* root = window_.get();
         if (dialog == QLatin1String("about"))
@@ -406,7 +406,7 @@ private slots:
     // keys added for the keyboard named in its closing paragraph.
     void aboutWindow()
     {
-        AboutBox about;
+        AboutWindow about;
         QCOMPARE(iface(about.okButton)->text(QAccessible::Name), QStringLiteral("OK"));
         QCOMPARE(int(iface(about.okButton)->role()), int(QAccessible::Button));
         QCOMPARE(iface(about.helpList)->text(QAccessible::Name), QStringLiteral("Help"));

@@ -1,7 +1,7 @@
 // The font dialog, the context menu and the about window, driven as a user
 // would through the main window.
 #include "WindowTestSupport.h"
-#include "about/AboutBox.h"
+#include "about/AboutWindow.h"
 #include "app/FontDialog.h"
 #include "app/MainWindow.h"
 #include "base/Application.h"
@@ -156,7 +156,7 @@ class TestDialogs : public QObject, public FirstRunWindow {
     Q_OBJECT
 
     std::unique_ptr<FakeOutput> out;
-    AboutBox* about = nullptr;
+    AboutWindow* about = nullptr;
 
     // The font dialog, opened through the menu item, with `action` run on it.
     bool runFontDialog(const std::function<void(FontDialog*)>& action)
@@ -184,7 +184,7 @@ private slots:
     {
         out = std::make_unique<FakeOutput>();
         startWindow(*out);
-        about = &window_->aboutBox();
+        about = &window_->aboutWindow();
         QVERIFY(activate(window_.get()));
     }
 
@@ -396,7 +396,7 @@ private slots:
 
     void ctrlF_data()
     {
-        QTest::addColumn<int>("analogueClicks");
+        QTest::addColumn<int>("analogClicks");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<bool>("delivered"); // the key reaches the window's widgets
@@ -409,15 +409,15 @@ private slots:
 
     void ctrlF()
     {
-        QFETCH(int, analogueClicks);
+        QFETCH(int, analogClicks);
         QFETCH(int, key);
         QFETCH(bool, opens);
         QFETCH(bool, delivered);
-        for (int i = 0; i < analogueClicks; ++i)
+        for (int i = 0; i < analogClicks; ++i)
             analogAction()->trigger();
-        const bool analogue = analogueClicks % 2 == 0;
-        QCOMPARE(clock()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
-        QCOMPARE(fontAction()->isEnabled(), analogueClicks < 2);
+        const bool analog = analogClicks % 2 == 0;
+        QCOMPARE(clock()->showMode(), analog ? ShowMode::Analog : ShowMode::Digital);
+        QCOMPARE(fontAction()->isEnabled(), analogClicks < 2);
         const QFont fontBefore = clock()->font();
 
         KeySpy spy(window_.get(), key);
@@ -427,7 +427,7 @@ private slots:
         if (opens)
             QCOMPARE(driver.modal(), static_cast<QWidget*>(fontDialog()));
         QCOMPARE(spy.count > 0, delivered);
-        QCOMPARE(clock()->showMode(), analogue ? ShowMode::Analog : ShowMode::Digital);
+        QCOMPARE(clock()->showMode(), analog ? ShowMode::Analog : ShowMode::Digital);
         QCOMPARE(clock()->font(), fontBefore);
     }
 
@@ -553,7 +553,7 @@ private slots:
     void helpLine_data()
     {
         QTest::addColumn<int>("line");
-        for (int n = 1; n <= int(AboutBox::helpLines().size()); ++n)
+        for (int n = 1; n <= int(AboutWindow::helpLines().size()); ++n)
             QTest::addRow("line %d", n) << n;
     }
 

@@ -3,7 +3,7 @@
 // pictures at the screen's pixel density and a dark palette. Registered once
 // per scale factor (QT_SCALE_FACTOR; HORAVOX_TEST_SCALE says which).
 #include "WindowTestSupport.h"
-#include "about/AboutBox.h"
+#include "about/AboutWindow.h"
 #include "app/FontDialog.h"
 #include "app/MainWindow.h"
 #include "base/Application.h"
@@ -198,10 +198,10 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(int, room);
-        std::unique_ptr<AboutBox> about;
+        std::unique_ptr<AboutWindow> about;
         QWidget* w = nullptr;
         if (window == "about") {
-            about = std::make_unique<AboutBox>(window_.get());
+            about = std::make_unique<AboutWindow>(window_.get());
             w = about->findChild<QWidget*>(name);
         } else {
             w = window_->findChild<QWidget*>(name);
@@ -398,7 +398,7 @@ private slots:
     {
         if (testScale() != 2.0)
             QSKIP("the edge is measured at scale 2");
-        AboutBox about(window_.get());
+        AboutWindow about(window_.get());
         QWidget* icon = about.findChild<QWidget*>(QStringLiteral("ProgramIcon"));
         QVERIFY(icon);
         const QImage img = icon->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -450,7 +450,7 @@ private slots:
         std::unique_ptr<QWidget> owner;
         QWidget* w = nullptr;
         if (window == "about") {
-            owner = std::make_unique<AboutBox>(window_.get());
+            owner = std::make_unique<AboutWindow>(window_.get());
             w = owner->findChild<QWidget*>(name);
         } else if (window == "font") {
             auto* d = new FontDialog;

@@ -1,5 +1,5 @@
 #include "WindowTestSupport.h"
-#include "about/AboutBox.h"
+#include "about/AboutWindow.h"
 #include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/SizeKeeper.h"
@@ -177,15 +177,16 @@ private slots:
     {
         QFETCH(QSize, asked);
         QFETCH(QSize, outer);
-        QFETCH(QRect, satGeometry);
-        QFETCH(QRect, but2);
+        QFETCH(QRect, clockGeometry);
+        QFETCH(QRect, voice2Button);
         window_->setOuterSize(asked.width(), asked.height());
         QTRY_COMPARE(window_->outerSize(), outer);
-        QCOMPARE(clock()->geometry(), satGeometry);
-        QCOMPARE(voiceButton(1)->geometry(), but2);
+        QCOMPARE(clock()->geometry(), clockGeometry);
+        QCOMPARE(voiceButton(1)->geometry(), voice2Button);
         QCOMPARE(slider()->height(), outer.height() - 45);
         QCOMPARE(slider()->findChild<QWidget*>("l10")->y(), outer.height() - 60);
-        QCOMPARE(voiceBox(1)->pos(), QPoint(but2.left() + (but2.width() - 15) / 2, outer.height() - 69));
+        QCOMPARE(voiceBox(1)->pos(),
+                 QPoint(voice2Button.left() + (voice2Button.width() - 15) / 2, outer.height() - 69));
     }
 
     // Nothing but the slider's empty edge reaches under the status bar, from
@@ -244,8 +245,8 @@ private slots:
     void tileBelowTheMinimumIsKept()
     {
         QFETCH(QSize, tile);
-        QFETCH(QRect, satGeometry);
-        QFETCH(QRect, but2);
+        QFETCH(QRect, clockGeometry);
+        QFETCH(QRect, voice2Button);
         TilingManager manager(window_->windowHandle(), tile);
         QWindowSystemInterface::handleGeometryChange(window_->windowHandle(),
                                                      QRect(window_->geometry().topLeft(), tile));
@@ -262,8 +263,8 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(manager.refused, 4);
         QCOMPARE(window_->size(), tile);
-        QCOMPARE(clock()->geometry(), satGeometry);
-        QCOMPARE(voiceButton(1)->geometry(), but2);
+        QCOMPARE(clock()->geometry(), clockGeometry);
+        QCOMPARE(voiceButton(1)->geometry(), voice2Button);
         QCOMPARE(status()->geometry(), QRect(0, tile.height() - 20, tile.width(), 20));
         // The next size the manager hands is the window's again.
         manager.tile = QSize(500, 400);
@@ -436,7 +437,7 @@ private slots:
         QVERIFY(voiceBox(0)->isChecked());
     }
 
-    void analogueClickStates_data()
+    void analogClickStates_data()
     {
         QTest::addColumn<bool>("checkedBefore");
         QTest::addColumn<bool>("fontEnabledBefore");
@@ -448,7 +449,7 @@ private slots:
         QTest::newRow("digital, font off") << false << false << true << false;
     }
 
-    void analogueClickStates()
+    void analogClickStates()
     {
         QFETCH(bool, checkedBefore);
         QFETCH(bool, fontEnabledBefore);

@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, soundsAfter);
         QFETCH(bool, automaticAfter);
-        QFETCH(bool, cb2After);
+        QFETCH(bool, box2After);
         QVERIFY(autoAction()->isChecked());
         QVERIFY(!voiceBox(1)->isChecked());
 
@@ -250,7 +250,7 @@ private slots:
             int sounds = -1;
             int inputs = -1;
             bool automatic = false;
-            bool cb2 = true;
+            bool box2 = true;
         } during;
         DuringTheSentence steps;
         steps.feed = [&] {
@@ -269,7 +269,7 @@ private slots:
             during.sounds = output_->started();
             during.inputs = counter.inputs;
             during.automatic = autoAction()->isChecked();
-            during.cb2 = voiceBox(1)->isChecked();
+            during.box2 = voiceBox(1)->isChecked();
         };
         const bool ran = speakWith(counter, steps);
         QVERIFY(!output_->timedOut());
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(during.sounds, 1);
         QCOMPARE(during.inputs, 0);
         QVERIFY(during.automatic);
-        QVERIFY(!during.cb2);
+        QVERIFY(!during.box2);
         QCOMPARE(output_->started(), 6);
         QVERIFY(!window_->speaking());
 
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(counter.inputs > 0);
         QCOMPARE(output_->mostAtOnce(), 1);
         QCOMPARE(autoAction()->isChecked(), automaticAfter);
-        QCOMPARE(voiceBox(1)->isChecked(), cb2After);
+        QCOMPARE(voiceBox(1)->isChecked(), box2After);
         QVERIFY(!output_->timedOut());
     }
 

@@ -572,7 +572,7 @@ TEST_F(StoreTest, ApostropheQuotedTextIsWrittenInDoubleQuotesAndReadsBack)
     EXPECT_EQ(next.host.caption(Caption::Folder3), "'x'");
 }
 
-TEST_F(StoreTest, UncheckedCb1IsWrittenAsTrue)
+TEST_F(StoreTest, UncheckedVoice1BoxIsWrittenAsTrue)
 {
     writeBytes(path, crlf({"[Riva, dado]", "cb1_Checked=False"}));
     store.restoreSettings();

@@ -35,7 +35,7 @@ std::set<std::string> folderContents(char folder)
 }
 
 // At 00:xx the "ponoc" existence test sits between "ispred" and the hour part.
-Names withPonocTest(Names tried, int hour)
+Names withAfterMidnightTest(Names tried, int hour)
 {
     if (hour == 0) {
         auto it = std::find(tried.begin(), tried.end(), "ispred");
@@ -158,7 +158,7 @@ TEST_P(SpeakTimeWorkedExamples, HearsAndTriesTheListedSounds)
 
     EXPECT_EQ(s->output.heard, paths(voice, example.heard));
     EXPECT_EQ(s->output.asked, s->output.heard);
-    EXPECT_EQ(probespy::triedNames(s->probes, voice.folder), withPonocTest(example.tried, example.hour));
+    EXPECT_EQ(probespy::triedNames(s->probes, voice.folder), withAfterMidnightTest(example.tried, example.hour));
     EXPECT_EQ(s->output.finishes, 1);
 }
 
@@ -281,7 +281,7 @@ TEST_P(SpeakTimeEdgeCases, HearsTheExpectedSentence)
 
     EXPECT_EQ(s->output.heard, paths(voice, c.heard));
     if (c.tried) {
-        EXPECT_EQ(probespy::triedNames(s->probes, voice.folder), withPonocTest(*c.tried, c.time.hour()));
+        EXPECT_EQ(probespy::triedNames(s->probes, voice.folder), withAfterMidnightTest(*c.tried, c.time.hour()));
     }
     EXPECT_EQ(s->output.finishes, 1);
 }
@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RotationAfterSentence,
 // With Auto on, each sentence comes from the voice that the previous one rotated to.
 struct CycleCase {
     const char* label;
-    bool cb2, cb3;
+    bool voice2TakesPart, voice3TakesPart;
     std::vector<int> voices; // the voice of each sentence, then the voice at the end
 };
 
@@ -429,8 +429,8 @@ TEST_P(RotationCycle, EachSentenceUsesTheNextEnabledVoice)
     }
     state.current = 1;
     state.nextCaption = "1";
-    state.takesPart = {true, c.cb2, c.cb3};
-    state.selectable = {true, c.cb2, c.cb3};
+    state.takesPart = {true, c.voice2TakesPart, c.voice3TakesPart};
+    state.selectable = {true, c.voice2TakesPart, c.voice3TakesPart};
     state.highlighted = {true, false, false};
     state.automatic = true;
     VoiceModel voices(state);

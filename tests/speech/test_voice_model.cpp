@@ -37,7 +37,7 @@ struct Transition {
     // before
     int16_t voice;
     const char* caption;
-    bool cb2, cb3, autoOn;
+    bool voice2TakesPart, voice3TakesPart, autoOn;
     const char* coloursBefore;
     std::vector<Step> steps;
     // after
@@ -127,8 +127,8 @@ TEST_P(VoiceModelTransitions, LeavesTheListedState)
     VoiceState before;
     before.current = t.voice;
     before.nextCaption = t.caption;
-    before.takesPart = {true, t.cb2, t.cb3};
-    before.selectable = {true, t.cb2, t.cb3};
+    before.takesPart = {true, t.voice2TakesPart, t.voice3TakesPart};
+    before.selectable = {true, t.voice2TakesPart, t.voice3TakesPart};
     before.highlighted = highlights(t.coloursBefore);
     before.automatic = t.autoOn;
     VoiceModel m(before);

@@ -1,4 +1,4 @@
-#include "about/AboutBox.h"
+#include "about/AboutWindow.h"
 
 #include "widgets/Pictures.h"
 #include "widgets/ShadowLabel.h"
@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-const QStringList& AboutBox::helpLines()
+const QStringList& AboutWindow::helpLines()
 {
     static const QStringList lines{
         QStringLiteral("This is a simple program that shows"),
@@ -106,7 +106,7 @@ const QStringList& AboutBox::helpLines()
     return lines;
 }
 
-AboutBox::AboutBox(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -182,7 +182,7 @@ AboutBox::AboutBox(QWidget* parent)
     setTabOrder(okButton, helpList);
 }
 
-void AboutBox::keyPressEvent(QKeyEvent* e)
+void AboutWindow::keyPressEvent(QKeyEvent* e)
 {
     // No cancel button: Esc leaves the window open.
     if (e->key() == Qt::Key_Escape) {
@@ -192,7 +192,7 @@ void AboutBox::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void AboutBox::showEvent(QShowEvent* e)
+void AboutWindow::showEvent(QShowEvent* e)
 {
     if (!placed_) {
         placed_ = true;

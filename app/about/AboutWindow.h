@@ -9,10 +9,10 @@ class QPushButton;
 namespace horavox {
 
 // The modal about window: program name, credits and the help text.
-class AboutBox : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     static const QStringList& helpLines();
 
