@@ -7,7 +7,6 @@
 #include "voicetools/SoundSpan.h"
 
 #include <sndfile.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +183,7 @@ void explainMissing(const std::string& folder, const std::vector<std::string>& e
 {
     const std::string wanted = sound.name + ".WAV";
     for (const std::string& entry : entries) {
-        if (::strcasecmp(entry.c_str(), wanted.c_str()) != 0)
+        if (!sameNameIgnoringCase(entry, wanted))
             continue;
         sound.state = SoundState::NotPlayable;
         sound.file = entry;
