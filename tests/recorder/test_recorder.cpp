@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -142,7 +143,7 @@ class TestRecorder : public QObject {
 
     void open(const std::vector<std::string>& only = {})
     {
-        window_ = std::make_unique<RecorderWindow>(folder_, only, input_, output_);
+        window_ = std::make_unique<RecorderWindow>(QFile::encodeName(folder_).toStdString(), only, input_, output_);
         window_->show();
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
