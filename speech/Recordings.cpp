@@ -68,8 +68,12 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
 std::string describeEntry(const std::string& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? "a link to nothing" : "not there";
+    if (::stat(path.c_str(), &st) != 0) {
+        const bool loop = errno == ELOOP;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return "not there";
+        return loop ? "a loop of links" : "a link to nothing";
+    }
     if (S_ISDIR(st.st_mode))
         return "a folder";
     if (S_ISFIFO(st.st_mode))

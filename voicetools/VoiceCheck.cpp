@@ -76,15 +76,21 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string faultText(RecordingFault fault)
+std::string faultText(const RecordingFile& file)
 {
-    switch (fault) {
+    switch (file.fault()) {
     case RecordingFault::None: break;
     case RecordingFault::NotRegularFile: return "not a regular file";
     case RecordingFault::Unreadable: return "unreadable";
     case RecordingFault::Empty: return "empty";
     case RecordingFault::Truncated: return "truncated";
     case RecordingFault::NotAudio: return "not audio";
+    case RecordingFault::UnplayableRate:
+        return file.sampleRate() <= 0 ? "sample rate " + std::to_string(file.sampleRate()) + " Hz is not playable"
+                                      : std::to_string(file.sampleRate()) + " Hz is not a rate the player takes";
+    case RecordingFault::UnplayableChannels:
+        return file.channels() <= 0 ? "no channels: nothing to play"
+                                    : std::to_string(file.channels()) + " channels: more than the player takes";
     }
     return "not audio";
 }
@@ -136,7 +142,7 @@ void measure(const std::string& path, SoundCheck& sound)
     RecordingFile file(path);
     sound.state = SoundState::NotPlayable;
     if (file.fault() != RecordingFault::None) {
-        sound.problem = faultText(file.fault());
+        sound.problem = faultText(file);
         return;
     }
     const auto channels = static_cast<size_t>(file.channels());

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -76,6 +78,41 @@ std::string firstBytes(const fs::path& path, size_t count)
     in.read(bytes.data(), static_cast<std::streamsize>(count));
     bytes.resize(static_cast<size_t>(in.gcount()));
     return bytes;
+}
+
+// A 16-bit PCM WAV whose header announces `rate` and `channels`, written byte by
+// byte: libsndfile would not write the ones the player cannot take.
+void writePcmHeader(const fs::path& path, uint32_t rate, uint16_t channels)
+{
+    const uint32_t frames = 800;
+    const uint32_t dataBytes = frames * channels * 2;
+    std::string bytes;
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * channels * 2, 4);
+    put(channels * 2u, 2);
+    put(16, 2);
+    bytes += "data";
+    put(dataBytes, 4);
+    bytes += std::string(dataBytes, '\x10');
+    writeBytes(path, bytes);
+}
+
+// A tone encoded by sox, which writes ADPCM as other programs do.
+void soxTone(const fs::path& path, const char* encoding)
+{
+    const std::string command =
+        std::string("sox -n -r 16000 -c 1 -e ") + encoding + " '" + path.string() + "' synth 0.4 sine 440 vol 0.5";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 struct CheckCase {
@@ -222,6 +259,41 @@ const std::vector<CheckCase> kCases = {
      0,
      {},
      {"ispred.wav is cut short: the file ends before its sound"}},
+    {"ADPCM from sox",
+     [](const fs::path& d) {
+         writeVoice(d, folderA());
+         soxTone(d / "ispred.wav", "ima-adpcm");
+         soxTone(d / "iza.wav", "ms-adpcm");
+     },
+     0,
+     29,
+     2,
+     {{"ispred", "playable ispred.wav"}, {"iza", "playable iza.wav"}},
+     0,
+     {},
+     {"ispred.wav is 16000 Hz, mono, IMA ADPCM, while 29 recordings are 16000 Hz, mono, 16-bit PCM",
+      "iza.wav is 16000 Hz, mono, MS ADPCM, while 29 recordings are 16000 Hz, mono, 16-bit PCM"}},
+    {"headers the player cannot take, a loop of links",
+     [](const fs::path& d) {
+         writeVoice(d, folderA());
+         writePcmHeader(d / "kuku.wav", 0, 1);
+         writePcmHeader(d / "ispred.wav", 10000000, 1);
+         writePcmHeader(d / "iza.wav", 8000, 64);
+         writePcmHeader(d / "21.wav", 8000, 0);
+         fs::create_symlink("ponoc.loop", d / "ponoc.wav");
+         fs::create_symlink("ponoc.wav", d / "ponoc.loop");
+     },
+     0,
+     29,
+     0,
+     {{"kuku", "not playable kuku.wav: sample rate 0 Hz is not playable"},
+      {"ispred", "not playable ispred.wav: 10000000 Hz is not a rate the player takes"},
+      {"iza", "not playable iza.wav: 64 channels: more than the player takes"},
+      {"21", "not playable 21.wav: no channels: nothing to play"},
+      {"ponoc", "not playable ponoc.wav: not a regular file: a loop of links"}},
+     0,
+     {},
+     {}},
     {"mixed sample formats",
      [](const fs::path& d) {
          const Tone eightBit{22050, SF_FORMAT_PCM_U8};
