@@ -26,31 +26,40 @@ constexpr double kLongSeconds = 3.0;
 constexpr size_t kChunkFrames = 4096;
 constexpr double kMeasuredSeconds = 60.0;
 
-// The folder's look-ups do not change while it is checked; 1,440 sentences
-// need not ask the file system again each time.
-class RememberingProbe : public FileProbe {
-public:
-    explicit RememberingProbe(const FileProbe& inner) : inner_(inner) {}
-    bool isRegularFile(const std::string& path) const override
-    {
-        auto it = regular_.find(path);
-        if (it == regular_.end())
-            it = regular_.emplace(path, inner_.isRegularFile(path)).first;
-        return it->second;
-    }
-    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
-    {
-        auto it = lists_.find(folder);
-        if (it == lists_.end())
-            it = lists_.emplace(folder, inner_.listFolder(folder)).first;
-        return it->second;
-    }
+} // namespace
 
-private:
-    const FileProbe& inner_;
-    mutable std::map<std::string, bool> regular_;
-    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
-};
+FolderSnapshot::FolderSnapshot(const FileProbe& inner) : inner_(inner)
+{
+    for (const SoundName& n : soundNames())
+        fileNames_.push_back(n.name + ".WAV");
+}
+
+bool FolderSnapshot::isRegularFile(const std::string& path) const
+{
+    auto it = regular_.find(path);
+    if (it == regular_.end())
+        it = regular_.emplace(path, inner_.isRegularFile(path)).first;
+    return it->second;
+}
+
+std::optional<std::vector<std::string>> FolderSnapshot::listFolder(const std::string& folder) const
+{
+    auto it = lists_.find(folder);
+    if (it == lists_.end()) {
+        auto entries = inner_.listFolder(folder);
+        if (entries) {
+            const auto namesNoRecording = [this](const std::string& entry) {
+                return std::none_of(fileNames_.begin(), fileNames_.end(),
+                                    [&](const std::string& file) { return sameNameIgnoringCase(entry, file); });
+            };
+            entries->erase(std::remove_if(entries->begin(), entries->end(), namesNoRecording), entries->end());
+        }
+        it = lists_.emplace(folder, std::move(entries)).first;
+    }
+    return it->second;
+}
+
+namespace {
 
 // Plays nothing: a recording counts as heard when the check found it playable.
 class ListeningOutput : public AudioOutput {
@@ -544,7 +553,7 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files)
 {
     VoiceCheck check;
     check.folder = folder;
-    const RememberingProbe probe(files);
+    const FolderSnapshot probe(files);
     const auto entries = probe.listFolder(folder.empty() ? std::string("/") : folder);
     if (!entries)
         return check;

@@ -518,9 +518,96 @@ TEST(VoiceCheck, JsonGivesTheSameFacts)
     EXPECT_DOUBLE_EQ(notes[0].toObject()["db"].toDouble(), -20.0);
 }
 
+// A folder with no recordings: the clock says nothing at all, and the report
+// says so rather than quoting an empty sentence.
+TEST(VoiceCheck, NothingHeardIsToldAsSuch)
+{
+    TempDir dir;
+    const VoiceCheck check = checkVoice(dir.path().string());
+    const std::string text = voiceCheckText(check);
+
+    std::istringstream in(text);
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    for (const char* line : {
+             "Wrongly spoken: 1440 of 1440 minutes",
+             "  every minute of the day: no hour number; nothing is heard at 01:00",
+             "  every minute of the day: no hour word; nothing is heard at 01:00",
+             "  minutes 1 to 59 of every hour: no minute number; nothing is heard at 01:01",
+             "  minutes 1 to 59 of every hour: no minute word; nothing is heard at 01:01",
+         })
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\nin\n" << text;
+    EXPECT_EQ(text.find("heard as"), std::string::npos) << text;
+
+    QJsonParseError error{};
+    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(voiceCheckJson(check)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray wrong = doc.object()["wrongTimes"].toArray();
+    ASSERT_EQ(wrong.size(), 1440);
+    for (const auto& time : wrong) {
+        ASSERT_TRUE(time.toObject()["heard"].isArray());
+        EXPECT_TRUE(time.toObject()["heard"].toArray().isEmpty());
+    }
+}
+
+// A real folder that lists many more entries than it holds recordings, and
+// counts its listings.
+class CrowdedFolder : public FileProbe {
+public:
+    CrowdedFolder(std::string folder, size_t others) : folder_(std::move(folder)), others_(others) {}
+    bool isRegularFile(const std::string& path) const override { return systemFileProbe().isRegularFile(path); }
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
+    {
+        ++listings;
+        auto entries = systemFileProbe().listFolder(folder);
+        if (entries && folder == folder_) {
+            for (size_t i = 0; i < others_; ++i)
+                entries->push_back("take" + std::to_string(i) + ".wav");
+        }
+        return entries;
+    }
+    mutable int listings = 0;
+
+private:
+    std::string folder_;
+    size_t others_;
+};
+
+// Every sentence of the day looks the folder up again: a folder of 100,000
+// other files is listed once, and the look-ups see only what can be a recording.
+TEST(VoiceCheck, AFolderOfManyFilesIsListedOnce)
+{
+    TempDir dir;
+    writeVoice(dir.path(), with(folderA(), {"kuku"}));
+    writeBytes(dir.path() / "notes.txt", "not a recording");
+    const std::string folder = dir.path().string();
+    const CrowdedFolder crowded(folder, 100000);
+
+    const VoiceCheck check = checkVoice(folder, crowded);
+    EXPECT_EQ(crowded.listings, 1);
+    EXPECT_EQ(check.status(), 0);
+
+    const FolderSnapshot snapshot(crowded);
+    const auto entries = snapshot.listFolder(folder);
+    ASSERT_TRUE(entries.has_value());
+    std::set<std::string> expected;
+    for (const std::string& name : with(folderA(), {"kuku"}))
+        expected.insert(name + ".wav");
+    EXPECT_EQ(std::set<std::string>(entries->begin(), entries->end()), expected);
+    EXPECT_EQ(entries->size(), expected.size());
+    const std::vector<std::string> names = {"kuku", "0", "minuta", "ponoc"};
+    std::vector<std::optional<std::string>> found;
+    for (const std::string& name : names)
+        found.push_back(findRecording(folder, name, snapshot));
+    EXPECT_EQ(crowded.listings, 2); // the check's and the snapshot's
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(found[i], findRecording(folder, names[i], crowded)) << names[i];
+}
+
 struct RunCase {
     const char* label;
-    const char* folder; // "DIR" stands for a good voice folder, "NONE" for a path that is not there
+    const char* folder; // "DIR" stands for a good voice folder, "NONE" for a path that is not there, "" for itself
     bool json;
     int status;
     const char* outStarts; // what the report printed starts with
@@ -532,6 +619,8 @@ const std::vector<RunCase> kRunCases = {
     {"json", "DIR", true, 0, "{", ""},
     {"folder not there", "NONE", false, 2, "", "horavox: cannot read the voice folder NONE\n"},
     {"folder not there, json", "NONE", true, 2, "{", "horavox: cannot read the voice folder NONE\n"},
+    {"empty folder name", "", false, 2, "", "horavox: the voice folder name is empty\n"},
+    {"empty folder name, json", "", true, 2, "", "horavox: the voice folder name is empty\n"},
 };
 
 void PrintTo(const RunCase& c, std::ostream* out)
@@ -559,7 +648,10 @@ TEST_P(VoiceCheckRun, GivesTheStatusAndPrintsTheReport)
 
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runVoiceCheck(std::string(c.folder) == "DIR" ? good : none, c.json, out, err), c.status);
+    const std::string folder = std::string(c.folder) == "DIR"    ? good
+                               : std::string(c.folder) == "NONE" ? none
+                                                                 : c.folder;
+    EXPECT_EQ(runVoiceCheck(folder, c.json, out, err), c.status);
     EXPECT_EQ(out.str().substr(0, std::string(c.outStarts).size()), c.outStarts);
     if (*c.outStarts == '\0') {
         EXPECT_EQ(out.str(), "");
