@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace horavox {
 
@@ -31,13 +35,72 @@ bool startsLikeAudio(int fd)
     return false;
 }
 
+struct Layout {
+    int rate = 0;
+    int channels = 0;
+};
+
+// The rate and channels a WAV header announces, read without libsndfile, which
+// refuses a file with no rate or channels before saying what it found.
+std::optional<Layout> wavLayout(int fd)
+{
+    std::array<unsigned char, 12> riff{};
+    if (::pread(fd, riff.data(), riff.size(), 0) != static_cast<ssize_t>(riff.size()))
+        return std::nullopt;
+    const bool big = std::memcmp(riff.data(), "RIFX", 4) == 0;
+    if ((!big && std::memcmp(riff.data(), "RIFF", 4) != 0 && std::memcmp(riff.data(), "RF64", 4) != 0)
+        || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    const auto number = [big](const unsigned char* p, int bytes) {
+        uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= static_cast<uint32_t>(p[big ? bytes - 1 - i : i]) << (8 * i);
+        return value;
+    };
+    // A bounded walk: a header of many small chunks is not a recording anyway.
+    off_t at = 12;
+    for (int chunk = 0; chunk < 64; ++chunk) {
+        std::array<unsigned char, 16> head{};
+        if (::pread(fd, head.data(), head.size(), at) != static_cast<ssize_t>(head.size()))
+            return std::nullopt;
+        const uint32_t size = number(head.data() + 4, 4);
+        if (std::memcmp(head.data(), "fmt ", 4) == 0)
+            return Layout{static_cast<int>(std::min<uint32_t>(number(head.data() + 12, 4), INT32_MAX)),
+                          static_cast<int>(number(head.data() + 10, 2))};
+        at += 8 + static_cast<off_t>(size) + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// Rate first: a header with neither is called out for the rate.
+RecordingFault layoutFault(const Layout& layout)
+{
+    if (layout.rate <= 0 || layout.rate > kMaxRate)
+        return RecordingFault::UnplayableRate;
+    if (layout.channels <= 0 || layout.channels > kMaxChannels)
+        return RecordingFault::UnplayableChannels;
+    return RecordingFault::None;
+}
+
 // libsndfile notes "(should be N)" in its log when a chunk reaches past the
-// end of the file.
+// end of the file: on a chunk's line, which it does not indent. Indented lines
+// are the fields of a chunk, where a rounded byte rate of ADPCM is noted the
+// same way although the file is whole.
 bool logSaysCutShort(SNDFILE* file)
 {
     std::array<char, 4096> log{};
-    sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()));
-    return std::strstr(log.data(), "should be") != nullptr;
+    sf_command(file, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()) - 1);
+    for (const char* line = log.data(); *line;) {
+        const char* end = std::strchr(line, '\n');
+        const std::string_view text(line, end ? static_cast<size_t>(end - line) : std::strlen(line));
+        if (!text.empty() && text.front() != ' ' && text.front() != '\t'
+            && text.find("(should be") != std::string_view::npos)
+            return true;
+        if (!end)
+            break;
+        line = end + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -86,12 +149,21 @@ RecordingFile::RecordingFile(const std::string& path) : handle_(std::make_unique
     SF_INFO info{};
     handle_->file = sf_open_fd(own, SFM_READ, &info, SF_TRUE);
     if (!handle_->file) {
+        const auto layout = wavLayout(handle_->fd);
+        if (layout && layoutFault(*layout) != RecordingFault::None) {
+            sampleRate_ = layout->rate;
+            channels_ = layout->channels;
+            fault_ = layoutFault(*layout);
+            return;
+        }
         fault_ = startsLikeAudio(handle_->fd) ? RecordingFault::Truncated : RecordingFault::NotAudio;
         return;
     }
     cutShort_ = logSaysCutShort(handle_->file);
-    if (info.channels <= 0 || info.channels > kMaxChannels || info.samplerate <= 0 || info.samplerate > kMaxRate) {
-        fault_ = RecordingFault::NotAudio;
+    sampleRate_ = info.samplerate;
+    channels_ = info.channels;
+    if (const RecordingFault fault = layoutFault({info.samplerate, info.channels}); fault != RecordingFault::None) {
+        fault_ = fault;
         return;
     }
     if (info.frames <= 0) {
@@ -99,8 +171,6 @@ RecordingFile::RecordingFile(const std::string& path) : handle_(std::make_unique
         return;
     }
     fault_ = RecordingFault::None;
-    sampleRate_ = info.samplerate;
-    channels_ = info.channels;
     format_ = info.format;
     frames_ = info.frames;
 }

@@ -8,11 +8,13 @@ namespace horavox {
 // Why a recording cannot be heard.
 enum class RecordingFault {
     None,
-    NotRegularFile, // a FIFO, a folder, a device: never opened for reading
-    Unreadable,     // no permission, or a read error
-    Empty,          // no bytes at all, or a header that announces no sound
-    Truncated,      // the file ends inside its header or before its first sound
-    NotAudio,       // nothing the decoder knows
+    NotRegularFile,     // a FIFO, a folder, a device: never opened for reading
+    Unreadable,         // no permission, or a read error
+    Empty,              // no bytes at all, or a header that announces no sound
+    Truncated,          // the file ends inside its header or before its first sound
+    NotAudio,           // nothing the decoder knows
+    UnplayableRate,     // a sample rate the sound server does not take; see sampleRate()
+    UnplayableChannels, // no channels, or more than the sound server takes; see channels()
 };
 
 // One recording opened the way the player opens it: without blocking on a
@@ -27,6 +29,7 @@ public:
     // None once the file opened with a sound format the sound server can take;
     // read() may still find no sound in it.
     RecordingFault fault() const { return fault_; }
+    // As the header says; also with the faults Rate and Channels.
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
     // libsndfile's SF_FORMAT_* value: container and encoding.

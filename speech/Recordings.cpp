@@ -1,8 +1,10 @@
 #include "speech/Recordings.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace horavox {
 
@@ -30,6 +32,13 @@ std::optional<std::vector<std::string>> SystemFileProbe::listFolder(const std::s
     return names;
 }
 
+bool sameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 const FileProbe& systemFileProbe()
 {
     static const SystemFileProbe probe;
@@ -47,7 +56,7 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
     if (!entries)
         return std::nullopt;
     for (const std::string& entry : *entries) {
-        if (::strcasecmp(entry.c_str(), fileName.c_str()) != 0)
+        if (!sameNameIgnoringCase(entry, fileName))
             continue;
         std::string candidate = folder + "/" + entry;
         if (probe.isRegularFile(candidate))
@@ -59,8 +68,12 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
 std::string describeEntry(const std::string& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? "a link to nothing" : "not there";
+    if (::stat(path.c_str(), &st) != 0) {
+        const bool loop = errno == ELOOP;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return "not there";
+        return loop ? "a loop of links" : "a link to nothing";
+    }
     if (S_ISDIR(st.st_mode))
         return "a folder";
     if (S_ISFIFO(st.st_mode))

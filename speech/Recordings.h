@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace horavox {
@@ -31,14 +32,20 @@ public:
 // One shared instance: it holds no state.
 const FileProbe& systemFileProbe();
 
+// True when two names differ in nothing but the case of ASCII letters. The same
+// in every locale and every tool: other bytes are compared as they are, so
+// that a Turkish "I" still matches "i".
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // Path of a recording: folder + "/" + name + ".WAV", or the first entry of the
-// folder whose name matches that file name ignoring letter case. Only regular
+// folder whose name matches that file name by sameNameIgnoringCase(). Only regular
 // files count. An empty folder text is searched in "/".
 std::optional<std::string> findRecording(const std::string& folder, const std::string& name,
                                          const FileProbe& probe = systemFileProbe());
 
 // What a folder entry is, for people, when it is not a recording the clock
-// plays: "a folder", "a FIFO", "a link to nothing", "not there"...
+// plays: "a folder", "a FIFO", "a link to nothing", "a loop of links", "not
+// there"...
 std::string describeEntry(const std::string& path);
 
 } // namespace horavox

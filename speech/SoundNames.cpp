@@ -1,8 +1,8 @@
 #include "speech/SoundNames.h"
+#include "speech/Recordings.h"
 
 #include <algorithm>
 #include <set>
-#include <strings.h>
 
 namespace horavox {
 
@@ -43,9 +43,8 @@ OnlyList parseOnlyList(const std::string& text)
             list.error = "An empty name in the list \"" + text + "\"";
             return list;
         }
-        const auto it = std::find_if(names.begin(), names.end(), [&](const SoundName& n) {
-            return ::strcasecmp(n.name.c_str(), item.c_str()) == 0;
-        });
+        const auto it = std::find_if(names.begin(), names.end(),
+                                     [&](const SoundName& n) { return sameNameIgnoringCase(n.name, item); });
         if (it == names.end()) {
             list.names.clear();
             list.error = "\"" + item + "\" is not a sound name";

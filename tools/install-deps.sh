@@ -9,7 +9,8 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsndfile1-dev libpulse-dev libxcb1-dev libglib2.0-dev
             espeak-ng sox fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
 test_pkgs=(libgtest-dev qt6-base-private-dev clang-format git pulseaudio pulseaudio-utils xvfb xauth openbox metacity xfwm4 i3-wm xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps
-           dbus python3-gi gir1.2-atspi-2.0 at-spi2-core desktop-file-utils appstream weston python3-dbus libglib2.0-bin gsettings-desktop-schemas)
+           dbus python3-gi gir1.2-atspi-2.0 at-spi2-core desktop-file-utils appstream weston python3-dbus libglib2.0-bin gsettings-desktop-schemas
+           locales)
 package_pkgs=(dpkg-dev file lintian)
 
 pkgs=("${build_pkgs[@]}")
@@ -25,13 +26,23 @@ for p in "${pkgs[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The recording look-up is tried in a Turkish locale, where "I" is not the
+# capital of "i".
+case "${1:-run}" in
+  test|fuzz)
+    if ! locale -a 2>/dev/null | grep -qix 'tr_TR.utf8'; then
+      "${sudo_cmd[@]}" sed -i 's/^# *tr_TR.UTF-8 UTF-8/tr_TR.UTF-8 UTF-8/' /etc/locale.gen
+      "${sudo_cmd[@]}" locale-gen
+    fi ;;
+esac

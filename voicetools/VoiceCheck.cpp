@@ -7,7 +7,6 @@
 #include "voicetools/SoundSpan.h"
 
 #include <sndfile.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,31 +26,40 @@ constexpr double kLongSeconds = 3.0;
 constexpr size_t kChunkFrames = 4096;
 constexpr double kMeasuredSeconds = 60.0;
 
-// The folder's look-ups do not change while it is checked; 1,440 sentences
-// need not ask the file system again each time.
-class RememberingProbe : public FileProbe {
-public:
-    explicit RememberingProbe(const FileProbe& inner) : inner_(inner) {}
-    bool isRegularFile(const std::string& path) const override
-    {
-        auto it = regular_.find(path);
-        if (it == regular_.end())
-            it = regular_.emplace(path, inner_.isRegularFile(path)).first;
-        return it->second;
-    }
-    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
-    {
-        auto it = lists_.find(folder);
-        if (it == lists_.end())
-            it = lists_.emplace(folder, inner_.listFolder(folder)).first;
-        return it->second;
-    }
+} // namespace
 
-private:
-    const FileProbe& inner_;
-    mutable std::map<std::string, bool> regular_;
-    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
-};
+FolderSnapshot::FolderSnapshot(const FileProbe& inner) : inner_(inner)
+{
+    for (const SoundName& n : soundNames())
+        fileNames_.push_back(n.name + ".WAV");
+}
+
+bool FolderSnapshot::isRegularFile(const std::string& path) const
+{
+    auto it = regular_.find(path);
+    if (it == regular_.end())
+        it = regular_.emplace(path, inner_.isRegularFile(path)).first;
+    return it->second;
+}
+
+std::optional<std::vector<std::string>> FolderSnapshot::listFolder(const std::string& folder) const
+{
+    auto it = lists_.find(folder);
+    if (it == lists_.end()) {
+        auto entries = inner_.listFolder(folder);
+        if (entries) {
+            const auto namesNoRecording = [this](const std::string& entry) {
+                return std::none_of(fileNames_.begin(), fileNames_.end(),
+                                    [&](const std::string& file) { return sameNameIgnoringCase(entry, file); });
+            };
+            entries->erase(std::remove_if(entries->begin(), entries->end(), namesNoRecording), entries->end());
+        }
+        it = lists_.emplace(folder, std::move(entries)).first;
+    }
+    return it->second;
+}
+
+namespace {
 
 // Plays nothing: a recording counts as heard when the check found it playable.
 class ListeningOutput : public AudioOutput {
@@ -77,15 +85,21 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string faultText(RecordingFault fault)
+std::string faultText(const RecordingFile& file)
 {
-    switch (fault) {
+    switch (file.fault()) {
     case RecordingFault::None: break;
     case RecordingFault::NotRegularFile: return "not a regular file";
     case RecordingFault::Unreadable: return "unreadable";
     case RecordingFault::Empty: return "empty";
     case RecordingFault::Truncated: return "truncated";
     case RecordingFault::NotAudio: return "not audio";
+    case RecordingFault::UnplayableRate:
+        return file.sampleRate() <= 0 ? "sample rate " + std::to_string(file.sampleRate()) + " Hz is not playable"
+                                      : std::to_string(file.sampleRate()) + " Hz is not a rate the player takes";
+    case RecordingFault::UnplayableChannels:
+        return file.channels() <= 0 ? "no channels: nothing to play"
+                                    : std::to_string(file.channels()) + " channels: more than the player takes";
     }
     return "not audio";
 }
@@ -137,7 +151,7 @@ void measure(const std::string& path, SoundCheck& sound)
     RecordingFile file(path);
     sound.state = SoundState::NotPlayable;
     if (file.fault() != RecordingFault::None) {
-        sound.problem = faultText(file.fault());
+        sound.problem = faultText(file);
         return;
     }
     const auto channels = static_cast<size_t>(file.channels());
@@ -184,7 +198,7 @@ void explainMissing(const std::string& folder, const std::vector<std::string>& e
 {
     const std::string wanted = sound.name + ".WAV";
     for (const std::string& entry : entries) {
-        if (::strcasecmp(entry.c_str(), wanted.c_str()) != 0)
+        if (!sameNameIgnoringCase(entry, wanted))
             continue;
         sound.state = SoundState::NotPlayable;
         sound.file = entry;
@@ -539,7 +553,7 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files)
 {
     VoiceCheck check;
     check.folder = folder;
-    const RememberingProbe probe(files);
+    const FolderSnapshot probe(files);
     const auto entries = probe.listFolder(folder.empty() ? std::string("/") : folder);
     if (!entries)
         return check;

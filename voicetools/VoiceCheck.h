@@ -3,6 +3,7 @@
 #include "speech/SoundNames.h"
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,23 @@ struct VoiceCheck {
     // 0: every minute of the day is spoken completely and correctly; 1: not;
     // 2: the folder cannot be read.
     int status() const;
+};
+
+// A voice folder's file checks, each asked once while the folder is checked.
+// A listing holds only the entries that can be recordings (a sound name and
+// ".WAV" in any letter case): every sentence looks the folder up again, and
+// a folder of many other files must not make each look-up go through them all.
+class FolderSnapshot : public FileProbe {
+public:
+    explicit FolderSnapshot(const FileProbe& inner);
+    bool isRegularFile(const std::string& path) const override;
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
+
+private:
+    const FileProbe& inner_;
+    std::vector<std::string> fileNames_; // every sound name + ".WAV"
+    mutable std::map<std::string, bool> regular_;
+    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
 };
 
 // Reads `folder` as the clock does, speaks every minute of the day with it and

@@ -150,8 +150,10 @@ std::string voiceCheckText(const VoiceCheck& check)
     out += "Wrongly spoken: " + std::to_string(check.wrongTimes.size()) + " of 1440 minutes\n";
     for (const FaultGroup& g : check.faultGroups) {
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
-        out += "  " + g.where + ": " + describe(g.fault) + "; " + clockText(e.hour, e.minute) + " is heard as \""
-               + spoken(e.heard) + "\"\n";
+        const std::string time = clockText(e.hour, e.minute);
+        out += "  " + g.where + ": " + describe(g.fault) + "; "
+               + (e.heard.empty() ? "nothing is heard at " + time : time + " is heard as \"" + spoken(e.heard) + "\"")
+               + "\n";
     }
 
     out += "Sound: ";
@@ -247,6 +249,11 @@ std::string voiceCheckJson(const VoiceCheck& check)
 
 int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::ostream& err)
 {
+    // The clock takes an empty folder text for "/"; a check of "/" is not what was asked.
+    if (folder.empty()) {
+        err << "horavox: the voice folder name is empty\n";
+        return 2;
+    }
     const VoiceCheck check = checkVoice(folder);
     if (!check.folderReadable)
         err << "horavox: cannot read the voice folder " << folder << "\n";

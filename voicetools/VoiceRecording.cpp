@@ -7,7 +7,6 @@
 #include <sndfile.h>
 
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -423,7 +422,7 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
         // An entry by that name that is not a file is the user's, not ours.
         const std::string wanted = name + ".WAV";
         for (const std::string& entry : *entries) {
-            if (::strcasecmp(entry.c_str(), wanted.c_str()) == 0) {
+            if (sameNameIgnoringCase(entry, wanted)) {
                 error = entry + " in " + folderOf(folder) + " is " + describeEntry(folder + "/" + entry)
                         + ", not a recording; it is left as it is";
                 return std::nullopt;

@@ -43,10 +43,10 @@ QPushButton* button(const QString& text, const QString& name, const QString& des
 
 } // namespace
 
-RecorderWindow::RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input,
+RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std::string>& only, AudioInput& input,
                                AudioOutput& output, QWidget* parent)
     : QWidget(parent),
-      folder_(QFile::encodeName(folder).toStdString()),
+      folder_(folder),
       input_(input),
       output_(output),
       steps_(recordingSteps(folder_, only)),
@@ -55,7 +55,8 @@ RecorderWindow::RecorderWindow(const QString& folder, const std::vector<std::str
       pages_(new QStackedWidget(this)),
       report_(new VoiceReportPage)
 {
-    setWindowTitle(QStringLiteral("Record a voice - %1").arg(QDir::toNativeSeparators(folder)));
+    setWindowTitle(QStringLiteral("Record a voice - %1")
+                       .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)))));
     poll_.setInterval(30);
     connect(&poll_, &QTimer::timeout, this, &RecorderWindow::poll);
 

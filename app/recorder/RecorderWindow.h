@@ -38,8 +38,9 @@ public:
         Ended,        // the report is shown
     };
 
-    RecorderWindow(const QString& folder, const std::vector<std::string>& only, AudioInput& input, AudioOutput& output,
-                   QWidget* parent = nullptr);
+    // `folder` is the file system's bytes, not necessarily text.
+    RecorderWindow(const std::string& folder, const std::vector<std::string>& only, AudioInput& input,
+                   AudioOutput& output, QWidget* parent = nullptr);
     ~RecorderWindow() override;
 
     const std::vector<RecordingStep>& steps() const { return steps_; }

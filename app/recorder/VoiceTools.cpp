@@ -7,29 +7,20 @@
 #include "startup/CommandLine.h"
 #include "voicetools/VoiceCheck.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace horavox {
 
 namespace {
 
-// The folder named on the command line, or the one the user picks; empty
-// when the user cancels.
-QString voiceFolder(const CommandLine& command, const QString& title)
-{
-    if (command.folder)
-        return *command.folder;
-    return askForVoiceFolder(title);
-}
-
-int checkVoiceInWindow(int argc, char** argv, const CommandLine& command)
+int checkVoiceInWindow(int argc, char** argv)
 {
     Application app(argc, argv);
-    const QString folder = voiceFolder(command, QStringLiteral("Check a voice"));
+    const QString folder = askForVoiceFolder(QStringLiteral("Check a voice"));
     if (folder.isEmpty())
         return kFolderNotChosen;
     VoiceReportWindow window(folder);
@@ -41,12 +32,17 @@ int checkVoiceInWindow(int argc, char** argv, const CommandLine& command)
 int recordVoice(int argc, char** argv, const CommandLine& command)
 {
     Application app(argc, argv);
-    const QString folder = voiceFolder(command, QStringLiteral("Record a voice"));
-    if (folder.isEmpty())
+    // The folder's bytes as given: its name need not be text in the locale.
+    const std::string folder =
+        command.folder ? *command.folder
+                       : QFile::encodeName(askForVoiceFolder(QStringLiteral("Record a voice"))).toStdString();
+    if (folder.empty())
         return kFolderNotChosen;
     // A new voice may name a folder that is not there yet.
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.toLocal8Bit().constData());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.c_str());
         return 2;
     }
     PulseAudioInput input;
@@ -65,8 +61,8 @@ int runVoiceTool(int argc, char** argv, const CommandLine& command)
     case CommandLine::Action::CheckVoice:
         // Checking a named folder needs no window and no display.
         if (command.folder)
-            return runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, std::cout, std::cerr);
-        return checkVoiceInWindow(argc, argv, command);
+            return runVoiceCheck(*command.folder, command.json, std::cout, std::cerr);
+        return checkVoiceInWindow(argc, argv);
     case CommandLine::Action::RecordVoice: return recordVoice(argc, argv, command);
     default: return 2;
     }

@@ -230,6 +230,19 @@ bool isCheckVoice(const QString& arg)
 
 CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& c, QTextStream& err)
 {
+    std::vector<std::string> bytes;
+    for (const QString& arg : args)
+        bytes.push_back(QFile::encodeName(arg).toStdString());
+    return parseCommandLine(bytes, c, err);
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& bytes, const CommandLineContext& c, QTextStream& err)
+{
+    // Options and messages are text; a folder name is bytes and is taken from
+    // `bytes`, since a name that is not valid text would not survive decoding.
+    QStringList args;
+    for (const std::string& arg : bytes)
+        args << QFile::decodeName(QByteArray::fromStdString(arg));
     using Action = CommandLine::Action;
     CommandLine command;
     QString chosenBy; // the option that chose the action, for a conflict's message
@@ -261,12 +274,11 @@ CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& 
     };
     // A folder that may be left out: "--name=DIR", or a next argument that is
     // not an option.
-    const auto optionalFolder = [&](qsizetype& i, QLatin1String name) -> std::optional<QString> {
-        const QString& arg = args[i];
-        if (arg.size() > name.size())
-            return arg.mid(name.size() + 1);
+    const auto optionalFolder = [&](qsizetype& i, QLatin1String name) -> std::optional<std::string> {
+        if (args[i].size() > name.size())
+            return bytes[static_cast<size_t>(i)].substr(static_cast<size_t>(name.size()) + 1);
         if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1Char('-')))
-            return args[++i];
+            return bytes[static_cast<size_t>(++i)];
         return std::nullopt;
     };
     const auto isOption = [](const QString& arg, QLatin1String name) {
@@ -380,12 +392,9 @@ std::optional<int> runSimpleAction(const CommandLine& command, const CommandLine
     return std::nullopt;
 }
 
-QStringList commandLineArguments(int argc, char** argv)
+std::vector<std::string> commandLineArguments(int argc, char** argv)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
+    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
 }
 
 } // namespace horavox

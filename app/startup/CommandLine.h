@@ -37,12 +37,12 @@ struct CommandLine {
         RecordVoice, // --record-voice [DIR] [--only NAMES]
     };
     Action action = Action::StartClock;
-    int status = 0;                // Exit
-    bool autostartOn = false;      // Autostart
-    QuietRequest quiet;            // Quiet
-    std::optional<QString> folder; // CheckVoice, RecordVoice; nothing: ask for it in a window
-    bool json = false;             // CheckVoice
-    std::vector<std::string> only; // RecordVoice: just these sound names, in this order
+    int status = 0;                    // Exit
+    bool autostartOn = false;          // Autostart
+    QuietRequest quiet;                // Quiet
+    std::optional<std::string> folder; // CheckVoice, RecordVoice: bytes, as given; nothing: ask in a window
+    bool json = false;                 // CheckVoice
+    std::vector<std::string> only;     // RecordVoice: just these sound names, in this order
 };
 
 struct QuietOption {
@@ -62,7 +62,10 @@ QuietOption parseQuietOption(const QStringList& arguments);
 
 // Reads the arguments (argv without argv[0]) once, in the GNU manner. A usage
 // error is written to `err` and gives Exit with status 2. Qt's own options
-// (-platform, -display, -session ...) are passed over and left to Qt.
+// (-platform, -display, -session ...) are passed over and left to Qt. A folder
+// keeps the bytes it was given, whether or not they are text in the locale.
+CommandLine parseCommandLine(const std::vector<std::string>& args, const CommandLineContext& context, QTextStream& err);
+// The same for arguments that are text: each is taken as its file name bytes.
 CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& context, QTextStream& err);
 
 // Does what needs neither a window nor the settings: Help, Version, Autostart
@@ -70,8 +73,8 @@ CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& 
 std::optional<int> runSimpleAction(const CommandLine& command, const CommandLineContext& context, QTextStream& out,
                                    QTextStream& err);
 
-// main()'s arguments as a list, without the program's name.
-QStringList commandLineArguments(int argc, char** argv);
+// main()'s arguments as they are, without the program's name.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // The autostart entry's Exec value for a program path: quoted as desktop
 // entries require, so that no character of the path is taken for a field

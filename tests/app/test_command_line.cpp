@@ -215,12 +215,53 @@ private slots:
         err.flush();
         QCOMPARE(errors, QString());
         QCOMPARE(int(command.action), action);
-        QCOMPARE(command.folder.value_or(QStringLiteral("?")), folder);
+        QCOMPARE(QString::fromStdString(command.folder.value_or("?")), folder);
         QCOMPARE(command.json, json);
         QStringList names;
         for (const std::string& name : command.only)
             names << QString::fromStdString(name);
         QCOMPARE(names, only);
+    }
+
+    // Folder names are bytes: one that is not UTF-8 reaches the voice tools as
+    // it is, whatever the locale makes of it as text.
+    void folderBytes_data()
+    {
+        using A = CommandLine::Action;
+        QTest::addColumn<QByteArrayList>("argv");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("check, not UTF-8")
+            << QByteArrayList{"--check-voice", "/tmp/\xff\xfe"} << int(A::CheckVoice) << QByteArray("/tmp/\xff\xfe");
+        QTest::newRow("check=, not UTF-8")
+            << QByteArrayList{"--check-voice=\xff\xfe", "--json"} << int(A::CheckVoice) << QByteArray("\xff\xfe");
+        QTest::newRow("record, Latin-1") << QByteArrayList{"--record-voice", "caf\xe9"} << int(A::RecordVoice)
+                                         << QByteArray("caf\xe9");
+        QTest::newRow("record=, a lone continuation byte")
+            << QByteArrayList{"--record-voice=v\x80"} << int(A::RecordVoice) << QByteArray("v\x80");
+        QTest::newRow("check, UTF-8") << QByteArrayList{"--check-voice", "glas/\xc4\x8d"} << int(A::CheckVoice)
+                                      << QByteArray("glas/\xc4\x8d");
+    }
+
+    void folderBytes()
+    {
+        QFETCH(QByteArrayList, argv);
+        QFETCH(int, action);
+        QFETCH(QByteArray, folder);
+        std::vector<char*> pointers{const_cast<char*>("horavox")};
+        for (QByteArray& arg : argv)
+            pointers.push_back(arg.data());
+        CommandLineContext c = context();
+        c.desktop = true;
+        QString errors;
+        QTextStream err(&errors);
+        const CommandLine command =
+            parseCommandLine(commandLineArguments(static_cast<int>(pointers.size()), pointers.data()), c, err);
+        err.flush();
+        QCOMPARE(errors, QString());
+        QCOMPARE(int(command.action), action);
+        QVERIFY(command.folder.has_value());
+        QCOMPARE(QByteArray::fromStdString(*command.folder), folder);
     }
 
     void quietValues_data()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `horavox --check-voice DIR [--json]` from the command line, without a display:
-# the exit status, the verdict and the line for a missing recording.
+# the exit status, the verdict and the line for a missing recording, for folder
+# names of any bytes.
 #
 #   tests/e2e/check_voice.sh PATH/TO/horavox [TONE_TOOLS_DIR]
 set -uo pipefail
@@ -15,6 +16,10 @@ e2e_on_exit 'rm -rf "$work"'
 e2e_tone_voice "$work/a" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "tonevoice failed"
 cp -r "$work/a" "$work/a-30" && rm "$work/a-30/30.WAV"
 cp -r "$work/a" "$work/a-fifo" && rm "$work/a-fifo/7.WAV" && mkfifo "$work/a-fifo/7.WAV"
+# A folder name that is no text in any locale: the clock speaks from it all the same.
+bytes=$'\xff\xfe'
+cp -r "$work/a" "$work/$bytes"
+mkdir "$work/empty"
 
 failures=0
 # case: exit status | a line stdout must hold | a line stderr must hold | ARGS...
@@ -25,11 +30,18 @@ cases=(
     "1|    \"status\": 1,||--json|--check-voice|$work/a-30"
     "2||horavox: cannot read the voice folder $work/none|--check-voice|$work/none"
     "2||usage: horavox --check-voice DIR [--json]|--check-voice"
+    "0|Every minute of the day is spoken completely and correctly.||--check-voice|$work/$bytes"
+    "0|Every minute of the day is spoken completely and correctly.||--check-voice=$work/$bytes"
+    "1|  every minute of the day: no hour number; nothing is heard at 01:00||--check-voice|$work/empty"
+    "2||horavox: the voice folder name is empty|--check-voice|''"
+    "2||horavox: the voice folder name is empty|--check-voice=|--json"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r -a fields <<<"$c"
     want_status=${fields[0]} want_out=${fields[1]} want_err=${fields[2]}
     args=("${fields[@]:3}")
+    # '' stands for an empty argument, which the table cannot hold otherwise.
+    for i in "${!args[@]}"; do [[ ${args[i]} == "''" ]] && args[i]=""; done
     # No display and no platform: the check must not need a window.
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" "${args[@]}" >"$work/out" 2>"$work/err"
     status=$?

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -129,7 +130,7 @@ class TestRecorder : public QObject {
 
     void open(const std::vector<std::string>& only = {})
     {
-        window_ = std::make_unique<RecorderWindow>(folder_, only, input_, output_);
+        window_ = std::make_unique<RecorderWindow>(QFile::encodeName(folder_).toStdString(), only, input_, output_);
         window_->show();
         QVERIFY(activate(window_.get()));
     }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <clocale>
 #include <fstream>
 #include <set>
 #include <sys/socket.h>
@@ -141,6 +144,64 @@ TEST_P(FindRecording, FindsOnlyARegularFileOfThatName)
 
 INSTANTIATE_TEST_SUITE_P(Table, FindRecording, ::testing::ValuesIn(kLookups),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// Letter case is matched the same way whatever the locale: a Turkish locale
+// lower-cases "I" to a dotless i, which would hide ISPRED.WAV from "ispred".
+struct LocaleCase {
+    const char* label;
+    const char* file; // the one file in the folder
+    const char* name;
+    bool found;
+};
+
+std::ostream& operator<<(std::ostream& os, const LocaleCase& c)
+{
+    return os << c.label;
+}
+
+const LocaleCase kLocaleCases[] = {
+    {"UpperIspred", "ISPRED.WAV", "ispred", true},
+    {"UpperSati", "SATI.WAV", "sati", true},
+    {"UpperMinut", "MINUT.WAV", "minut", true},
+    {"LowerFileUpperName", "minut.wav", "MINUT", true},
+    {"MixedI", "iSpReD.wAv", "IsPrEd", true},
+    // Bytes past ASCII are compared as they are: no dotted or dotless i stands for "i".
+    {"DottedCapitalI", "\xc4\xb0SPRED.WAV", "ispred", false},
+    {"DotlessSmallI", "\xc4\xb1spred.wav", "ispred", false},
+    {"LatinOneCapitalI", "\xcdSPRED.WAV", "\xedspred", false},
+};
+
+class FindRecordingInLocale : public ::testing::TestWithParam<std::tuple<LocaleCase, std::string>> {
+protected:
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_P(FindRecordingInLocale, FoldsOnlyAsciiLetters)
+{
+    const auto& [c, locale] = GetParam();
+    if (!std::setlocale(LC_ALL, locale.c_str()))
+        GTEST_SKIP() << "locale " << locale << " is not installed (tools/install-deps.sh test makes it)";
+    TempDir dir;
+    touch(dir.path() / c.file);
+
+    const auto result = findRecording(dir.path().string(), c.name);
+
+    if (c.found)
+        EXPECT_EQ(result, dir.path().string() + "/" + c.file);
+    else
+        EXPECT_EQ(result, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FindRecordingInLocale,
+                         ::testing::Combine(::testing::ValuesIn(kLocaleCases),
+                                            ::testing::Values(std::string("C"), std::string("tr_TR.UTF-8"))),
+                         [](const auto& test) {
+                             std::string locale = std::get<1>(test.param);
+                             locale.erase(std::remove_if(locale.begin(), locale.end(),
+                                                         [](unsigned char ch) { return !std::isalnum(ch); }),
+                                          locale.end());
+                             return std::string(std::get<0>(test.param).label) + "_" + locale;
+                         });
 
 // An empty folder text is not special: the recording is looked for in "/".
 TEST(FindRecordingEmptyFolder, LooksInTheRoot)

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -78,6 +80,41 @@ std::string firstBytes(const fs::path& path, size_t count)
     in.read(bytes.data(), static_cast<std::streamsize>(count));
     bytes.resize(static_cast<size_t>(in.gcount()));
     return bytes;
+}
+
+// A 16-bit PCM WAV whose header announces `rate` and `channels`, written byte by
+// byte: libsndfile would not write the ones the player cannot take.
+void writePcmHeader(const fs::path& path, uint32_t rate, uint16_t channels)
+{
+    const uint32_t frames = 800;
+    const uint32_t dataBytes = frames * channels * 2;
+    std::string bytes;
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * channels * 2, 4);
+    put(channels * 2u, 2);
+    put(16, 2);
+    bytes += "data";
+    put(dataBytes, 4);
+    bytes += std::string(dataBytes, '\x10');
+    writeBytes(path, bytes);
+}
+
+// A tone encoded by sox, which writes ADPCM as other programs do.
+void soxTone(const fs::path& path, const char* encoding)
+{
+    const std::string command =
+        std::string("sox -n -r 16000 -c 1 -e ") + encoding + " '" + path.string() + "' synth 0.4 sine 440 vol 0.5";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 struct CheckCase {
@@ -224,6 +261,41 @@ const std::vector<CheckCase> kCases = {
      0,
      {},
      {"ispred.wav is cut short: the file ends before its sound"}},
+    {"ADPCM from sox",
+     [](const fs::path& d) {
+         writeVoice(d, folderA());
+         soxTone(d / "ispred.wav", "ima-adpcm");
+         soxTone(d / "iza.wav", "ms-adpcm");
+     },
+     0,
+     29,
+     2,
+     {{"ispred", "playable ispred.wav"}, {"iza", "playable iza.wav"}},
+     0,
+     {},
+     {"ispred.wav is 16000 Hz, mono, IMA ADPCM, while 29 recordings are 16000 Hz, mono, 16-bit PCM",
+      "iza.wav is 16000 Hz, mono, MS ADPCM, while 29 recordings are 16000 Hz, mono, 16-bit PCM"}},
+    {"headers the player cannot take, a loop of links",
+     [](const fs::path& d) {
+         writeVoice(d, folderA());
+         writePcmHeader(d / "kuku.wav", 0, 1);
+         writePcmHeader(d / "ispred.wav", 10000000, 1);
+         writePcmHeader(d / "iza.wav", 8000, 64);
+         writePcmHeader(d / "21.wav", 8000, 0);
+         fs::create_symlink("ponoc.loop", d / "ponoc.wav");
+         fs::create_symlink("ponoc.wav", d / "ponoc.loop");
+     },
+     0,
+     29,
+     0,
+     {{"kuku", "not playable kuku.wav: sample rate 0 Hz is not playable"},
+      {"ispred", "not playable ispred.wav: 10000000 Hz is not a rate the player takes"},
+      {"iza", "not playable iza.wav: 64 channels: more than the player takes"},
+      {"21", "not playable 21.wav: no channels: nothing to play"},
+      {"ponoc", "not playable ponoc.wav: not a regular file: a loop of links"}},
+     0,
+     {},
+     {}},
     {"mixed sample formats",
      [](const fs::path& d) {
          const Tone eightBit{22050, SF_FORMAT_PCM_U8};
@@ -448,9 +520,96 @@ TEST(VoiceCheck, JsonGivesTheSameFacts)
     EXPECT_DOUBLE_EQ(notes[0].toObject()["db"].toDouble(), -20.0);
 }
 
+// A folder with no recordings: the clock says nothing at all, and the report
+// says so rather than quoting an empty sentence.
+TEST(VoiceCheck, NothingHeardIsToldAsSuch)
+{
+    TempDir dir;
+    const VoiceCheck check = checkVoice(dir.path().string());
+    const std::string text = voiceCheckText(check);
+
+    std::istringstream in(text);
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    for (const char* line : {
+             "Wrongly spoken: 1440 of 1440 minutes",
+             "  every minute of the day: no hour number; nothing is heard at 01:00",
+             "  every minute of the day: no hour word; nothing is heard at 01:00",
+             "  minutes 1 to 59 of every hour: no minute number; nothing is heard at 01:01",
+             "  minutes 1 to 59 of every hour: no minute word; nothing is heard at 01:01",
+         })
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\nin\n" << text;
+    EXPECT_EQ(text.find("heard as"), std::string::npos) << text;
+
+    QJsonParseError error{};
+    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(voiceCheckJson(check)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray wrong = doc.object()["wrongTimes"].toArray();
+    ASSERT_EQ(wrong.size(), 1440);
+    for (const auto& time : wrong) {
+        ASSERT_TRUE(time.toObject()["heard"].isArray());
+        EXPECT_TRUE(time.toObject()["heard"].toArray().isEmpty());
+    }
+}
+
+// A real folder that lists many more entries than it holds recordings, and
+// counts its listings.
+class CrowdedFolder : public FileProbe {
+public:
+    CrowdedFolder(std::string folder, size_t others) : folder_(std::move(folder)), others_(others) {}
+    bool isRegularFile(const std::string& path) const override { return systemFileProbe().isRegularFile(path); }
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
+    {
+        ++listings;
+        auto entries = systemFileProbe().listFolder(folder);
+        if (entries && folder == folder_) {
+            for (size_t i = 0; i < others_; ++i)
+                entries->push_back("take" + std::to_string(i) + ".wav");
+        }
+        return entries;
+    }
+    mutable int listings = 0;
+
+private:
+    std::string folder_;
+    size_t others_;
+};
+
+// Every sentence of the day looks the folder up again: a folder of 100,000
+// other files is listed once, and the look-ups see only what can be a recording.
+TEST(VoiceCheck, AFolderOfManyFilesIsListedOnce)
+{
+    TempDir dir;
+    writeVoice(dir.path(), with(folderA(), {"kuku"}));
+    writeBytes(dir.path() / "notes.txt", "not a recording");
+    const std::string folder = dir.path().string();
+    const CrowdedFolder crowded(folder, 100000);
+
+    const VoiceCheck check = checkVoice(folder, crowded);
+    EXPECT_EQ(crowded.listings, 1);
+    EXPECT_EQ(check.status(), 0);
+
+    const FolderSnapshot snapshot(crowded);
+    const auto entries = snapshot.listFolder(folder);
+    ASSERT_TRUE(entries.has_value());
+    std::set<std::string> expected;
+    for (const std::string& name : with(folderA(), {"kuku"}))
+        expected.insert(name + ".wav");
+    EXPECT_EQ(std::set<std::string>(entries->begin(), entries->end()), expected);
+    EXPECT_EQ(entries->size(), expected.size());
+    const std::vector<std::string> names = {"kuku", "0", "minuta", "ponoc"};
+    std::vector<std::optional<std::string>> found;
+    for (const std::string& name : names)
+        found.push_back(findRecording(folder, name, snapshot));
+    EXPECT_EQ(crowded.listings, 2); // the check's and the snapshot's
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(found[i], findRecording(folder, names[i], crowded)) << names[i];
+}
+
 struct RunCase {
     const char* label;
-    const char* folder; // "DIR" stands for a good voice folder, "NONE" for a path that is not there
+    const char* folder; // "DIR" stands for a good voice folder, "NONE" for a path that is not there, "" for itself
     bool json;
     int status;
     const char* outStarts; // what the report printed starts with
@@ -462,6 +621,8 @@ const std::vector<RunCase> kRunCases = {
     {"json", "DIR", true, 0, "{", ""},
     {"folder not there", "NONE", false, 2, "", "horavox: cannot read the voice folder NONE\n"},
     {"folder not there, json", "NONE", true, 2, "{", "horavox: cannot read the voice folder NONE\n"},
+    {"empty folder name", "", false, 2, "", "horavox: the voice folder name is empty\n"},
+    {"empty folder name, json", "", true, 2, "", "horavox: the voice folder name is empty\n"},
 };
 
 void PrintTo(const RunCase& c, std::ostream* out)
@@ -489,7 +650,10 @@ TEST_P(VoiceCheckRun, GivesTheStatusAndPrintsTheReport)
 
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runVoiceCheck(std::string(c.folder) == "DIR" ? good : none, c.json, out, err), c.status);
+    const std::string folder = std::string(c.folder) == "DIR"    ? good
+                               : std::string(c.folder) == "NONE" ? none
+                                                                 : c.folder;
+    EXPECT_EQ(runVoiceCheck(folder, c.json, out, err), c.status);
     EXPECT_EQ(out.str().substr(0, std::string(c.outStarts).size()), c.outStarts);
     if (*c.outStarts == '\0') {
         EXPECT_EQ(out.str(), "");
