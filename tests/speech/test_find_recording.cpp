@@ -181,7 +181,7 @@ TEST_P(FindRecordingInLocale, FoldsOnlyAsciiLetters)
     const auto& [c, locale] = GetParam();
     if (!std::setlocale(LC_ALL, locale.c_str()))
         GTEST_SKIP() << "locale " << locale << " is not installed (tools/install-deps.sh test makes it)";
-    TempDir dir;
+    TempFolder dir;
     touch(dir.path() / c.file);
 
     const auto result = findRecording(dir.path().string(), c.name);

@@ -524,7 +524,7 @@ TEST(VoiceCheck, JsonGivesTheSameFacts)
 // says so rather than quoting an empty sentence.
 TEST(VoiceCheck, NothingHeardIsToldAsSuch)
 {
-    TempDir dir;
+    TempFolder dir;
     const VoiceCheck check = checkVoice(dir.path().string());
     const std::string text = voiceCheckText(check);
 
@@ -580,7 +580,7 @@ private:
 // other files is listed once, and the look-ups see only what can be a recording.
 TEST(VoiceCheck, AFolderOfManyFilesIsListedOnce)
 {
-    TempDir dir;
+    TempFolder dir;
     writeVoice(dir.path(), with(folderA(), {"kuku"}));
     writeBytes(dir.path() / "notes.txt", "not a recording");
     const std::string folder = dir.path().string();
