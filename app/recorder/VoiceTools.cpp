@@ -5,6 +5,7 @@
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
 #include "startup/CommandLine.h"
+#include "startup/StandardOutput.h"
 #include "voicetools/VoiceCheck.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 namespace horavox {
 
@@ -66,8 +68,12 @@ int runVoiceTool(int argc, char** argv)
     switch (command.action) {
     case CommandLine::Action::CheckVoice:
         // Checking a named folder needs no window and no display.
-        if (command.folder)
-            return runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, std::cout, std::cerr);
+        if (command.folder) {
+            std::ostringstream report;
+            const int status =
+                runVoiceCheck(QFile::encodeName(*command.folder).toStdString(), command.json, report, std::cerr);
+            return writeStandardOutput(QByteArray::fromStdString(report.str()), status);
+        }
         return checkVoiceInWindow(argc, argv, command);
     case CommandLine::Action::RecordVoice: return recordVoice(argc, argv, command);
     default: return 2;
