@@ -7,8 +7,7 @@
 
 namespace horavox {
 
-ContextMenu::ContextMenu(QWidget& window)
-    : QMenu(&window), window_(window), style_(std::make_unique<RaisedMenuStyle>())
+ContextMenu::ContextMenu(QWidget& window) : QMenu(&window), window_(window), style_(std::make_unique<RaisedMenuStyle>())
 {
     setObjectName(QStringLiteral("Desni"));
     setStyle(style_.get());
@@ -18,8 +17,7 @@ ContextMenu::ContextMenu(QWidget& window)
                          &ContextMenu::toggleAutomatic);
     font_ = addItem("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
                     &ContextMenu::fontChosen);
-    about_ = addItem("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false,
-                     &ContextMenu::aboutChosen);
+    about_ = addItem("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &ContextMenu::aboutChosen);
 
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* opener = new QShortcut(key, &window);

@@ -108,7 +108,6 @@ std::optional<QSize> SpringBack::ask(QSize size)
     return asked_->to;
 }
 
-
 SizeKeeper::SizeKeeper(QWidget& window)
     : QObject(&window), window_(window), pointerButtonHeld_([this] { return x11PointerButtonHeld(&window_); })
 {
