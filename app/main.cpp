@@ -6,12 +6,17 @@
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
 #include "startup/CommandLine.h"
+#include "startup/Display.h"
 #include "startup/SingleInstance.h"
+#include "startup/StandardOutput.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,9 +24,10 @@ namespace {
 // running clock to read it again, and end there.
 int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
 {
+    int status = 0;
     try {
         const QString done = horavox::writeQuietRequest(horavox::settingsFilePath(), request);
-        std::printf("%s\n", done.toLocal8Bit().constData());
+        status = horavox::writeStandardOutput(done.toLocal8Bit() + '\n', 0);
     } catch (const horavox::SettingsError& e) {
         std::fprintf(stderr, "horavox: %s.\n", e.what());
         return 1;
@@ -30,7 +36,7 @@ int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
     horavox::SingleInstance instance(horavox::SingleInstance::defaultSocketPath());
     if (instance.claim() == horavox::SingleInstance::Role::Running)
         instance.send(QStringLiteral("quiet"));
-    return 0;
+    return status;
 }
 
 } // namespace
@@ -38,13 +44,28 @@ int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
 int main(int argc, char** argv)
 {
     const horavox::CommandLineContext context = horavox::systemCommandLineContext();
+    const std::vector<std::string> args = horavox::commandLineArguments(argc, argv);
     horavox::CommandLine command;
+    std::optional<int> simple;
+    QString printed;
     {
-        QTextStream out(stdout);
+        QTextStream out(&printed);
         QTextStream err(stderr);
-        command = horavox::parseCommandLine(horavox::commandLineArguments(argc, argv), context, err);
-        if (const auto status = horavox::runSimpleAction(command, context, out, err))
-            return *status;
+        command = horavox::parseCommandLine(args, context, err);
+        simple = horavox::runSimpleAction(command, context, out, err);
+    }
+    if (simple)
+        return horavox::writeStandardOutput(printed.toUtf8(), *simple);
+    using Action = horavox::CommandLine::Action;
+    // Told here in a line, not by Qt's abort.
+    const bool needsWindow = command.action == Action::StartClock || command.action == Action::RecordVoice
+                             || (command.action == Action::CheckVoice && !command.folder);
+    if (needsWindow) {
+        const QString problem = horavox::displayProblem(horavox::systemDisplayEnvironment(args));
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "horavox: %s\n", problem.toLocal8Bit().constData());
+            return 1;
+        }
     }
     switch (command.action) {
     case horavox::CommandLine::Action::Quiet: return setQuietHours(argc, argv, command.quiet);

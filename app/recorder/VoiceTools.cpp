@@ -5,6 +5,7 @@
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
 #include "startup/CommandLine.h"
+#include "startup/StandardOutput.h"
 #include "voicetools/VoiceCheck.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace horavox {
 
@@ -60,8 +62,11 @@ int runVoiceTool(int argc, char** argv, const CommandLine& command)
     switch (command.action) {
     case CommandLine::Action::CheckVoice:
         // Checking a named folder needs no window and no display.
-        if (command.folder)
-            return runVoiceCheck(*command.folder, command.json, std::cout, std::cerr);
+        if (command.folder) {
+            std::ostringstream report;
+            const int status = runVoiceCheck(*command.folder, command.json, report, std::cerr);
+            return writeStandardOutput(QByteArray::fromStdString(report.str()), status);
+        }
         return checkVoiceInWindow(argc, argv);
     case CommandLine::Action::RecordVoice: return recordVoice(argc, argv, command);
     default: return 2;

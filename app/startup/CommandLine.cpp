@@ -57,7 +57,7 @@ void printHelp(const CommandLineContext& c, QTextStream& out)
         << "                            without DIR, ask for the folder; NAMES (e.g.\n"
         << "                            30,sati) records just those; ends with the\n"
         << "                            check's report and its exit status\n"
-        << "      --help              display this help and exit\n"
+        << "  -h, --help              display this help and exit\n"
         << "      --version           output version information and exit\n"
         << "\n"
         << "With no option, start the clock; if one already runs on this display,\n"
@@ -292,7 +292,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
                 return fail(QStringLiteral("extra operand '%1'").arg(args[i + 1]));
             break;
         }
-        if (arg == QLatin1String("--help"))
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             return just(Action::Help);
         if (arg == QLatin1String("--version"))
             return just(Action::Version);

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +25,15 @@ namespace {
 
 // Longer lines are no command of ours; the sender is dropped.
 constexpr qsizetype kMaxLine = 256;
+// A start sends one command and waits for the answer; more connections than
+// this at once are no starts of ours, and the oldest makes way for the new.
+constexpr int kMaxClients = 16;
+// A start connects and sends at once; one that has not finished by then
+// only holds a descriptor.
+constexpr int kSilenceMs = 3000;
+// After an accept that failed for want of descriptors, how long until the
+// next try.
+constexpr int kListenPauseMs = 1000;
 
 // False when the path does not fit a socket address.
 bool socketAddress(const QString& path, sockaddr_un& address)
@@ -68,16 +79,23 @@ struct FdCloser {
 } // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath))
+    : QObject(parent),
+      socketPath_(std::move(socketPath)),
+      resumeListening_(new QTimer(this)),
+      lateClients_(new QTimer(this)),
+      maxClients_(kMaxClients),
+      silenceMs_(kSilenceMs)
 {
+    resumeListening_->setSingleShot(true);
+    connect(resumeListening_, &QTimer::timeout, this, [this] { serverNotifier_->setEnabled(true); });
+    lateClients_->setSingleShot(true);
+    connect(lateClients_, &QTimer::timeout, this, &SingleInstance::dropLateClients);
 }
 
 SingleInstance::~SingleInstance()
 {
-    for (QSocketNotifier* client : findChildren<QSocketNotifier*>()) {
-        if (client != serverNotifier_)
-            ::close(static_cast<int>(client->socket()));
-    }
+    for (const Client& client : clients_)
+        ::close(client.fd);
     if (serverFd_ >= 0) {
         ::close(serverFd_);
         ::unlink(QFile::encodeName(socketPath_).constData());
@@ -86,19 +104,42 @@ SingleInstance::~SingleInstance()
         ::close(lockFd_);
 }
 
+void SingleInstance::setClientLimits(int maxClients, int silenceMs)
+{
+    maxClients_ = std::max(1, maxClients);
+    silenceMs_ = silenceMs;
+}
+
 SingleInstance::Role SingleInstance::claim()
 {
-    if (socketPath_.isEmpty())
+    if (socketPath_.isEmpty()) {
+        problem_ = QStringLiteral("no private folder for the running-clock socket");
         return Role::Unavailable;
+    }
     const QByteArray lock = QFile::encodeName(lockPath());
-    lockFd_ = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lockFd_ < 0)
+    const auto openLock = [&] { return ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); };
+    lockFd_ = openLock();
+    struct stat st {};
+    if (lockFd_ < 0 && errno == ELOOP && ::lstat(lock.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // Only this user can write in the folder, so the link is their own
+        // leftover; the lock file takes its place, and what it points to is
+        // left alone.
+        ::unlink(lock.constData());
+        lockFd_ = openLock();
+    }
+    if (lockFd_ < 0) {
+        problem_ = QStringLiteral("cannot open the lock file %1: %2")
+                       .arg(lockPath(), QString::fromLocal8Bit(std::strerror(errno)));
         return Role::Unavailable;
+    }
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(lockFd_);
         lockFd_ = -1;
-        return held ? Role::Running : Role::Unavailable;
+        if (error == EWOULDBLOCK)
+            return Role::Running;
+        problem_ = QStringLiteral("cannot lock %1: %2").arg(lockPath(), QString::fromLocal8Bit(std::strerror(error)));
+        return Role::Unavailable;
     }
     if (!listen())
         qWarning("horavox: cannot listen on %s: %s", qPrintable(socketPath_), std::strerror(errno));
@@ -115,11 +156,11 @@ bool SingleInstance::listen()
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    // Holding the lock, any socket file there is left from a clock that ended
-    // without removing it.
+    // Holding the lock, anything at the socket path is left from a clock that
+    // ended without removing it.
     ::unlink(address.sun_path);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || ::chmod(address.sun_path, 0600) != 0 || ::listen(fd, 8) != 0) {
+        || ::fchmodat(AT_FDCWD, address.sun_path, 0600, AT_SYMLINK_NOFOLLOW) != 0 || ::listen(fd, 8) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -133,29 +174,63 @@ bool SingleInstance::listen()
 
 void SingleInstance::acceptClients()
 {
-    for (;;) {
+    // A bound's worth at a time, so that a flood of connections cannot keep
+    // the clients already taken from being read.
+    for (int taken = 0; taken < maxClients_; ++taken) {
+        ++acceptCalls_;
         const int fd = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0)
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            // The connection stays queued and the socket readable: without a
+            // free descriptor every turn of the event loop would come back
+            // here. The oldest client makes room; with none, wait a while.
+            if ((errno == EMFILE || errno == ENFILE) && !clients_.empty()) {
+                dropClient(clients_.begin());
+                continue;
+            }
+            pauseListening();
             return;
+        }
         if (!peerIsUs(fd)) {
             ::close(fd);
             continue;
         }
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        auto pending = std::make_shared<QByteArray>();
-        connect(notifier, &QSocketNotifier::activated, this,
-                [this, fd, notifier, pending] { serve(fd, notifier, *pending); });
+        if (clients_.size() >= static_cast<size_t>(maxClients_))
+            dropClient(clients_.begin());
+        addClient(fd);
     }
 }
 
-void SingleInstance::serve(int fd, QSocketNotifier* notifier, QByteArray& pending)
+void SingleInstance::addClient(int fd)
 {
+    const quint64 serial = nextSerial_++;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, serial] { serve(serial); });
+    clients_.push_back({fd, serial, notifier, {}, QDeadlineTimer(silenceMs_)});
+    if (!lateClients_->isActive())
+        lateClients_->start(silenceMs_);
+    // A client sends its command right after connecting; answering it now
+    // saves a turn of the loop in which a flood could push it out.
+    serve(serial);
+}
+
+void SingleInstance::serve(quint64 serial)
+{
+    const auto client =
+        std::find_if(clients_.begin(), clients_.end(), [serial](const Client& c) { return c.serial == serial; });
+    if (client == clients_.end())
+        return;
     char buffer[512];
-    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    const ssize_t got = ::recv(client->fd, buffer, sizeof buffer, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
+    QList<QByteArray> commands;
     bool done = got <= 0;
     if (!done) {
+        QByteArray& pending = client->pending;
         pending.append(buffer, got);
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QByteArray command = pending.left(end).trimmed();
@@ -163,19 +238,55 @@ void SingleInstance::serve(int fd, QSocketNotifier* notifier, QByteArray& pendin
             const bool known = command == "raise" || command == "quiet";
             // The answers are a few bytes; a peer that does not read them loses them.
             const char* reply = known ? "ok\n" : "unknown\n";
-            (void)::send(fd, reply, std::strlen(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (command == "raise")
-                emit raiseRequested();
-            else if (command == "quiet")
-                emit quietSettingsChanged();
+            (void)::send(client->fd, reply, std::strlen(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
+            commands << command;
         }
         done = pending.size() > kMaxLine;
     }
-    if (done) {
-        notifier->setEnabled(false);
-        notifier->deleteLater();
-        ::close(fd);
+    if (done)
+        dropClient(client);
+    // Last: a slot may do anything, also to the list of clients.
+    for (const QByteArray& command : commands) {
+        if (command == "raise")
+            emit raiseRequested();
+        else if (command == "quiet")
+            emit quietSettingsChanged();
     }
+}
+
+void SingleInstance::closeClient(const Client& client)
+{
+    // The notifier may be the one whose signal runs now.
+    client.notifier->setEnabled(false);
+    client.notifier->deleteLater();
+    ::close(client.fd);
+}
+
+void SingleInstance::dropClient(std::vector<Client>::iterator client)
+{
+    closeClient(*client);
+    clients_.erase(client);
+}
+
+void SingleInstance::dropLateClients()
+{
+    std::erase_if(clients_, [](const Client& c) {
+        if (!c.deadline.hasExpired())
+            return false;
+        closeClient(c);
+        return true;
+    });
+    if (clients_.empty())
+        return;
+    const auto next = std::min_element(clients_.begin(), clients_.end(),
+                                       [](const Client& a, const Client& b) { return a.deadline < b.deadline; });
+    lateClients_->start(static_cast<int>(std::max<qint64>(0, next->deadline.remainingTime())));
+}
+
+void SingleInstance::pauseListening()
+{
+    serverNotifier_->setEnabled(false);
+    resumeListening_->start(kListenPauseMs);
 }
 
 bool SingleInstance::send(const QString& command, int waitMs)
@@ -190,8 +301,14 @@ bool SingleInstance::send(const QString& command, int waitMs)
         socket.fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (socket.fd < 0)
             return false;
-        if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        // connect() would follow a link to wherever it points.
+        struct stat st {};
+        if (::lstat(address.sun_path, &st) == 0 && S_ISSOCK(st.st_mode)
+            && ::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (!peerIsUs(socket.fd))
+                return false;
             break;
+        }
         ::close(socket.fd);
         socket.fd = -1;
         if (deadline.hasExpired())
@@ -222,12 +339,12 @@ bool SingleInstance::send(const QString& command, int waitMs)
     return answer.left(answer.indexOf('\n')).trimmed() == "ok";
 }
 
-QString SingleInstance::folderFor(const QString& runtimeDir, unsigned uid)
+QString SingleInstance::folderFor(const QString& runtimeDir, unsigned uid, const QString& tmpDir)
 {
     // The XDG rule: a relative runtime dir is to be ignored.
     if (!runtimeDir.isEmpty() && runtimeDir.startsWith(QLatin1Char('/')))
         return runtimeDir + QStringLiteral("/horavox");
-    return QStringLiteral("/tmp/horavox-%1").arg(uid);
+    return tmpDir + QStringLiteral("/horavox-%1").arg(uid);
 }
 
 QString SingleInstance::socketNameFor(const QString& display)
@@ -246,25 +363,72 @@ QString SingleInstance::socketNameFor(const QString& display)
     return QStringLiteral("clock-") + (name.isEmpty() ? QStringLiteral("nodisplay") : name);
 }
 
-bool SingleInstance::makePrivateFolder(const QString& folder, unsigned uid)
+QString SingleInstance::privateFolderProblem(const QString& folder, unsigned uid)
 {
     const QByteArray path = QFile::encodeName(folder);
+    const auto failed = [&](const char* what) {
+        return QStringLiteral("cannot %1 %2: %3")
+            .arg(QLatin1String(what), folder, QString::fromLocal8Bit(std::strerror(errno)));
+    };
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
+        return failed("create");
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 077) == 0;
+    if (::lstat(path.constData(), &st) != 0)
+        return failed("read");
+    if (S_ISLNK(st.st_mode))
+        return folder + QStringLiteral(" is a link, not a folder");
+    if (!S_ISDIR(st.st_mode))
+        return folder + QStringLiteral(" is not a folder");
+    if (st.st_uid != uid)
+        return folder + QStringLiteral(" belongs to another user (uid %1)").arg(st.st_uid);
+    if ((st.st_mode & 077) != 0)
+        return folder
+               + QStringLiteral(" is open to other users (mode %1)").arg(st.st_mode & 0777, 4, 8, QLatin1Char('0'));
+    return {};
+}
+
+SingleInstance::Folder SingleInstance::chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir)
+{
+    // In the shared temporary folder any user may have made horavox-UID
+    // first. The fallbacks are numbered rather than random so that every
+    // start of this user's comes to the same one and finds the clock there.
+    // (Not the home folder: it may be shared by machines, and a lock there
+    // would stop a clock on another one.)
+    constexpr int kFallbacks = 64;
+    Folder folder;
+    const QString first = folderFor(runtimeDir, uid, tmpDir);
+    const QString shared = folderFor(QString(), uid, tmpDir);
+    QStringList candidates{first};
+    if (first != shared)
+        candidates << shared;
+    for (int n = 1; n <= kFallbacks; ++n)
+        candidates << shared + QStringLiteral(".%1").arg(n);
+    for (const QString& candidate : candidates) {
+        const QString problem = privateFolderProblem(candidate, uid);
+        if (problem.isEmpty()) {
+            folder.path = candidate;
+            break;
+        }
+        folder.problems << problem;
+    }
+    return folder;
 }
 
 QString SingleInstance::defaultSocketPath()
 {
-    const unsigned uid = ::getuid();
-    const QString folder = folderFor(qEnvironmentVariable("XDG_RUNTIME_DIR"), uid);
-    if (!makePrivateFolder(folder, uid))
+    const Folder folder = chooseFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), ::getuid());
+    if (folder.path.isEmpty()) {
+        qWarning("horavox: %s, and no fallback folder can be used either (the last: %s)",
+                 qPrintable(folder.problems.first()), qPrintable(folder.problems.last()));
         return {};
+    }
+    for (const QString& problem : folder.problems)
+        qWarning("horavox: %s; the running-clock socket goes in %s instead", qPrintable(problem),
+                 qPrintable(folder.path));
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
-    return folder + QLatin1Char('/') + socketNameFor(display);
+    return folder.path + QLatin1Char('/') + socketNameFor(display);
 }
 
 std::optional<int> joinRunningClock(SingleInstance& instance)
@@ -272,7 +436,7 @@ std::optional<int> joinRunningClock(SingleInstance& instance)
     switch (instance.claim()) {
     case SingleInstance::Role::First: return std::nullopt;
     case SingleInstance::Role::Unavailable:
-        qWarning("horavox: no private folder for the running-clock socket; not checking for another clock");
+        qWarning("horavox: %s; not checking for another clock", qPrintable(instance.problem()));
         return std::nullopt;
     case SingleInstance::Role::Running: break;
     }

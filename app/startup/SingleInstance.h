@@ -1,10 +1,14 @@
 #pragma once
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace horavox {
 
@@ -32,38 +36,76 @@ public:
     // Takes the lock, or finds that another clock holds it.
     Role claim();
     // Sends one command line to the running clock and waits for its answer.
-    // False when it could not be reached or did not answer within waitMs.
+    // False when it could not be reached or did not answer within waitMs, or
+    // what answers at the socket path is a link or another user's.
     bool send(const QString& command, int waitMs = 5000);
 
     const QString& socketPath() const { return socketPath_; }
     QString lockPath() const { return socketPath_ + QStringLiteral(".lock"); }
 
-    // The socket for this user and session: a folder "horavox" (mode 0700)
-    // in $XDG_RUNTIME_DIR, or /tmp/horavox-UID without one, and in it a name
-    // made from the display. Empty when that folder is not safe to use: not
-    // a folder of this user's that no one else may enter.
+    // The socket for this user and session, in the folder chooseFolder()
+    // gives, named after the display. Empty when no folder can be used;
+    // what is wrong with the folders passed over goes to the log.
     static QString defaultSocketPath();
-    // The pieces of it, for tests: the folder for a runtime dir (empty: none)
-    // and user id, and the socket's name for a display name.
-    static QString folderFor(const QString& runtimeDir, unsigned uid);
+    // The first choice of folder: "horavox" in the runtime dir (empty: none),
+    // or horavox-UID in the shared temporary folder.
+    static QString folderFor(const QString& runtimeDir, unsigned uid, const QString& tmpDir = QStringLiteral("/tmp"));
+    struct Folder {
+        QString path;         // empty: none can be used
+        QStringList problems; // one line for each folder passed over
+    };
+    // The first choice, or when another user holds it or it is not safe, the
+    // first of tmpDir/horavox-UID.1, .2 ... that is.
+    static Folder chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir = QStringLiteral("/tmp"));
     static QString socketNameFor(const QString& display);
-    // Creates the folder with mode 0700 if missing; true when it is a real
-    // folder (no link) owned by uid that no one else can read or enter.
-    static bool makePrivateFolder(const QString& folder, unsigned uid);
+    // Creates the folder with mode 0700 if missing. Empty when it is a real
+    // folder (no link) owned by uid that no one else can read or enter;
+    // otherwise what is wrong with it.
+    static QString privateFolderProblem(const QString& folder, unsigned uid);
+
+    // Why claim() gave Unavailable.
+    const QString& problem() const { return problem_; }
+
+    // For tests: the most connections kept at once, and how long a client
+    // may take to send its command.
+    void setClientLimits(int maxClients, int silenceMs);
+    int clientCount() const { return static_cast<int>(clients_.size()); }
+    int acceptCalls() const { return acceptCalls_; }
 
 signals:
     void raiseRequested();
     void quietSettingsChanged();
 
 private:
+    struct Client {
+        int fd;
+        quint64 serial; // what the notifier's slot finds the client by
+        QSocketNotifier* notifier;
+        QByteArray pending;
+        QDeadlineTimer deadline; // its command must be in by then
+    };
+
     void acceptClients();
-    void serve(int fd, QSocketNotifier* notifier, QByteArray& pending);
+    void addClient(int fd);
+    void serve(quint64 serial);
+    static void closeClient(const Client& client);
+    void dropClient(std::vector<Client>::iterator client);
+    void dropLateClients();
+    void pauseListening();
     bool listen();
 
     QString socketPath_;
+    QString problem_;
     int lockFd_ = -1;
     int serverFd_ = -1;
     QSocketNotifier* serverNotifier_ = nullptr;
+    QTimer* resumeListening_ = nullptr;
+    QTimer* lateClients_ = nullptr;
+    std::vector<Client> clients_; // oldest first
+    quint64 nextSerial_ = 0;
+    int maxClients_;
+    int silenceMs_;
+    int acceptCalls_ = 0;
 };
 
 // The start-up's part: claims the instance; when another clock runs, asks it

@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("no arguments") << QStringList{} << -1 << QString() << QString();
         QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: horavox [OPTION]...\n")
                               << QString();
+        QTest::newRow("-h, as GNU programs take it")
+            << QStringList{"-h"} << 0 << QStringLiteral("Usage: horavox [OPTION]...\n") << QString();
         QTest::newRow("help wins over what follows")
             << QStringList{"--help", "--bogus"} << 0 << QStringLiteral("Usage: horavox [OPTION]...\n") << QString();
         QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("horavox 1.0\n") << QString();

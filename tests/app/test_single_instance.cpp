@@ -3,23 +3,168 @@
 #include "startup/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace horavox;
+
+namespace {
+
+constexpr int kBound = 4;
+
+// A client on plain sockets, as many as a test wants at once.
+class Socket {
+public:
+    // The descriptor is made at once, so that a test can connect after it
+    // has used up the process's files.
+    Socket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool valid() const { return fd_ >= 0; }
+
+    // The clock takes connections only from its event loop, so a full
+    // backlog is waited out while that loop turns.
+    bool connectTo(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(path);
+        std::memcpy(address.sun_path, p.constData(), static_cast<size_t>(p.size()));
+        const QDeadlineTimer deadline(5000);
+        while (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            if (errno != EAGAIN || deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    bool write(const QByteArray& bytes) const
+    {
+        return ::send(fd_, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    // What the clock answered, up to its first line break.
+    QByteArray answer(int waitMs) const
+    {
+        QByteArray got;
+        const QDeadlineTimer deadline(waitMs);
+        while (!got.contains('\n') && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            char buffer[64];
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0)
+                got.append(buffer, n);
+            else if (n == 0)
+                break;
+            else
+                QThread::msleep(5);
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+};
+
+// Lowers the soft limit on open files so that the process may open only
+// `room` more descriptors; back as it was at the end of the scope.
+class FileLimit {
+public:
+    explicit FileLimit(int room)
+    {
+        if (room < 0)
+            return;
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        // Descriptors are handed out lowest first: below the first free one
+        // every number is taken.
+        const int firstFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(firstFree);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(firstFree + room);
+        active_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+    ~FileLimit()
+    {
+        if (active_)
+            ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
+
+} // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir_;
     QString path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    // A folder as someone may have left it: "missing", a mode ("0755"), a
+    // link to a private folder, a file, or a private folder of nobody's.
+    static bool makeFolderOfKind(const QString& folder, const QString& kind)
+    {
+        const QByteArray f = QFile::encodeName(folder);
+        bool isMode = false;
+        const auto mode = static_cast<mode_t>(kind.toUInt(&isMode, 8));
+        if (isMode)
+            return ::mkdir(f.constData(), 0700) == 0 && ::chmod(f.constData(), mode) == 0;
+        if (kind == QLatin1String("link")) {
+            const QByteArray target = f + "-target";
+            return ::mkdir(target.constData(), 0700) == 0 && ::symlink(target.constData(), f.constData()) == 0;
+        }
+        if (kind == QLatin1String("file")) {
+            QFile file(folder);
+            return file.open(QIODevice::WriteOnly);
+        }
+        if (kind == QLatin1String("nobody")) {
+            const passwd* nobody = ::getpwnam("nobody");
+            return nobody && ::mkdir(f.constData(), 0700) == 0
+                   && ::chown(f.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+        }
+        return kind == QLatin1String("missing");
+    }
+
+    // send() waits for the answer, which the clock in this same thread gives
+    // only from the event loop: send from another thread.
+    static bool sendWhileServing(SingleInstance& sender, const QString& command, int waitMs = 5000)
+    {
+        bool answered = false;
+        std::unique_ptr<QThread> thread(QThread::create([&] { answered = sender.send(command, waitMs); }));
+        thread->start();
+        const QDeadlineTimer deadline(waitMs + 5000);
+        while (!thread->wait(10) && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        return thread->isFinished() && answered;
+    }
 
 private slots:
     void folder_data()
@@ -74,41 +219,132 @@ private slots:
     void privateFolder_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("safe");
-        QTest::newRow("made here") << "missing" << true;
-        QTest::newRow("own, 0700") << "0700" << true;
-        QTest::newRow("own, 0755") << "0755" << false;
-        QTest::newRow("own, 0770") << "0770" << false;
-        QTest::newRow("link to a private folder") << "link" << false;
-        QTest::newRow("a file") << "file" << false;
+        QTest::addColumn<QString>("problem"); // after the folder's path; empty: safe
+        QTest::newRow("made here") << "missing" << QString();
+        QTest::newRow("own, 0700") << "0700" << QString();
+        QTest::newRow("own, 0755") << "0755"
+                                   << " is open to other users (mode 0755)";
+        QTest::newRow("own, 0770") << "0770"
+                                   << " is open to other users (mode 0770)";
+        QTest::newRow("link to a private folder") << "link"
+                                                  << " is a link, not a folder";
+        QTest::newRow("a file") << "file"
+                                << " is not a folder";
     }
     void privateFolder()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, safe);
+        QFETCH(QString, problem);
         const QString folder = dir_.path() + QStringLiteral("/pf-") + QString::number(QTest::currentDataTag()[0])
                                + QLatin1Char('-') + kind;
-        const QByteArray f = QFile::encodeName(folder);
-        if (kind == QLatin1String("0700") || kind == QLatin1String("0755") || kind == QLatin1String("0770")) {
-            QVERIFY(::mkdir(f.constData(), 0700) == 0);
-            QVERIFY(::chmod(f.constData(), static_cast<mode_t>(kind.toUInt(nullptr, 8))) == 0);
-        } else if (kind == QLatin1String("link")) {
-            const QByteArray target = f + "-target";
-            QVERIFY(::mkdir(target.constData(), 0700) == 0);
-            QVERIFY(::symlink(target.constData(), f.constData()) == 0);
-        } else if (kind == QLatin1String("file")) {
-            QFile file(folder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        QCOMPARE(SingleInstance::makePrivateFolder(folder, ::getuid()), safe);
+        QVERIFY(makeFolderOfKind(folder, kind));
+        QCOMPARE(SingleInstance::privateFolderProblem(folder, ::getuid()),
+                 problem.isEmpty() ? QString() : folder + problem);
         if (kind == QLatin1String("missing")) {
             struct stat st {};
-            QVERIFY(::lstat(f.constData(), &st) == 0);
+            QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
             QCOMPARE(st.st_mode & 0777, 0700u);
         }
     }
 
-    void otherUsersFolder() { QVERIFY(!SingleInstance::makePrivateFolder(dir_.path(), ::getuid() + 1)); }
+    void otherUsersFolder()
+    {
+        QCOMPARE(SingleInstance::privateFolderProblem(dir_.path(), ::getuid() + 1),
+                 dir_.path() + QStringLiteral(" belongs to another user (uid %1)").arg(::getuid()));
+    }
+
+    // Someone has put something at the first choice in the shared temporary
+    // folder: the clock goes to a folder of its own that a second start
+    // finds too, so one clock still runs.
+    void takenFolderFallsBack_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem"); // after the taken folder's path
+        QTest::newRow("another user's") << "nobody"
+                                        << " belongs to another user (uid 65534)";
+        QTest::newRow("a link") << "link"
+                                << " is a link, not a folder";
+        QTest::newRow("a file") << "file"
+                                << " is not a folder";
+        QTest::newRow("open to all") << "0777"
+                                     << " is open to other users (mode 0777)";
+    }
+    void takenFolderFallsBack()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        const unsigned uid = ::getuid();
+        const QString tmp = dir_.path() + QStringLiteral("/tmp-") + kind;
+        QVERIFY(QDir().mkpath(tmp));
+        const QString taken = tmp + QStringLiteral("/horavox-%1").arg(uid);
+        QVERIFY(makeFolderOfKind(taken, kind));
+
+        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp);
+        QCOMPARE(chosen.path, taken + QStringLiteral(".1"));
+        QCOMPARE(chosen.problems, QStringList{taken + problem});
+        QCOMPARE(SingleInstance::privateFolderProblem(chosen.path, uid), QString());
+        SingleInstance first(chosen.path + QStringLiteral("/clock-_0"));
+        QCOMPARE(first.claim(), SingleInstance::Role::First);
+        SingleInstance second(SingleInstance::chooseFolder(QString(), uid, tmp).path + QStringLiteral("/clock-_0"));
+        QCOMPARE(second.claim(), SingleInstance::Role::Running);
+    }
+
+    void everyFallbackTaken()
+    {
+        const unsigned uid = ::getuid();
+        const QString tmp = dir_.path() + QStringLiteral("/tmp-all-taken");
+        QVERIFY(QDir().mkpath(tmp));
+        for (int n = 0; n <= 64; ++n) {
+            const QString name =
+                QStringLiteral("/horavox-%1").arg(uid) + (n ? QStringLiteral(".%1").arg(n) : QString());
+            QVERIFY(makeFolderOfKind(tmp + name, QStringLiteral("file")));
+        }
+        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp);
+        QCOMPARE(chosen.path, QString());
+        QVERIFY(!chosen.problems.isEmpty());
+        QCOMPARE(chosen.problems.first(), tmp + QStringLiteral("/horavox-%1 is not a folder").arg(uid));
+    }
+
+    // A link at the lock or socket path is replaced, not followed: what it
+    // points to stays as it was, and one clock still runs.
+    void linkInTheFolder_data()
+    {
+        QTest::addColumn<QString>("suffix"); // after the socket path
+        QTest::newRow("at the lock") << ".lock";
+        QTest::newRow("at the socket") << "";
+    }
+    void linkInTheFolder()
+    {
+        QFETCH(QString, suffix);
+        const QString folder = dir_.path() + QStringLiteral("/links") + suffix;
+        QVERIFY(QDir().mkpath(folder));
+        const QString socketPath = folder + QStringLiteral("/clock-_0");
+        const QString target = dir_.path() + QStringLiteral("/link-target") + suffix;
+        QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(socketPath + suffix).constData())
+                == 0);
+        SingleInstance first(socketPath);
+        QCOMPARE(first.claim(), SingleInstance::Role::First);
+        QVERIFY2(!QFileInfo::exists(target), "the link was followed");
+        SingleInstance second(socketPath);
+        QCOMPARE(second.claim(), SingleInstance::Role::Running);
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        QVERIFY(sendWhileServing(second, QStringLiteral("raise")));
+        QCOMPARE(raised.count(), 1);
+    }
+
+    // The running clock's side of a link: a start must not send its command
+    // through a link put at the socket path.
+    void sendDoesNotFollowALink()
+    {
+        SingleInstance clock(path("real"));
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QVERIFY(::symlink(QFile::encodeName(path("real")).constData(), QFile::encodeName(path("linked")).constData())
+                == 0);
+        SingleInstance other(path("linked"));
+        QSignalSpy raised(&clock, &SingleInstance::raiseRequested);
+        QVERIFY(!sendWhileServing(other, QStringLiteral("raise"), 500));
+        QCOMPARE(raised.count(), 0);
+    }
 
     void secondClaimFindsTheFirst()
     {
@@ -212,6 +448,62 @@ private slots:
         client.write(QByteArray(1000, 'x'));
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 5000);
         QCOMPARE(raised.count(), 0);
+    }
+
+    // Silent connections past the bound, and a clock out of file
+    // descriptors: a new client's "raise" is still answered, the clock keeps
+    // no more than the bound, and a failing accept does not wake the event
+    // loop over and over.
+    void raiseAnsweredUnderLoad_data()
+    {
+        QTest::addColumn<int>("idle");   // silent connections opened first
+        QTest::addColumn<int>("fdRoom"); // descriptors the process may still open then; -1: no limit
+        QTest::newRow("a few silent") << 2 << -1;
+        QTest::newRow("silent past the bound") << 3 * kBound << -1;
+        QTest::newRow("out of files, silent ones held") << 3 << 0;
+        QTest::newRow("out of files, none held") << 0 << 0;
+    }
+    void raiseAnsweredUnderLoad()
+    {
+        QFETCH(int, idle);
+        QFETCH(int, fdRoom);
+        SingleInstance clock(path("load"));
+        clock.setClientLimits(kBound, 60000);
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QSignalSpy raised(&clock, &SingleInstance::raiseRequested);
+        std::vector<Socket> silent(static_cast<size_t>(idle));
+        for (Socket& s : silent)
+            QVERIFY(s.connectTo(clock.socketPath()));
+        QTRY_COMPARE_WITH_TIMEOUT(clock.clientCount(), std::min(idle, kBound), 5000);
+
+        Socket raiser;
+        QVERIFY(raiser.valid());
+        {
+            FileLimit limit(fdRoom);
+            QVERIFY(raiser.connectTo(clock.socketPath()));
+            QVERIFY(raiser.write("raise\n"));
+            const int before = clock.acceptCalls();
+            for (int i = 0; i < 100; ++i)
+                QCoreApplication::processEvents();
+            const int accepts = clock.acceptCalls() - before;
+            QVERIFY2(accepts <= 20,
+                     qPrintable(QStringLiteral("%1 accept calls in 100 turns of the loop").arg(accepts)));
+        }
+        QCOMPARE(raiser.answer(5000), QByteArray("ok\n"));
+        QCOMPARE(raised.count(), 1);
+        QVERIFY2(clock.clientCount() <= kBound, qPrintable(QString::number(clock.clientCount())));
+    }
+
+    void silentClientIsDropped()
+    {
+        SingleInstance clock(path("silent"));
+        clock.setClientLimits(kBound, 100);
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QLocalSocket client;
+        client.connectToServer(clock.socketPath());
+        QVERIFY(client.waitForConnected(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 5000);
+        QCOMPARE(clock.clientCount(), 0);
     }
 };
 

@@ -293,6 +293,36 @@ e2e_find_tools() {
     export E2E_TOOLS
 }
 
+# e2e_begin_offline "$@": opens a test of the program's command line, which
+# needs no rig: APP is the program given first, E2E_TOOLS the tone tools
+# (second, or found from the program), WORK a folder removed at exit.
+e2e_begin_offline() {
+    e2e_trap_cleanup
+    APP=$(realpath "${1:?usage: $0 PATH/TO/horavox [TONE_TOOLS_DIR]}")
+    e2e_find_tools "${2:-}" "$APP" || exit 1
+    WORK=$(mktemp -d)
+    e2e_on_exit 'rm -rf "$WORK"'
+}
+
+# e2e_expect STATUS ERR OUT COMMAND...: runs COMMAND with its standard output
+# to the file OUT; counts a miss in E2E_MISSES when it ends with another exit
+# status or its standard error is not ERR exactly (empty: nothing).
+E2E_MISSES=0
+e2e_expect() {
+    local want_status=$1 want_err=$2 out=$3 err status
+    shift 3
+    err=$("$@" 2>&1 >"$out")
+    status=$?
+    if [[ $status != "$want_status" ]]; then
+        e2e_log "$*: exit status $status, expected $want_status"
+        E2E_MISSES=$((E2E_MISSES + 1))
+    fi
+    if [[ $err != "$want_err" ]]; then
+        e2e_log "$*: standard error was:"$'\n'"$err"$'\n'"expected:"$'\n'"$want_err"
+        E2E_MISSES=$((E2E_MISSES + 1))
+    fi
+}
+
 # e2e_tone_voice DIR [tonevoice options] NAME...: writes a tone voice into DIR
 # (with DIR/tones.map).
 e2e_tone_voice() {
