@@ -43,8 +43,11 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .monotonicMs = [this] { return monotonic_.elapsed(); },
                  .speak = [this] { speakOnSchedule(); },
                  .busy = [this] { return playback_.busy(); },
-                 .planned = [this](int interval,
-                                   QTime next) { statusBar_->showMessage(statusText(interval, next, QLocale())); },
+                 .planned =
+                     [this](int interval, QTime next) {
+                         statusBar_->showMessage(
+                             statusText(interval, next, QLocale(), desktop_ && desktop_->keepsQuiet()));
+                     },
                  .doNotDisturb = [this] { return desktop_ && desktop_->keepsQuiet(); }})
 {
     monotonic_.start();
@@ -68,6 +71,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
     desktop_ = new DesktopIntegration(*this, schedule_, settings_->filePath());
     connectGuarded(desktop_, &DesktopIntegration::activated, this, [this] { bringToFront(); });
+    connectGuarded(desktop_, &DesktopIntegration::quietChanged, this, [this] { schedule_.doNotDisturbChanged(); });
     // The X11 session manager asks before the session ends; it may end us
     // without a close, so the settings are saved now.
     connectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { settings_->saveSettings(false); });

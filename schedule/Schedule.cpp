@@ -159,9 +159,12 @@ QString longTimeFormatWithoutZone(const QLocale& locale)
     return format.trimmed();
 }
 
-QString statusText(int intervalMinutes, QTime t, const QLocale& locale)
+QString statusText(int intervalMinutes, QTime t, const QLocale& locale, bool doNotDisturb)
 {
     const QString head = QStringLiteral("    Every ") + QString::number(intervalMinutes) + QStringLiteral(" min, ");
+    // The planned time would pass in silence.
+    if (doNotDisturb)
+        return head + QStringLiteral("quiet: do not disturb");
     if (t.isNull())
         return head + QStringLiteral("quiet all day");
     return head + QStringLiteral("next time at  ") + locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed();

@@ -44,7 +44,8 @@ QString longTimeFormatWithoutZone(const QLocale& locale);
 
 // "    Every 15 min, next time at  10:15:00" (time in the locale's long
 // format, no zone); for a null time, when quiet hours take the whole day,
-// "    Every 15 min, quiet all day".
-QString statusText(int intervalMinutes, QTime t, const QLocale& locale);
+// "    Every 15 min, quiet all day"; while the desktop's do-not-disturb keeps
+// the clock quiet, "    Every 15 min, quiet: do not disturb".
+QString statusText(int intervalMinutes, QTime t, const QLocale& locale, bool doNotDisturb = false);
 
 } // namespace horavox

@@ -60,6 +60,12 @@ void SpeakingSchedule::scheduleNext()
     plan(now, callbacks_.monotonicMs());
 }
 
+void SpeakingSchedule::doNotDisturbChanged()
+{
+    if (interval_ != 0 && callbacks_.planned)
+        callbacks_.planned(interval_, next_);
+}
+
 void SpeakingSchedule::setQuietHours(const QuietHours& quiet)
 {
     quiet_ = quiet;

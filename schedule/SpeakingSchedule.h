@@ -69,6 +69,9 @@ public:
     void setInterval(int minutes);
     // 0 until setInterval.
     int interval() const { return interval_; }
+    // The desktop's do-not-disturb switch changed: the plan is told again,
+    // so that the status line says why the next time passes in silence.
+    void doNotDisturbChanged();
 
     // Plans afresh from now. Throws std::logic_error while the interval is 0.
     void scheduleNext();

@@ -95,13 +95,15 @@ const QStringList& AboutWindow::helpLines()
         QStringLiteral("clock was started, the installed default voice"),
         QStringLiteral("speaks: share/horavox/voice beside the"),
         QStringLiteral("program's bin folder, or in the XDG data"),
-        QStringLiteral("folders. A folder you set always wins. The"),
-        QStringLiteral("program is given as it is: no responsibility"),
-        QStringLiteral("is taken for a wrong time told or any damage"),
-        QStringLiteral("it may cause. Pass it on freely, whole,"),
-        QStringLiteral("unchanged and without asking money for it."),
-        QStringLiteral("Voices, remarks and ideas are welcome: write"),
-        QStringLiteral("to the authors at the address above."),
+        QStringLiteral("folders. A folder you set always wins. Which"),
+        QStringLiteral("voice Path1 to Path3 mean is decided when the"),
+        QStringLiteral("clock starts: a folder that goes missing later"),
+        QStringLiteral("keeps its voice silent until it is back."),
+        QStringLiteral("Horavox is free software under the GNU General"),
+        QStringLiteral("Public License, version 3 or later, and comes"),
+        QStringLiteral("with no warranty: no one answers for a wrong"),
+        QStringLiteral("time told or any damage. Bugs, voices and ideas"),
+        QStringLiteral("are welcome at the address above."),
     };
     return lines;
 }
@@ -137,6 +139,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     product->setObjectName(QStringLiteral("ProductName"));
     product->move(56, 8);
     product->adjustSize();
+    // The design's version line is a joke, not a number; the number goes beside the name.
+    auto* number = new QLabel(QStringLiteral(HORAVOX_VERSION), panel);
+    number->setObjectName(QStringLiteral("VersionNumber"));
+    number->move(product->geometry().right() + 8, 8);
+    number->adjustSize();
     auto* version = new QLabel(QStringLiteral("First (and probably the last) version"), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->move(56, 24);
@@ -154,7 +161,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     author->setFont(authorFont);
     author->move(64, 54);
     author->adjustSize();
-    auto* contact = new QLabel(QStringLiteral("write to us: see the README"), panel);
+    auto* contact = new QLabel(QStringLiteral("github.com/horavox/horavox/issues"), panel);
     contact->setObjectName(QStringLiteral("RxLabel2"));
     QFont contactFont(QStringLiteral("Arial"));
     contactFont.setPixelSize(12);
@@ -172,7 +179,6 @@ AboutWindow::AboutWindow(QWidget* parent)
     helpList->setObjectName(QStringLiteral("TextListBox1"));
     helpList->setAccessibleName(QStringLiteral("Help"));
     helpList->setGeometry(8, 112, 257, 185);
-    helpList->setUniformItemSizes(true);
     helpList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     helpList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (const QString& line : helpLines()) {

@@ -65,11 +65,14 @@ void DesktopIntegration::showTrayIcon()
 void DesktopIntegration::reloadQuietSettings()
 {
     const QuietSettings quiet = loadQuietSettings(settingsFile_);
+    const bool wasQuiet = keepsQuiet();
     respectDoNotDisturb_ = quiet.respectDoNotDisturb;
     const QuietHours hours = quiet.hasQuietHours() ? QuietHours{quiet.from, quiet.to} : QuietHours{};
     if (!(hours == schedule_.quietHours()))
         schedule_.setQuietHours(hours);
     watchDoNotDisturb();
+    if (keepsQuiet() != wasQuiet)
+        emit quietChanged();
 }
 
 bool DesktopIntegration::keepsQuiet() const
@@ -82,8 +85,10 @@ void DesktopIntegration::watchDoNotDisturb()
 {
     if (!joined_)
         return;
-    if (!doNotDisturb_)
+    if (!doNotDisturb_) {
         doNotDisturb_ = new DoNotDisturbMonitor(this);
+        connect(doNotDisturb_, &DoNotDisturbMonitor::activeChanged, this, &DesktopIntegration::quietChanged);
+    }
     if (respectDoNotDisturb_)
         doNotDisturb_->start();
     else

@@ -39,6 +39,8 @@ protected:
 signals:
     // The icon was clicked as the desktop's notification area activates it.
     void activated();
+    // keepsQuiet() may have changed.
+    void quietChanged();
 
 private:
     void showTrayIcon();

@@ -19,9 +19,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -35,6 +37,9 @@
 using namespace horavox;
 
 namespace {
+
+// The design's 41 lines and our closing paragraph.
+const int kHelpLines = 61;
 
 // Acts on the next modal window from inside its own event loop, then closes
 // it if the action left it open, so a failed check cannot hang the test.
@@ -561,12 +566,12 @@ private slots:
     {
         QFETCH(int, line);
         QListWidget* list = about->helpList;
-        QCOMPARE(list->count(), 59);
+        QCOMPARE(list->count(), kHelpLines);
         QListWidgetItem* item = list->item(line - 1);
         const QString text = item->text();
         QCOMPARE(list->visualItemRect(item).height(), 13);
-        // The row asks for room for its whole line.
-        QVERIFY2(item->sizeHint().width() >= list->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        // The row has room for its whole line: nothing is cut off.
+        QVERIFY2(list->visualItemRect(item).width() >= list->fontMetrics().horizontalAdvance(text), qPrintable(text));
         if (!text.isEmpty()) {
             QCOMPARE(text.trimmed(), text);
             return;
@@ -628,9 +633,9 @@ private slots:
     void closingParagraph()
     {
         QListWidget* list = about->helpList;
-        QCOMPARE(list->count(), 59);
+        QCOMPARE(list->count(), kHelpLines);
         QString paragraph;
-        for (int line = 42; line <= 59; ++line) {
+        for (int line = 42; line <= kHelpLines; ++line) {
             QVERIFY2(!list->item(line - 1)->text().trimmed().isEmpty(), qPrintable(QString::number(line)));
             paragraph += list->item(line - 1)->text() + QLatin1Char(' ');
         }
@@ -640,6 +645,32 @@ private slots:
         // And where the tools for making a voice are, by command and menu action.
         for (const char* tool : {"horavox --record-voice", "horavox --check-voice", "\"Record a voice\"", "Check a"})
             QVERIFY2(paragraph.contains(QString::fromLatin1(tool)), tool);
+        // Under which license it is given, and where to write.
+        QVERIFY(paragraph.contains(QStringLiteral("GNU General Public License, version 3 or later")));
+        QVERIFY(paragraph.contains(QStringLiteral("address above")));
+    }
+
+    // The version number and the address stand whole inside the panel.
+    void versionAndAddress_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("version") << "VersionNumber"
+                                 << R"(^\d+\.\d+(\.\d+)?$)";
+        QTest::newRow("address") << "RxLabel2"
+                                 << R"(^[a-z0-9.-]+\.[a-z]+/\S+$)";
+    }
+
+    void versionAndAddress()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        auto* label = about->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QVERIFY2(QRegularExpression(pattern).match(label->text()).hasMatch(), qPrintable(label->text()));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        const QRect panel = label->parentWidget()->rect().adjusted(2, 2, -2, -2);
+        QVERIFY2(panel.contains(label->geometry()), qPrintable(name));
     }
 
     void aboutWindowFrame()

@@ -163,8 +163,8 @@ private slots:
     {
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("outer");
-        QTest::addColumn<QRect>("satGeometry");
-        QTest::addColumn<QRect>("but2");
+        QTest::addColumn<QRect>("clockGeometry");
+        QTest::addColumn<QRect>("voice2Button");
         QTest::newRow("100x100") << QSize(100, 100) << QSize(220, 150) << QRect(24, 0, 195, 75)
                                  << QRect(65, 76, 21, 25);
         QTest::newRow("100x300") << QSize(100, 300) << QSize(220, 300) << QRect(24, 0, 195, 225)
@@ -235,8 +235,8 @@ private slots:
     {
         // The layout is that of the tile raised to the minimum client area.
         QTest::addColumn<QSize>("tile");
-        QTest::addColumn<QRect>("satGeometry");
-        QTest::addColumn<QRect>("but2");
+        QTest::addColumn<QRect>("clockGeometry");
+        QTest::addColumn<QRect>("voice2Button");
         QTest::newRow("narrow and low") << QSize(150, 100) << QRect(24, 0, 195, 75) << QRect(65, 76, 21, 25);
         QTest::newRow("low") << QSize(400, 100) << QRect(24, 0, 383, 75) << QRect(128, 76, 84, 25);
         QTest::newRow("narrow") << QSize(150, 300) << QRect(24, 0, 195, 252) << QRect(65, 253, 21, 25);

@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("soundsAfter"); // sounds begun once the input has been handled
         QTest::addColumn<bool>("automaticAfter");
-        QTest::addColumn<bool>("cb2After");
+        QTest::addColumn<bool>("box2After");
         QTest::newRow("second click on Dugme") << "Dugme" << 12 << true << false;
         QTest::newRow("Alt+W") << "Alt+W" << 12 << true << false;
         QTest::newRow("Ctrl+P") << "Ctrl+P" << 6 << false << false;

@@ -3,6 +3,7 @@
 // where the clock widget puts them (msUntilNextTick); a sentence takes two
 // seconds of both clocks. Each case writes a log of what the window would see:
 // "speak <wall time>" and "plan <next> at <wall time>".
+#include "schedule/Schedule.h"
 #include "schedule/SpeakingSchedule.h"
 
 #include <QTimeZone>
@@ -126,6 +127,7 @@ public:
     std::function<void()> inSentence; // runs one second into each sentence
     bool busy = false;
     bool doNotDisturb = false;
+    std::string status; // the status line as the window shows it
 
     SpeakingSchedule schedule{{
         .wallClock = [this] { return wall(); },
@@ -143,6 +145,7 @@ public:
         .busy = [this] { return busy; },
         .planned =
             [this](int interval, QTime next) {
+                status = statusText(interval, next, QLocale(QStringLiteral("de_DE")), doNotDisturb).toStdString();
                 log.push_back("plan " + next.toString("HH:mm").toStdString() + " at "
                               + wall().toString("HH:mm:ss.zzz").toStdString() + " every " + std::to_string(interval));
             },
@@ -436,6 +439,71 @@ TEST(SpeakingScheduleFlow, DisabledAlarmSpeaksNothing)
     rig.schedule.alarm().setAlarmEnabled(false);
     rig.runFor(kHourMs);
     EXPECT_EQ(rig.log, std::vector<std::string>{"plan 10:10 at 10:07:30.000 every 10"});
+}
+
+// The status line and the plan agree in every quiet case: a time it names is
+// spoken, and while do-not-disturb keeps the clock quiet it names none.
+struct QuietStatusCase {
+    const char* name;
+    QuietHours quiet;
+    bool doNotDisturb;
+    const char* status;
+    const char* spoken; // the first sentence in the next two hours; "" for none
+};
+
+void PrintTo(const QuietStatusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QuietStatus : public testing::TestWithParam<QuietStatusCase> {};
+
+TEST_P(QuietStatus, TheStatusLineSaysWhatHappensNext)
+{
+    const QuietStatusCase& c = GetParam();
+    Rig rig(at(2026, 6, 10, 10, 7, 30));
+    rig.schedule.setInterval(15);
+    rig.schedule.setQuietHours(c.quiet);
+    rig.doNotDisturb = c.doNotDisturb;
+    rig.schedule.doNotDisturbChanged();
+    EXPECT_EQ(rig.status, c.status);
+
+    rig.runFor(2 * kHourMs);
+    std::string first;
+    for (const std::string& line : rig.log)
+        if (first.empty() && line.rfind("speak ", 0) == 0)
+            first = line.substr(6, 5);
+    EXPECT_EQ(first, c.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuietStatus,
+    testing::Values(
+        QuietStatusCase{"NothingQuiet", {}, false, "    Every 15 min, next time at  10:15:00", "10:15"},
+        QuietStatusCase{"DoNotDisturb", {}, true, "    Every 15 min, quiet: do not disturb", ""},
+        QuietStatusCase{
+            "QuietHours", {QTime(10, 0), QTime(11, 0)}, false, "    Every 15 min, next time at  11:00:00", "11:00"},
+        QuietStatusCase{"QuietHoursAndDoNotDisturb",
+                        {QTime(10, 0), QTime(11, 0)},
+                        true,
+                        "    Every 15 min, quiet: do not disturb",
+                        ""},
+        QuietStatusCase{"QuietAllDay", {QTime(0, 0), QTime(23, 59)}, false, "    Every 15 min, quiet all day", ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Do-not-disturb ends: the status line names the time again, and it is spoken.
+TEST(QuietStatusChange, DoNotDisturbEndedNamesTheTimeAgain)
+{
+    Rig rig(at(2026, 6, 10, 10, 7, 30));
+    rig.schedule.setInterval(15);
+    rig.doNotDisturb = true;
+    rig.schedule.doNotDisturbChanged();
+    ASSERT_EQ(rig.status, "    Every 15 min, quiet: do not disturb");
+    rig.doNotDisturb = false;
+    rig.schedule.doNotDisturbChanged();
+    EXPECT_EQ(rig.status, "    Every 15 min, next time at  10:15:00");
+    rig.runFor(10 * kMinuteMs);
+    EXPECT_EQ(rig.log.back(), "plan 10:30 at 10:15:02.005 every 15");
 }
 
 } // namespace
