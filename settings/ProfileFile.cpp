@@ -47,24 +47,6 @@ std::optional<KeyLine> keyLine(std::string_view text)
     return KeyLine{trimBlanks(text.substr(0, eq)), trimBlanks(text.substr(eq + 1))};
 }
 
-// Cuts to at most max bytes without splitting a UTF-8 sequence that would
-// otherwise end up as a broken character in the program's texts.
-std::string_view cutValue(std::string_view v, std::size_t max)
-{
-    if (v.size() <= max)
-        return v;
-    std::size_t cut = max;
-    std::size_t lead = cut;
-    while (lead > 0 && cut - lead < 4 && textutil::isUtf8Continuation(static_cast<unsigned char>(v[lead])))
-        --lead;
-    if (lead < cut) {
-        const auto b = static_cast<unsigned char>(v[lead]);
-        if (b >= 0xC0 && lead + textutil::utf8SequenceLength(b) > cut)
-            cut = lead;
-    }
-    return v.substr(0, cut);
-}
-
 bool hasLineBreak(std::string_view s)
 {
     return s.find_first_of("\r\n") != std::string_view::npos;
@@ -194,7 +176,7 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     std::string_view v = keyLine(std::string_view(data_).substr(line->begin, line->textEnd - line->begin))->value;
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
         v = v.substr(1, v.size() - 2);
-    return std::string(cutValue(v, kMaxValueLength));
+    return std::string(v);
 }
 
 std::string ProfileFile::value(std::string_view section, std::string_view key, std::string_view fallback) const

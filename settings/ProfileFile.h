@@ -14,9 +14,10 @@ namespace horavox {
 // Reading follows the classic profile rules: section and key names match
 // without regard to ASCII letter case; the value is the text after the first
 // "=" without blanks at its ends; a value of at least two characters enclosed
-// in the same quote mark (" or ') loses those marks; at most kMaxValueLength
-// bytes are returned. Only the first section of a name is looked at, and in it
-// the first line of a key. A UTF-8 byte-order mark at the start of the file is
+// in the same quote mark (" or ') loses those marks; it is returned whole,
+// however long (a folder path may well pass PATH_MAX; the file-size limit
+// bounds it). Only the first section of a name is looked at, and in it the
+// first line of a key. A UTF-8 byte-order mark at the start of the file is
 // read past and kept.
 class ProfileFile {
 public:
@@ -27,7 +28,6 @@ public:
     };
 
     static constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
-    static constexpr std::size_t kMaxValueLength = 1023;
 
     ProfileFile() = default;
 
