@@ -120,7 +120,7 @@ ClockFont WindowSettings::clockFont() const
     const QColor color = c_.clock->fontColor();
     c.color = color.isValid() ? color.red() + 256 * color.green() + 65536 * color.blue() : colorCode_;
     c.height = -(f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * pixelsPerInch() / 72.0));
-    c.name = f.family();
+    c.name = f.family() == QString::fromUtf8(fontNameBytes_) ? fontNameBytes_ : f.family().toStdString();
     c.pitch = pitch_;
     c.size = qRound(-c.height * 72.0 / pixelsPerInch());
     c.style = (f.bold() ? FontStyles(FontStyle::Bold) : 0u) | (f.italic() ? FontStyles(FontStyle::Italic) : 0u)
@@ -150,10 +150,11 @@ void WindowSettings::setFontHeight(int height)
     c_.clock->setFont(f);
 }
 
-void WindowSettings::setFontName(const QString& name)
+void WindowSettings::setFontName(const std::string& name)
 {
+    fontNameBytes_ = name;
     QFont f = c_.clock->font();
-    f.setFamily(name);
+    f.setFamily(QString::fromUtf8(name));
     c_.clock->setFont(f);
 }
 

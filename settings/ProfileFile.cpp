@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace horavox {
@@ -69,58 +70,75 @@ void ProfileFile::assign(std::string content)
     data_ = std::move(content);
 }
 
+namespace {
+
+std::string errorText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+} // namespace
+
 ProfileFile::LoadResult ProfileFile::load(const std::string& path, std::size_t maxSize)
 {
     assign({});
     readable_ = true;
+    loadFailure_.clear();
 
     // Non-blocking, so that a FIFO or device in the file's place cannot stall the start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return LoadResult::Missing;
-        readable_ = false;
-        return LoadResult::Unreadable;
+        loadFailure_ = errorText(errno);
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            loadFailure_ = errorText(errno);
+        else if (S_ISDIR(st.st_mode))
+            loadFailure_ = errorText(EISDIR);
+        else if (!S_ISREG(st.st_mode))
+            loadFailure_ = "Not a regular file";
+        else if (static_cast<std::uint64_t>(st.st_size) > maxSize)
+            loadFailure_ = errorText(EFBIG);
+        else
+            readOpen(fd, static_cast<std::size_t>(st.st_size), maxSize);
+        ::close(fd);
     }
 
-    bool whole = false;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= maxSize) {
-        // One byte more than allowed, so that a file that grows meanwhile is noticed.
-        std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
-        std::size_t got = 0;
-        whole = true;
-        for (;;) {
-            if (got == data.size()) {
-                if (got > maxSize) {
-                    whole = false;
-                    break;
-                }
-                data.resize(std::min(data.size() * 2, maxSize + 1));
-            }
-            const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                whole = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (whole) {
-            data.resize(got);
-            assign(std::move(data));
-        }
-    }
-    ::close(fd);
-
-    if (!whole) {
+    if (!loadFailure_.empty()) {
         readable_ = false;
         return LoadResult::Unreadable;
     }
     return LoadResult::Loaded;
+}
+
+void ProfileFile::readOpen(int fd, std::size_t size, std::size_t maxSize)
+{
+    // One byte more than allowed, so that a file that grows meanwhile is noticed.
+    std::string data(size + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (got > maxSize) {
+                loadFailure_ = errorText(EFBIG);
+                return;
+            }
+            data.resize(std::min(data.size() * 2, maxSize + 1));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            loadFailure_ = errorText(errno);
+            return;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
+    assign(std::move(data));
 }
 
 ProfileFile::LineRef ProfileFile::lineAt(std::size_t begin) const

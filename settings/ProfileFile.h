@@ -41,6 +41,9 @@ public:
     // False after a load that found the file but could not read it whole; such
     // content must not be written back, since lines would be lost.
     bool readable() const { return readable_; }
+    // Why the last load found the file unreadable, to show after a colon:
+    // "Permission denied", "Is a directory", "File too large"...
+    const std::string& loadFailure() const { return loadFailure_; }
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string value(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -82,6 +85,9 @@ private:
     // The first line of key in the section whose header is given.
     std::optional<LineRef> findKey(const LineRef& header, std::string_view key) const;
 
+    // The rest of load(): the regular file's content, or loadFailure_.
+    void readOpen(int fd, std::size_t size, std::size_t maxSize);
+
     // Takes a file's bytes; a leading UTF-8 byte-order mark is set aside, so
     // that it hides no header, and put back by bytes().
     void assign(std::string content);
@@ -89,6 +95,7 @@ private:
     std::string data_; // the content after any byte-order mark
     bool byteOrderMark_ = false;
     bool readable_ = true;
+    std::string loadFailure_;
 };
 
 } // namespace horavox
