@@ -62,7 +62,8 @@ private:
     MainWindow& w_;
     StoredControls c_;
     QPoint maxPosition_{-1, -1};
-    int32_t flags_ = 0;
+    QPoint minPosition_{-1, -1};      // as the file has it; the window has none
+    bool restoreToMaximized_ = false; // read from the file for the first show
     int charset_ = 0;
     FontPitch pitch_ = FontPitch::Default;
     // Colours the clock cannot show as such (system colors other than window
