@@ -8,11 +8,33 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace horavox {
 
 namespace {
+
+// Numbers from the file are bounded before any arithmetic, to what a screen
+// can use: X11 places windows within 16-bit coordinates, and no screen is
+// 10,000 pixels tall.
+constexpr int kMaxCoordinate = 32767;
+constexpr int kMaxFontPixels = 10000;
+
+// Placement flags: a minimized position is set; restore to maximized.
+constexpr int32_t kMinPositionSet = 1;
+constexpr int32_t kRestoreToMaximized = 2;
+const QPoint kNoPosition(-1, -1);
+
+int coordinate(int32_t n)
+{
+    return std::clamp<int32_t>(n, -kMaxCoordinate, kMaxCoordinate);
+}
+
+QPoint boundedPoint(const QPoint& p)
+{
+    return {coordinate(p.x()), coordinate(p.y())};
+}
 
 EdgeRect edges(const QRect& r)
 {
@@ -24,9 +46,12 @@ EdgeRect edges(const QRect& r)
 WindowPlacement WindowSettings::placement() const
 {
     WindowPlacement p;
-    p.flags = flags_;
+    // Each flag only while it is true: a bit kept from the file would never clear.
+    p.minPosition = minPosition_;
+    if (minPosition_ != kNoPosition)
+        p.flags |= kMinPositionSet;
     if (w_.isMinimized() && (w_.windowState() & Qt::WindowMaximized))
-        p.flags |= 2;
+        p.flags |= kRestoreToMaximized;
     p.showCmd = !w_.isVisible() ? 0 : w_.isMinimized() ? 2 : w_.isMaximized() ? 3 : 1;
     p.maxPosition = maxPosition_;
     // The normal rectangle is the outer one, the client's with the classic
@@ -38,19 +63,21 @@ WindowPlacement WindowSettings::placement() const
 
 void WindowSettings::setPlacement(const WindowPlacement& p)
 {
-    flags_ = p.flags & 1;
-    maxPosition_ = p.maxPosition;
-    const EdgeRect& r = p.normalRect;
-    w_.setOuterGeometry(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-    if (p.flags & 2)
-        flags_ |= 2;
+    // The window has no minimized position of its own; one the file flags is
+    // kept so that it goes back as it came.
+    const QPoint minimized = boundedPoint(p.minPosition);
+    minPosition_ = (p.flags & kMinPositionSet) ? minimized : kNoPosition;
+    restoreToMaximized_ = p.flags & kRestoreToMaximized;
+    maxPosition_ = boundedPoint(p.maxPosition);
+    const int left = coordinate(p.normalRect.left), top = coordinate(p.normalRect.top);
+    w_.setOuterGeometry(QRect(left, top, coordinate(p.normalRect.right) - left, coordinate(p.normalRect.bottom) - top));
 }
 
 void WindowSettings::setWindowState(WindowState state)
 {
     Qt::WindowStates s = Qt::WindowNoState;
     if (state == WindowState::Minimized)
-        s = Qt::WindowMinimized | ((flags_ & 2) ? Qt::WindowMaximized : Qt::WindowNoState);
+        s = Qt::WindowMinimized | (restoreToMaximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
     else if (state == WindowState::Maximized)
         s = Qt::WindowMaximized;
     w_.setWindowState(s);
@@ -120,7 +147,7 @@ ClockFont WindowSettings::clockFont() const
     const QColor color = c_.clock->fontColor();
     c.color = color.isValid() ? color.red() + 256 * color.green() + 65536 * color.blue() : colorCode_;
     c.height = -(f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * pixelsPerInch() / 72.0));
-    c.name = f.family();
+    c.name = f.family() == QString::fromUtf8(fontNameBytes_) ? fontNameBytes_ : f.family().toStdString();
     c.pitch = pitch_;
     c.size = qRound(-c.height * 72.0 / pixelsPerInch());
     c.style = (f.bold() ? FontStyles(FontStyle::Bold) : 0u) | (f.italic() ? FontStyles(FontStyle::Italic) : 0u)
@@ -146,14 +173,15 @@ void WindowSettings::setFontHeight(int height)
     if (height == 0)
         return;
     QFont f = c_.clock->font();
-    f.setPixelSize(std::abs(height));
+    f.setPixelSize(std::abs(std::clamp(height, -kMaxFontPixels, kMaxFontPixels)));
     c_.clock->setFont(f);
 }
 
-void WindowSettings::setFontName(const QString& name)
+void WindowSettings::setFontName(const std::string& name)
 {
+    fontNameBytes_ = name;
     QFont f = c_.clock->font();
-    f.setFamily(name);
+    f.setFamily(QString::fromUtf8(name));
     c_.clock->setFont(f);
 }
 
@@ -167,7 +195,9 @@ void WindowSettings::setFontPitch(FontPitch pitch)
 
 void WindowSettings::setFontSize(int points)
 {
-    setFontHeight(-qRound(points * pixelsPerInch() / 72.0));
+    const double pixels =
+        std::clamp(points * double(pixelsPerInch()) / 72.0, double(-kMaxFontPixels), double(kMaxFontPixels));
+    setFontHeight(-qRound(pixels));
 }
 
 void WindowSettings::setFontStyle(FontStyles style)

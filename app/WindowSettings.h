@@ -44,7 +44,7 @@ public:
     void setFontCharset(int charset) override { charset_ = charset & 0xFF; }
     void setFontColor(int32_t color) override;
     void setFontHeight(int height) override;
-    void setFontName(const QString& name) override;
+    void setFontName(const std::string& name) override;
     void setFontPitch(FontPitch pitch) override;
     void setFontSize(int points) override;
     void setFontStyle(FontStyles style) override;
@@ -62,12 +62,16 @@ private:
     MainWindow& w_;
     StoredControls c_;
     QPoint maxPosition_{-1, -1};
-    int32_t flags_ = 0;
+    QPoint minPosition_{-1, -1};      // as the file has it; the window has none
+    bool restoreToMaximized_ = false; // read from the file for the first show
     int charset_ = 0;
     FontPitch pitch_ = FontPitch::Default;
     // Colours the clock cannot show as such (system colors other than window
     // text) are kept so a save writes back what was read.
     int32_t colorCode_ = kWindowTextColor;
+    // The name as the file spelled it: bytes that are not UTF-8 go back
+    // unchanged while the clock shows that font.
+    std::string fontNameBytes_;
 };
 
 } // namespace horavox

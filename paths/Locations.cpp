@@ -1,8 +1,13 @@
 #include "paths/Locations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace horavox {
 
@@ -50,6 +55,27 @@ QStringList dataFolders()
     return folders;
 }
 
+namespace {
+
+// The user's entry in the password database; empty when there is none. Qt
+// would give "/" instead, and settings would land at the file-system root.
+QString homeFromPasswordDatabase()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error;
+    while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE
+           && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || !found || !found->pw_dir || found->pw_dir[0] != '/')
+        return {};
+    return QFile::decodeName(found->pw_dir);
+}
+
+} // namespace
+
 QString configFolder()
 {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -57,13 +83,16 @@ QString configFolder()
         return config;
     QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty())
-        home = QDir::homePath();
+        home = homeFromPasswordDatabase();
+    if (home.isEmpty())
+        return {};
     return joined(home, QStringLiteral(".config"));
 }
 
 QString configPath(const QString& name)
 {
-    return joined(configFolder(), name);
+    const QString folder = configFolder();
+    return folder.isEmpty() ? QString() : joined(folder, name);
 }
 
 } // namespace horavox

@@ -22,10 +22,12 @@ QString moduleFolder();
 QStringList dataFolders();
 
 // $XDG_CONFIG_HOME, or $HOME/.config when XDG_CONFIG_HOME is unset, empty or
-// not an absolute path (the XDG rule); with HOME empty, the home Qt finds.
-// Given as set: it may end in a slash.
+// not an absolute path (the XDG rule); with HOME unset or empty, the home
+// folder of the user's entry in the password database. Empty when there is
+// none either: never the root of the file system. Given as set: it may end
+// in a slash.
 QString configFolder();
-// A file or folder of that name in configFolder().
+// A file or folder of that name in configFolder(); empty when that is.
 QString configPath(const QString& name);
 
 } // namespace horavox

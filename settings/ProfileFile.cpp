@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace horavox {
@@ -47,24 +48,6 @@ std::optional<KeyLine> keyLine(std::string_view text)
     return KeyLine{trimBlanks(text.substr(0, eq)), trimBlanks(text.substr(eq + 1))};
 }
 
-// Cuts to at most max bytes without splitting a UTF-8 sequence that would
-// otherwise end up as a broken character in the program's texts.
-std::string_view cutValue(std::string_view v, std::size_t max)
-{
-    if (v.size() <= max)
-        return v;
-    std::size_t cut = max;
-    std::size_t lead = cut;
-    while (lead > 0 && cut - lead < 4 && textutil::isUtf8Continuation(static_cast<unsigned char>(v[lead])))
-        --lead;
-    if (lead < cut) {
-        const auto b = static_cast<unsigned char>(v[lead]);
-        if (b >= 0xC0 && lead + textutil::utf8SequenceLength(b) > cut)
-            cut = lead;
-    }
-    return v.substr(0, cut);
-}
-
 bool hasLineBreak(std::string_view s)
 {
     return s.find_first_of("\r\n") != std::string_view::npos;
@@ -87,58 +70,75 @@ void ProfileFile::assign(std::string content)
     data_ = std::move(content);
 }
 
+namespace {
+
+std::string errorText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+} // namespace
+
 ProfileFile::LoadResult ProfileFile::load(const std::string& path, std::size_t maxSize)
 {
     assign({});
     readable_ = true;
+    loadFailure_.clear();
 
     // Non-blocking, so that a FIFO or device in the file's place cannot stall the start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return LoadResult::Missing;
-        readable_ = false;
-        return LoadResult::Unreadable;
+        loadFailure_ = errorText(errno);
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            loadFailure_ = errorText(errno);
+        else if (S_ISDIR(st.st_mode))
+            loadFailure_ = errorText(EISDIR);
+        else if (!S_ISREG(st.st_mode))
+            loadFailure_ = "Not a regular file";
+        else if (static_cast<std::uint64_t>(st.st_size) > maxSize)
+            loadFailure_ = errorText(EFBIG);
+        else
+            readOpen(fd, static_cast<std::size_t>(st.st_size), maxSize);
+        ::close(fd);
     }
 
-    bool whole = false;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= maxSize) {
-        // One byte more than allowed, so that a file that grows meanwhile is noticed.
-        std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
-        std::size_t got = 0;
-        whole = true;
-        for (;;) {
-            if (got == data.size()) {
-                if (got > maxSize) {
-                    whole = false;
-                    break;
-                }
-                data.resize(std::min(data.size() * 2, maxSize + 1));
-            }
-            const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                whole = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (whole) {
-            data.resize(got);
-            assign(std::move(data));
-        }
-    }
-    ::close(fd);
-
-    if (!whole) {
+    if (!loadFailure_.empty()) {
         readable_ = false;
         return LoadResult::Unreadable;
     }
     return LoadResult::Loaded;
+}
+
+void ProfileFile::readOpen(int fd, std::size_t size, std::size_t maxSize)
+{
+    // One byte more than allowed, so that a file that grows meanwhile is noticed.
+    std::string data(size + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (got > maxSize) {
+                loadFailure_ = errorText(EFBIG);
+                return;
+            }
+            data.resize(std::min(data.size() * 2, maxSize + 1));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            loadFailure_ = errorText(errno);
+            return;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
+    assign(std::move(data));
 }
 
 ProfileFile::LineRef ProfileFile::lineAt(std::size_t begin) const
@@ -194,7 +194,7 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     std::string_view v = keyLine(std::string_view(data_).substr(line->begin, line->textEnd - line->begin))->value;
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
         v = v.substr(1, v.size() - 2);
-    return std::string(cutValue(v, kMaxValueLength));
+    return std::string(v);
 }
 
 std::string ProfileFile::value(std::string_view section, std::string_view key, std::string_view fallback) const

@@ -14,9 +14,10 @@ namespace horavox {
 // Reading follows the classic profile rules: section and key names match
 // without regard to ASCII letter case; the value is the text after the first
 // "=" without blanks at its ends; a value of at least two characters enclosed
-// in the same quote mark (" or ') loses those marks; at most kMaxValueLength
-// bytes are returned. Only the first section of a name is looked at, and in it
-// the first line of a key. A UTF-8 byte-order mark at the start of the file is
+// in the same quote mark (" or ') loses those marks; it is returned whole,
+// however long (a folder path may well pass PATH_MAX; the file-size limit
+// bounds it). Only the first section of a name is looked at, and in it the
+// first line of a key. A UTF-8 byte-order mark at the start of the file is
 // read past and kept.
 class ProfileFile {
 public:
@@ -27,7 +28,6 @@ public:
     };
 
     static constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
-    static constexpr std::size_t kMaxValueLength = 1023;
 
     ProfileFile() = default;
 
@@ -41,6 +41,9 @@ public:
     // False after a load that found the file but could not read it whole; such
     // content must not be written back, since lines would be lost.
     bool readable() const { return readable_; }
+    // Why the last load found the file unreadable, to show after a colon:
+    // "Permission denied", "Is a directory", "File too large"...
+    const std::string& loadFailure() const { return loadFailure_; }
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string value(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -82,6 +85,9 @@ private:
     // The first line of key in the section whose header is given.
     std::optional<LineRef> findKey(const LineRef& header, std::string_view key) const;
 
+    // The rest of load(): the regular file's content, or loadFailure_.
+    void readOpen(int fd, std::size_t size, std::size_t maxSize);
+
     // Takes a file's bytes; a leading UTF-8 byte-order mark is set aside, so
     // that it hides no header, and put back by bytes().
     void assign(std::string content);
@@ -89,6 +95,7 @@ private:
     std::string data_; // the content after any byte-order mark
     bool byteOrderMark_ = false;
     bool readable_ = true;
+    std::string loadFailure_;
 };
 
 } // namespace horavox

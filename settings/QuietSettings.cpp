@@ -89,6 +89,8 @@ bool applyQuietRequest(ProfileFile& file, const QuietRequest& request)
 
 QString writeQuietRequest(const QString& filePath, const QuietRequest& request)
 {
+    if (filePath.isEmpty())
+        throw SettingsError("Unable to find your home folder, so the settings file cannot be written");
     const std::string path = QFile::encodeName(filePath).toStdString();
     const auto fail = [&] {
         return SettingsError("Unable to write to " + QFileInfo(filePath).fileName().toStdString());

@@ -50,10 +50,10 @@ using FontStyles = unsigned; // a combination of FontStyle bits
 
 // The clock font as the settings file stores it.
 struct ClockFont {
-    int charset = 0;                  // 0..255; 0 is the ANSI character set
-    int32_t color = kWindowTextColor; // r + 256 g + 65536 b, or a system colour (bit 31 + index)
-    int height = -40;                 // negative: character height in pixels
-    QString name = QStringLiteral("Comic Sans MS");
+    int charset = 0;                    // 0..255; 0 is the ANSI character set
+    int32_t color = kWindowTextColor;   // r + 256 g + 65536 b, or a system colour (bit 31 + index)
+    int height = -40;                   // negative: character height in pixels
+    std::string name = "Comic Sans MS"; // bytes as the file holds them, as captions are
     FontPitch pitch = FontPitch::Default;
     int size = 30; // points: -height * 72 / pixels per inch, rounded
     FontStyles style = 0;
@@ -102,7 +102,7 @@ public:
     virtual void setFontCharset(int charset) = 0; // keeps the low byte
     virtual void setFontColor(int32_t color) = 0;
     virtual void setFontHeight(int height) = 0;
-    virtual void setFontName(const QString& name) = 0; // never empty, at most 31 characters
+    virtual void setFontName(const std::string& name) = 0; // never empty, at most 31 characters
     virtual void setFontPitch(FontPitch pitch) = 0;
     virtual void setFontSize(int points) = 0; // sets the height from the pixels per inch
     virtual void setFontStyle(FontStyles style) = 0;

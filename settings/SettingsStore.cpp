@@ -51,12 +51,12 @@ const StoredKey kStoredKeys[] = {
      [](SettingsHost& h, std::string_view v) { h.setFontColor(decodeWholeNumber(v)); }},
     {"Sat_FontHeight", false, [](const SettingsHost& h) { return encodeWholeNumber(h.clockFont().height); },
      [](SettingsHost& h, std::string_view v) { h.setFontHeight(decodeWholeNumber(v)); }},
-    {"Sat_FontName", true, [](const SettingsHost& h) { return encodeText(h.clockFont().name.toStdString()); },
+    {"Sat_FontName", true, [](const SettingsHost& h) { return encodeText(h.clockFont().name); },
      [](SettingsHost& h, std::string_view v) {
          // A font needs a face name; the font system keeps at most 31 characters of it.
          const std::string name = decodeText(v);
          if (!name.empty())
-             h.setFontName(fromBytes(utf8Prefix(name, 31)));
+             h.setFontName(utf8Prefix(name, 31));
      }},
     {"Sat_FontPitch", false, [](const SettingsHost& h) { return encodeFontPitch(h.clockFont().pitch); },
      [](SettingsHost& h, std::string_view v) {
@@ -105,9 +105,15 @@ SettingsStore::SettingsStore(SettingsHost& host, QString filePath) : host_(host)
 
 void SettingsStore::restoreSettings()
 {
-    // A file that cannot be read whole reads like a missing one: defaults everywhere.
+    // A file that cannot be read whole reads like a missing one: defaults
+    // everywhere. It is never written over, since its lines would be lost.
     ProfileFile file;
-    file.load(QFile::encodeName(filePath_).toStdString());
+    std::string problem;
+    if (filePath_.isEmpty())
+        problem = "Unable to find your home folder, so your settings are neither read nor saved.";
+    else if (file.load(QFile::encodeName(filePath_).toStdString()) == ProfileFile::LoadResult::Unreadable)
+        problem = "Unable to read " + QFileInfo(filePath_).fileName().toStdString() + ": " + file.loadFailure()
+                  + ". Your settings are kept as they are; changes made now are not saved.";
     const std::string_view section = kSection;
 
     WindowPlacement placement = host_.placement();
@@ -161,11 +167,16 @@ void SettingsStore::restoreSettings()
     // Keeps the frame of the maximized window just outside the screen.
     const QSize frame = host_.sizeableFrameSize();
     host_.setMaximizedPosition(QPoint(-frame.width(), -frame.height()));
+
+    fileKept_ = !problem.empty();
+    if (fileKept_)
+        throw SettingsError(problem);
 }
 
 void SettingsStore::saveSettings(bool destroying)
 {
-    if (!restored_)
+    // A file the start could not read was told of then, and is left alone.
+    if (!restored_ || fileKept_)
         return;
     if (destroying && saveCompleted_)
         return;

@@ -24,10 +24,14 @@ public:
 
     // Applies the file: placement, state, stored properties, focused control.
     // A property that cannot be restored is skipped; any other failure throws.
+    // A file that is there but cannot be read (or no home folder to find it
+    // in) gives the defaults, then SettingsError saying so; no save of this
+    // run then writes the file.
     void restoreSettings();
 
     // Writes every key in one save (atomic where the file allows it, see
-    // ProfileFile::save). Does nothing before a restore, and with destroying
+    // ProfileFile::save). Does nothing before a restore or after one that
+    // could not read the file, and with destroying
     // true also nothing once a save has completed since the restore. Throws
     // SettingsError("Unable to write to rivadado.ini") when the file cannot be
     // written; the file then stays as it was.
@@ -44,6 +48,7 @@ private:
     QString filePath_;
     bool restored_ = false;
     bool saveCompleted_ = false;
+    bool fileKept_ = false; // unreadable at the start: never written by this run
     std::string lastSaveFailure_;
 };
 

@@ -88,6 +88,11 @@ QString entryPath(const CommandLineContext& c)
 
 int setAutostart(bool on, const CommandLineContext& c, QTextStream& out, QTextStream& err)
 {
+    // Without a home folder the entry would be looked for at the file-system root.
+    if (c.autostartDir.isEmpty()) {
+        err << c.programName << ": cannot find the home folder for the autostart entry\n";
+        return 1;
+    }
     const QString path = entryPath(c);
     if (!on) {
         if (QFileInfo(path).isSymLink() || QFile::exists(path)) {

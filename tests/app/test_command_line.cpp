@@ -401,6 +401,25 @@ private slots:
         QCOMPARE(r.err, QStringLiteral("horavox: cannot create '%1'\n").arg(c.autostartDir));
     }
 
+    // No home folder to be found: the entry is neither written nor removed
+    // anywhere else, the file-system root least of all.
+    void autostartWithoutHome_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("on") << QStringLiteral("--autostart=on");
+        QTest::newRow("off") << QStringLiteral("--autostart=off");
+    }
+
+    void autostartWithoutHome()
+    {
+        QFETCH(QString, argument);
+        CommandLineContext c = context();
+        c.autostartDir.clear();
+        const Run r = run({argument}, c);
+        QCOMPARE(r.status.value_or(-1), 1);
+        QCOMPARE(r.err, QStringLiteral("horavox: cannot find the home folder for the autostart entry\n"));
+    }
+
     void execValue_data()
     {
         QTest::addColumn<QString>("program");

@@ -55,6 +55,22 @@ class TestWindowSettings : public QObject, public FirstRunWindow {
         QCOMPARE(clock()->font().pixelSize(), 30);
     }
 
+    // A settings file of that content; its path.
+    QString settingsFile(const QByteArray& content) const
+    {
+        const QString path = config_->filePath(QStringLiteral("restored.ini"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    void restoreFrom(const QByteArray& content)
+    {
+        SettingsStore store(*host_, settingsFile(content));
+        store.restoreSettings();
+    }
+
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
@@ -178,6 +194,130 @@ private slots:
         store.restoreSettings();
         QCOMPARE(clock()->font().pixelSize(), pixels);
         QCOMPARE(host_->clockFont().height, -pixels);
+    }
+
+    // Numbers far beyond what a screen can show are bounded before any
+    // arithmetic on them: at most 10,000 pixels, 6,000 points at 120 pixels
+    // per inch. Ordinary numbers stay exactly as they are.
+    void fontNumbersOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("storedSize");
+        QTest::newRow("size 30000000") << QByteArray("Sat_FontSize=30000000\r\n") << 10000 << 6000;
+        QTest::newRow("size 2147483648 is no number") << QByteArray("Sat_FontSize=2147483648\r\n") << 30 << 18;
+        QTest::newRow("size -2147483648") << QByteArray("Sat_FontSize=-2147483648\r\n") << 10000 << 6000;
+        QTest::newRow("size 2147483647") << QByteArray("Sat_FontSize=2147483647\r\n") << 10000 << 6000;
+        QTest::newRow("height -2147483648") << QByteArray("Sat_FontHeight=-2147483648\r\n") << 10000 << 6000;
+        QTest::newRow("height 2147483647") << QByteArray("Sat_FontHeight=2147483647\r\n") << 10000 << 6000;
+        QTest::newRow("size 6000, the largest") << QByteArray("Sat_FontSize=6000\r\n") << 10000 << 6000;
+        QTest::newRow("height -9000") << QByteArray("Sat_FontHeight=-9000\r\n") << 9000 << 5400;
+        QTest::newRow("size 72") << QByteArray("Sat_FontSize=72\r\n") << 120 << 72;
+        QTest::newRow("size -12") << QByteArray("Sat_FontSize=-12\r\n") << 20 << 12;
+    }
+
+    void fontNumbersOutOfRange()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, pixels);
+        QFETCH(int, storedSize);
+        narrowClockAt30Pixels();
+        restoreFrom("[Riva, dado]\r\n" + lines);
+        QCOMPARE(clock()->font().pixelSize(), pixels);
+        QCOMPARE(host_->clockFont().height, -pixels);
+        QCOMPARE(host_->clockFont().size, storedSize);
+    }
+
+    // Window edges as far as X11 reaches: 32,767 pixels either way.
+    void placementOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("normPos");
+        QTest::addColumn<QByteArray>("minMaxPos");
+        QTest::addColumn<QList<int>>("edges"); // left, top, right, bottom
+        QTest::addColumn<QPoint>("minPosition");
+        QTest::newRow("widest") << QByteArray("-2147483648,-2147483648,2147483647,2147483647")
+                                << QByteArray("-2147483648,2147483647,0,0") << QList<int>{-32767, -32767, 32767, 32767}
+                                << QPoint(-32767, 32767);
+        QTest::newRow("ordinary") << QByteArray("10,20,310,220") << QByteArray("5,6,-4,-4")
+                                  << QList<int>{10, 20, 310, 220} << QPoint(5, 6);
+    }
+
+    void placementOutOfRange()
+    {
+        QFETCH(QByteArray, normPos);
+        QFETCH(QByteArray, minMaxPos);
+        QFETCH(QList<int>, edges);
+        QFETCH(QPoint, minPosition);
+        restoreFrom("[Riva, dado]\r\nFlags=1\r\nNormPos=" + normPos + "\r\nMinMaxPos=" + minMaxPos + "\r\n");
+        const WindowPlacement p = host_->placement();
+        QCOMPARE((QList<int>{p.normalRect.left, p.normalRect.top, p.normalRect.right, p.normalRect.bottom}), edges);
+        QCOMPARE(p.minPosition, minPosition);
+    }
+
+    // The font name is bytes, as the folder names are: a name that is not
+    // UTF-8 goes back to the file as it came.
+    void fontNameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1") << QByteArray("Mu\xE8ki Sans");
+        QTest::newRow("cut sequence") << QByteArray("Sans \xC5");
+        QTest::newRow("UTF-8") << QByteArray("Mu\xC5\xA1ki Sans");
+        QTest::newRow("ASCII") << QByteArray("Comic Sans MS");
+    }
+
+    void fontNameBytes()
+    {
+        QFETCH(QByteArray, name);
+        const QString path = settingsFile("[Riva, dado]\r\nSat_FontName=" + name + "\r\n");
+        SettingsStore store(*host_, path);
+        store.restoreSettings();
+        store.saveSettings(false);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY2(saved.readAll().contains("\r\nSat_FontName=" + name + "\r\n"), name.constData());
+    }
+
+    // Flags bit 1 (restore to maximized) only while it is true of the window;
+    // bit 0 (a minimized position is set) only with such a position.
+    void placementFlags_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("state"); // Qt::WindowStates set after the restore; -1: none
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QPoint>("minPosition");
+        const int none = -1, normal = Qt::WindowNoState, minimized = Qt::WindowMinimized,
+                  maximized = Qt::WindowMaximized, minimizedFromMaximized = Qt::WindowMinimized | Qt::WindowMaximized;
+        const QPoint unset(-1, -1);
+        const QByteArray rect = "NormPos=10,20,310,220\r\nShowCmd=1\r\n";
+        QTest::newRow("bit 1 read, shown normal") << "Flags=2\r\n" + rect << none << 0 << unset;
+        QTest::newRow("bit 1 read, minimized from normal") << "Flags=2\r\n" + rect << minimized << 0 << unset;
+        QTest::newRow("bit 1 read, maximized") << "Flags=2\r\n" + rect << maximized << 0 << unset;
+        QTest::newRow("minimized from maximized") << "Flags=0\r\n" + rect << minimizedFromMaximized << 2 << unset;
+        QTest::newRow("started minimized, restores maximized")
+            << QByteArray("Flags=2\r\nNormPos=10,20,310,220\r\nShowCmd=2\r\n") << none << 2 << unset;
+        QTest::newRow("bit 0 with a position")
+            << "Flags=1\r\nMinMaxPos=40,50,-4,-4\r\n" + rect << none << 1 << QPoint(40, 50);
+        QTest::newRow("bit 0 without a position")
+            << "Flags=1\r\nMinMaxPos=-1,-1,-4,-4\r\n" + rect << none << 0 << unset;
+        QTest::newRow("bit 0 and no MinMaxPos") << "Flags=1\r\n" + rect << none << 0 << unset;
+        QTest::newRow("position without bit 0") << "Flags=0\r\nMinMaxPos=40,50,-4,-4\r\n" + rect << none << 0 << unset;
+        QTest::newRow("both bits, minimized from normal")
+            << "Flags=3\r\nMinMaxPos=40,50,-4,-4\r\n" + rect << minimized << 1 << QPoint(40, 50);
+        QTest::newRow("nothing read, normal") << QByteArray() << normal << 0 << unset;
+    }
+
+    void placementFlags()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, state);
+        QFETCH(int, flags);
+        QFETCH(QPoint, minPosition);
+        restoreFrom("[Riva, dado]\r\n" + lines);
+        if (state >= 0)
+            window_->setWindowState(Qt::WindowStates(state));
+        const WindowPlacement p = host_->placement();
+        QCOMPARE(p.flags, flags);
+        QCOMPARE(p.minPosition, minPosition);
     }
 
     void fontStyle_data()

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 
 using namespace horavox;
 
@@ -63,6 +65,48 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"xdg_relative", "conf", "/home/ana", "/home/ana/.config", "/home/ana/.config/autostart"},
         ConfigCase{"home_trailing_slash", std::nullopt, "/root/", "/root/.config", "/root/.config/autostart"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// With no HOME to go by, the home folder is the user's entry in the password
+// database, never the root of the file system.
+std::string homeFromPasswordDatabase()
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+class ConfigFolderWithoutHome : public testing::TestWithParam<std::optional<const char*>> {};
+
+TEST_P(ConfigFolderWithoutHome, IsInTheHomeFolderOfThePasswordDatabase)
+{
+    const std::string home = homeFromPasswordDatabase();
+    ASSERT_FALSE(home.empty()) << "this user has no home folder in the password database";
+    ASSERT_NE(home, "/");
+    const ScopedVariable xdg("XDG_CONFIG_HOME", std::nullopt);
+    const ScopedVariable unset("HOME", GetParam());
+    EXPECT_EQ(configFolder().toStdString(), home + "/.config");
+    EXPECT_EQ(configPath(QStringLiteral("rivadado.ini")).toStdString(), home + "/.config/rivadado.ini");
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeUnsetOrEmpty, ConfigFolderWithoutHome,
+                         testing::Values(std::optional<const char*>(), std::optional<const char*>("")));
+
+// A user the password database does not know (as in a container started with
+// an unknown user id): no folder at all, so that nothing is written at "/".
+TEST(ConfigFolderWithoutHomeOrEntry, IsEmpty)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can take a user id of its choice";
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kUnknownUser = 48'879;
+            if (::getpwuid(kUnknownUser) || ::setuid(kUnknownUser) != 0)
+                std::_Exit(2);
+            ::unsetenv("XDG_CONFIG_HOME");
+            ::unsetenv("HOME");
+            std::_Exit(configFolder().isEmpty() && configPath(QStringLiteral("rivadado.ini")).isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 QString programFolder()
 {

@@ -96,7 +96,7 @@ public:
         font.height = height;
         font.size = static_cast<int>(std::lround(-height * 72.0 / ppi));
     }
-    void setFontName(const QString& name) override { font.name = name; }
+    void setFontName(const std::string& name) override { font.name = name; }
     void setFontPitch(FontPitch pitch) override { font.pitch = pitch; }
     void setFontSize(int points) override
     {

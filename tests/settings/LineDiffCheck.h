@@ -129,7 +129,7 @@ inline std::string checkOnlyKeyLineWritten(std::string_view before, std::string_
     }
 
     const auto now = ProfileFile::fromBytes(after).value(section, key);
-    if (!now || *now != value.substr(0, ProfileFile::kMaxValueLength))
+    if (!now || *now != value)
         return "the written value does not read back";
     return {};
 }

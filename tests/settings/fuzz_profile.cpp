@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ProfileFile file = ProfileFile::fromBytes(bytes);
     for (const char* key : kKeys) {
-        if (const auto v = file.value("Riva, dado", key); v && v->size() > ProfileFile::kMaxValueLength)
+        if (const auto v = file.value("Riva, dado", key); v && v->size() > bytes.size())
             std::abort();
     }
 

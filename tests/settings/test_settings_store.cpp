@@ -1,9 +1,12 @@
 #include "FakeHost.h"
 #include "FileSizeLimit.h"
+#include "WithoutCapability.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -182,6 +185,55 @@ TEST_F(StoreTest, FolderThatIsNotUtf8SurvivesEverySave)
     EXPECT_EQ(readBytes(path), closed);
 }
 
+// A voice folder deep in the tree, of exactly that many bytes: letters of
+// more than one byte on both sides of every power of two.
+std::string deepFolder(std::size_t length)
+{
+    std::string path = "/home/me/";
+    for (int i = 0; path.size() < length; ++i)
+        path += i % 2 ? "glas\xC5\xBE"
+                        "enski/"
+                      : "Sprecher \xC3\xBC/";
+    path.resize(length - 1);
+    return path + "z";
+}
+
+class LongFolder : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(LongFolder, IsReadAndWrittenWhole)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    const std::string folder = deepFolder(GetParam());
+    ASSERT_EQ(folder.size(), GetParam());
+    std::string file = kFirstRunFile;
+    file.replace(file.find("Path1_Caption=Path1"), 19, "Path1_Caption=" + folder);
+    writeBytes(path, file);
+
+    FakeHost host;
+    SettingsStore store(host, QString::fromStdString(path));
+    store.restoreSettings();
+    EXPECT_EQ(host.caption(Caption::Folder1), folder);
+    host.focused = "Int";
+    store.saveSettings(false);
+    EXPECT_EQ(readBytes(path), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongFolder, testing::Values(1023, 1024, 1100, 4096, 4097, 10000));
+
+// A font name is bytes as folder names are: one that is not UTF-8 comes back
+// to the file unchanged.
+TEST_F(StoreTest, FontNameThatIsNotUtf8SurvivesTheSave)
+{
+    std::string file = kFirstRunFile;
+    file.replace(file.find("Sat_FontName=Comic Sans MS"), 26, "Sat_FontName=Mu\xE8ki Sans\xFF");
+    writeBytes(path, file);
+    store.restoreSettings();
+    host.focused = "Int";
+    store.saveSettings(false);
+    EXPECT_EQ(readBytes(path), file);
+}
+
 // Only a line feed ends a line, so a carriage return inside a value reads back
 // whole; it must not make every later save fail.
 TEST_F(StoreTest, CarriageReturnInsideAFolderNameDoesNotStopTheSave)
@@ -357,11 +409,11 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"font_name_at_most_31_characters",
                     crlf({"Sat_FontName=" + std::string(40, 'F')}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.font.name, QString(31, 'F')); }},
-        RestoreCase{"long_value_read_as_1023",
+                    [](const FakeHost& h) { EXPECT_EQ(h.font.name, std::string(31, 'F')); }},
+        RestoreCase{"long_value_read_whole",
                     crlf({"Path3_Caption=" + std::string(2000, 'p')}),
                     {},
-                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Folder3), std::string(1023, 'p')); }},
+                    [](const FakeHost& h) { EXPECT_EQ(h.caption(Caption::Folder3), std::string(2000, 'p')); }},
         RestoreCase{"quoted_folder_without_quotes",
                     crlf({"Path1_Caption=\"C:\\Voices\\One\""}),
                     {},
@@ -729,16 +781,116 @@ TEST_F(StoreTest, BinaryFileGivesDefaultsAndKeepsItsBytes)
     EXPECT_EQ(readBytes(path), binary + "\r\n" + kFirstRunFile);
 }
 
-TEST_F(WriteFailure, HugeFileGivesDefaultsAndIsNotOverwritten)
+// Told once, at the start; the close then writes nothing and says nothing.
+TEST_F(StoreTest, HugeFileGivesDefaultsAndIsNotOverwritten)
 {
     const std::string huge =
         crlf({"[Riva, dado]", "Int_Value=3", "Path1_Caption=C:\\Voices\\One"}) + std::string(5 * 1024 * 1024, 'h');
     writeBytes(path, huge);
-    store.restoreSettings();
+    EXPECT_THROW(store.restoreSettings(), SettingsError);
     EXPECT_EQ(host.slider, 1);
     EXPECT_EQ(host.caption(Caption::Folder1), "Path1");
-    expectWriteError(false);
+    host.setSliderValue(2);
+    EXPECT_NO_THROW(store.saveSettings(false));
+    EXPECT_NO_THROW(store.saveSettings(true));
     EXPECT_TRUE(readBytes(path) == huge);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+// --- a settings file that is there but cannot be read ---
+
+const std::string kUsersFile = crlf({"[Riva, dado]", "Path1_Caption=/home/me/myvoice", "Int_Value=3"});
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const std::string&)> make;         // puts it in the file's place
+    std::function<void(const std::string&)> makeReadable; // before the close; may do nothing
+    const char* reason;
+    std::function<void(const std::string&)> checkKept;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnreadableAtStart : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableAtStart, IsToldOnceAndNeverOverwritten)
+{
+    const UnreadableCase& c = GetParam();
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    c.make(path);
+    FakeHost host;
+    SettingsStore store(host, QString::fromStdString(path));
+    {
+        // As an ordinary user: root reads any file whatever its mode.
+        const WithoutCapability noOverride(CAP_DAC_OVERRIDE);
+        const WithoutCapability noReadSearch(CAP_DAC_READ_SEARCH);
+        if (std::string_view(c.reason) == "Permission denied" && std::ifstream(path).is_open())
+            GTEST_SKIP() << "the file stays readable (the capabilities could not be dropped)";
+        try {
+            store.restoreSettings();
+            ADD_FAILURE() << "nothing told at the start";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Unable to read rivadado.ini: ") + c.reason
+                                                 + ". Your settings are kept as they are; changes made now are not "
+                                                   "saved.");
+        }
+    }
+    EXPECT_EQ(host.caption(Caption::Folder1), "Path1");
+    EXPECT_EQ(host.slider, 1);
+
+    c.makeReadable(path);
+    host.setSliderValue(2);
+    host.focused = "Int";
+    EXPECT_NO_THROW(store.saveSettings(false));
+    EXPECT_NO_THROW(store.saveSettings(true));
+    c.checkKept(path);
+    EXPECT_EQ(entryCount(dir.path()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableAtStart,
+    testing::Values(
+        UnreadableCase{"no_read_permission",
+                       [](const std::string& p) {
+                           writeBytes(p, kUsersFile);
+                           ASSERT_EQ(::chmod(p.c_str(), 0), 0);
+                       },
+                       [](const std::string& p) { ASSERT_EQ(::chmod(p.c_str(), 0644), 0); }, "Permission denied",
+                       [](const std::string& p) { EXPECT_EQ(readBytes(p), kUsersFile); }},
+        UnreadableCase{"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+                       [](const std::string&) {}, "Is a directory",
+                       [](const std::string& p) {
+                           EXPECT_TRUE(std::filesystem::is_directory(p));
+                           EXPECT_TRUE(std::filesystem::is_empty(p));
+                       }},
+        UnreadableCase{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                       [](const std::string&) {}, "Not a regular file",
+                       [](const std::string& p) { EXPECT_TRUE(std::filesystem::is_fifo(p)); }},
+        UnreadableCase{
+            "too_large", [](const std::string& p) { writeBytes(p, kUsersFile + std::string(5 * 1024 * 1024, ';')); },
+            [](const std::string&) {}, "File too large",
+            [](const std::string& p) { EXPECT_TRUE(readBytes(p) == kUsersFile + std::string(5 * 1024 * 1024, ';')); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// With no home folder to be found there is no settings file: nothing is
+// read, nothing is written at the root of the file system.
+TEST(NoSettingsPath, IsToldAndNothingIsSaved)
+{
+    FakeHost host;
+    SettingsStore store(host, QString());
+    try {
+        store.restoreSettings();
+        ADD_FAILURE() << "nothing told at the start";
+    } catch (const SettingsError& e) {
+        EXPECT_STREQ(e.what(), "Unable to find your home folder, so your settings are neither read nor saved.");
+    }
+    EXPECT_EQ(host.caption(Caption::Folder1), "Path1");
+    EXPECT_NO_THROW(store.saveSettings(false));
+    EXPECT_NO_THROW(store.saveSettings(true));
 }
 
 TEST_F(StoreTest, FailureOutsideThePropertiesEndsTheRestore)
