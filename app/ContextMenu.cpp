@@ -1,13 +1,17 @@
 #include "app/ContextMenu.h"
+#include "about/AboutWindow.h"
+#include "app/FontDialog.h"
 #include "app/MenuStyle.h"
 #include "base/Application.h"
+#include "clock/ClockWidget.h"
 
 #include <QAction>
 #include <QShortcut>
 
 namespace horavox {
 
-ContextMenu::ContextMenu(QWidget& window) : QMenu(&window), window_(window), style_(std::make_unique<RaisedMenuStyle>())
+ContextMenu::ContextMenu(QWidget& window, ClockWidget& clock)
+    : QMenu(&window), window_(window), clock_(clock), style_(std::make_unique<RaisedMenuStyle>())
 {
     setObjectName(QStringLiteral("Desni"));
     setStyle(style_.get());
@@ -16,8 +20,8 @@ ContextMenu::ContextMenu(QWidget& window) : QMenu(&window), window_(window), sty
     automatic_ = addItem("Auto", QStringLiteral("Automatic"), QKeySequence(QStringLiteral("Ctrl+P")), true,
                          &ContextMenu::toggleAutomatic);
     font_ = addItem("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
-                    &ContextMenu::fontChosen);
-    about_ = addItem("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &ContextMenu::aboutChosen);
+                    &ContextMenu::chooseClockFont);
+    about_ = addItem("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &ContextMenu::showAbout);
 
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* opener = new QShortcut(key, &window);
@@ -59,7 +63,33 @@ void ContextMenu::toggleAnalog()
 {
     font_->setEnabled(analog_->isChecked());
     analog_->setChecked(!analog_->isChecked());
-    emit faceChanged();
+    showFace();
+}
+
+void ContextMenu::showFace()
+{
+    clock_.setShowMode(analog() ? ShowMode::Analog : ShowMode::Digital);
+}
+
+void ContextMenu::chooseClockFont()
+{
+    if (analog())
+        return;
+    if (!fontDialog_)
+        fontDialog_ = new FontDialog(&window_);
+    fontDialog_->editClockFont(clock_);
+}
+
+AboutWindow& ContextMenu::aboutWindow()
+{
+    if (!aboutWindow_)
+        aboutWindow_ = new AboutWindow(&window_);
+    return *aboutWindow_;
+}
+
+void ContextMenu::showAbout()
+{
+    aboutWindow().exec();
 }
 
 void ContextMenu::toggleAutomatic()

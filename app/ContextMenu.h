@@ -4,15 +4,19 @@
 
 namespace horavox {
 
+class AboutWindow;
+class ClockWidget;
+class FontDialog;
 class RaisedMenuStyle;
 
-// The window's one menu (`Desni`): the face, the automatic voice change, the
-// clock font and the about window, each also a short-cut of the window. The
-// menu keeps its own check marks; what they mean is the window's business.
+// The window's one menu (`Desni`): the clock's face, the automatic voice
+// change, the clock's font and the about window, each also a short-cut of the
+// window. The menu keeps its own check marks; the font dialog and the about
+// window are made on first use: most runs never open them.
 class ContextMenu : public QMenu {
     Q_OBJECT
 public:
-    explicit ContextMenu(QWidget& window);
+    ContextMenu(QWidget& window, ClockWidget& clock);
     ~ContextMenu() override;
 
     QAction* analogAction() const { return analog_; }
@@ -21,23 +25,26 @@ public:
     QAction* aboutAction() const { return about_; }
 
     bool analog() const { return analog_->isChecked(); }
+    // The face the check mark asks for.
+    void showFace();
+    AboutWindow& aboutWindow();
 
     // The menu key and Shift+F10: the menu opens at the control with the
     // focus, its first item chosen, so that a screen reader reads that item.
     void openFromKeyboard();
-
-signals:
-    void faceChanged();
-    void fontChosen();
-    void aboutChosen();
 
 private:
     QAction* addItem(const char* name, const QString& caption, const QKeySequence& key, bool checkable,
                      void (ContextMenu::*handler)());
     void toggleAnalog();
     void toggleAutomatic();
+    void chooseClockFont();
+    void showAbout();
 
     QWidget& window_;
+    ClockWidget& clock_;
+    FontDialog* fontDialog_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
     std::unique_ptr<RaisedMenuStyle> style_;
     QAction* analog_ = nullptr;
     QAction* automatic_ = nullptr;

@@ -1,8 +1,6 @@
 #include "app/MainWindow.h"
-#include "about/AboutWindow.h"
 #include "app/Buttons.h"
 #include "app/ContextMenu.h"
-#include "app/FontDialog.h"
 #include "app/Layout.h"
 #include "app/SizeKeeper.h"
 #include "app/Termination.h"
@@ -28,9 +26,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace horavox {
 
@@ -51,10 +47,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .doNotDisturb = [this] { return desktop_ && desktop_->keepsQuiet(); }})
 {
     monotonic_.start();
-    std::vector<std::string> dataDirs;
-    for (const QString& folder : dataFolders())
-        dataDirs.push_back(folder.toStdString());
-    speech_.setDataDirs(dataDirs);
+    speech_.setDataDirs(dataFolders());
     readAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));
@@ -70,7 +63,6 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                               contextMenu_->automaticAction(), contextMenu_->fontAction()});
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
     desktop_ = new DesktopIntegration(*this, schedule_, settings_->filePath());
-    connectGuarded(desktop_, &DesktopIntegration::activated, this, [this] { bringToFront(); });
     connectGuarded(desktop_, &DesktopIntegration::quietChanged, this, [this] { schedule_.doNotDisturbChanged(); });
     // The X11 session manager asks before the session ends; it may end us
     // without a close, so the settings are saved now.
@@ -85,7 +77,7 @@ MainWindow::~MainWindow()
     // The last chance to keep the settings when the window was never closed
     // (the session ended the loop); too late for a box.
     if (!closed_)
-        saveQuietly(true);
+        save(true, false);
 }
 
 void MainWindow::setVisible(bool visible)
@@ -141,11 +133,8 @@ void MainWindow::buildControls()
     setTabOrder(voiceControls_->box(0), voiceControls_->box(1));
     setTabOrder(voiceControls_->box(1), voiceControls_->box(2));
 
-    contextMenu_ = new ContextMenu(*this);
-    connect(contextMenu_, &ContextMenu::faceChanged, this, &MainWindow::showFace);
+    contextMenu_ = new ContextMenu(*this, *clock_);
     connect(contextMenu_->automaticAction(), &QAction::toggled, &voices_, &VoiceModel::setAutomatic);
-    connect(contextMenu_, &ContextMenu::fontChosen, this, &MainWindow::chooseClockFont);
-    connect(contextMenu_, &ContextMenu::aboutChosen, this, [this] { aboutWindow().exec(); });
 }
 
 QSize MainWindow::outerSize() const
@@ -181,17 +170,12 @@ void MainWindow::initialise()
     voices_.refresh();
 }
 
-void MainWindow::showFace()
-{
-    clock_->setShowMode(contextMenu_->analog() ? ShowMode::Analog : ShowMode::Digital);
-}
-
 // Runs on every change of the window's size: keeps the window at its minimum
 // and places every control for the outer size. A window manager that keeps
 // the window smaller (a tiling one) has it laid out as the minimum, clipped.
 void MainWindow::layOut()
 {
-    showFace();
+    contextMenu_->showFace();
     sizeKeeper_->keep();
     const QSize outer = outerSizeForClient(size().expandedTo(minimumClientSize()));
 
@@ -206,7 +190,7 @@ void MainWindow::layOut()
     voiceControls_->place(l);
 
     voices_.refresh();
-    showFace();
+    contextMenu_->showFace();
 }
 
 // The layout pass, unless a sentence is playing: like input, it waits until
@@ -239,36 +223,9 @@ void MainWindow::speakOnSchedule()
     clock_->setCursor(Qt::ArrowCursor);
 }
 
-void MainWindow::chooseClockFont()
-{
-    if (contextMenu_->analog())
-        return;
-    // Made on first use: listing the font families is a good part of a start.
-    if (!fontDialog_)
-        fontDialog_ = new FontDialog(this);
-    fontDialog_->editClockFont(*clock_);
-}
-
 AboutWindow& MainWindow::aboutWindow()
 {
-    if (!aboutWindow_)
-        aboutWindow_ = new AboutWindow(this);
-    return *aboutWindow_;
-}
-
-// The window the user worked in last comes to the front: the about window,
-// the font dialog or an error box while one is open.
-void MainWindow::bringToFront()
-{
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    QWidget* front = QApplication::activeModalWidget();
-    if (!front)
-        front = this;
-    if (front->isVisible() && front->isEnabled()) {
-        front->raise();
-        front->activateWindow();
-    }
+    return contextMenu_->aboutWindow();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e)
@@ -298,13 +255,18 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e)
 }
 
 // The failure is told on standard error and in the exit status.
-void MainWindow::saveQuietly(bool destroying)
+// A failure is told on standard error with its reason; in the error box only
+// when someone is there to answer it, else in the exit status.
+void MainWindow::save(bool destroying, bool boxAllowed)
 {
     try {
         settings_->saveSettings(destroying);
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
-        saveFailed_ = true;
+        if (boxAllowed)
+            Application::showError(QString::fromUtf8(error.what()));
+        else
+            saveFailed_ = true;
     }
 }
 
@@ -318,11 +280,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // Nobody is there to answer a box when a signal asked.
-    if (terminationRequested())
-        saveQuietly(false);
-    else
-        guarded([this] { settings_->saveSettings(false); });
+    save(false, !terminationRequested());
     closed_ = true;
     e->accept();
 }

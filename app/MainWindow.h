@@ -17,7 +17,6 @@ class AboutWindow;
 class ClockWidget;
 class ContextMenu;
 class DesktopIntegration;
-class FontDialog;
 class IntervalSlider;
 class PictureButton;
 class SettingsStore;
@@ -51,14 +50,9 @@ public:
     DesktopIntegration& desktop() { return *desktop_; }
     SizeKeeper& sizeKeeper() { return *sizeKeeper_; }
 
-    // The about window, made on first use: most runs never open it.
     AboutWindow& aboutWindow();
 
     void setVisible(bool visible) override;
-
-    // The window comes back from the taskbar and the window the user worked
-    // in last comes to the front (the tray icon's double-click, a second start).
-    void bringToFront();
 
     // The window closed for good, and whether the settings could not be saved
     // then (the exit status says so).
@@ -78,9 +72,7 @@ private:
     void requestLayout();
     void speakTime();
     void speakOnSchedule();
-    void showFace();
-    void chooseClockFont();
-    void saveQuietly(bool destroying);
+    void save(bool destroying, bool boxAllowed);
 
     VoiceModel voices_;
     UiPlayback playback_;
@@ -97,8 +89,6 @@ private:
     ContextMenu* contextMenu_ = nullptr;
     DesktopIntegration* desktop_ = nullptr;
     SizeKeeper* sizeKeeper_ = nullptr;
-    FontDialog* fontDialog_ = nullptr;
-    AboutWindow* aboutWindow_ = nullptr;
     std::unique_ptr<WindowSettings> settingsHost_;
     std::unique_ptr<SettingsStore> settings_;
 

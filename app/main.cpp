@@ -96,7 +96,8 @@ int main(int argc, char** argv)
     horavox::ModuleAudioOutput audio;
     horavox::MainWindow window(audio);
     horavox::closeOnTermination(window);
-    QObject::connect(&instance, &horavox::SingleInstance::raiseRequested, &window, &horavox::MainWindow::bringToFront);
+    QObject::connect(&instance, &horavox::SingleInstance::raiseRequested, &window.desktop(),
+                     &horavox::DesktopIntegration::bringToFront);
     QObject::connect(&instance, &horavox::SingleInstance::quietSettingsChanged, &window.desktop(),
                      &horavox::DesktopIntegration::reloadQuietSettings);
     window.show();

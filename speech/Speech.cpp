@@ -2,6 +2,8 @@
 
 #include "speech/DefaultVoice.h"
 
+#include <QFile>
+
 namespace horavox {
 
 const char* hourWord(int hour)
@@ -39,6 +41,14 @@ void Speech::setDataDirs(const std::vector<std::string>& dirs)
     defaultFolders_.clear();
     for (const char* name : {"Path1", "Path2", "Path3"})
         defaultFolders_[name] = voiceFolder(name, dirs, files_);
+}
+
+void Speech::setDataDirs(const QStringList& dirs)
+{
+    std::vector<std::string> names;
+    for (const QString& dir : dirs)
+        names.push_back(QFile::encodeName(dir).toStdString());
+    setDataDirs(names);
 }
 
 bool Speech::playVoiceFile(const std::string& name)

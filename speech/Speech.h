@@ -4,6 +4,7 @@
 #include "speech/Recordings.h"
 #include "speech/VoiceModel.h"
 
+#include <QStringList>
 #include <QTime>
 #include <functional>
 #include <map>
@@ -33,6 +34,7 @@ public:
     // that has one, unless such a folder is below the working directory.
     // Without this call they are plain relative folders.
     void setDataDirs(const std::vector<std::string>& dirs);
+    void setDataDirs(const QStringList& dirs);
 
 private:
     std::optional<std::string> find(const std::string& name) const;

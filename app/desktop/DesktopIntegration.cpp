@@ -1,9 +1,11 @@
 #include "desktop/DesktopIntegration.h"
+#include "base/Application.h"
 #include "desktop/DoNotDisturb.h"
 #include "schedule/SpeakingSchedule.h"
 #include "settings/QuietSettings.h"
 #include "widgets/Pictures.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -57,7 +59,7 @@ void DesktopIntegration::showTrayIcon()
         // tray sends Trigger for the first click of each double-click too.
         const bool hostActivates = reason == QSystemTrayIcon::Trigger && trayIcon_->geometry().isEmpty();
         if (reason == QSystemTrayIcon::DoubleClick || hostActivates)
-            emit activated();
+            guarded([this] { bringToFront(); });
     });
     trayIcon_->show();
 }
@@ -73,6 +75,21 @@ void DesktopIntegration::reloadQuietSettings()
     watchDoNotDisturb();
     if (keepsQuiet() != wasQuiet)
         emit quietChanged();
+}
+
+// The window the user worked in last comes to the front: the about window,
+// the font dialog or an error box while one is open.
+void DesktopIntegration::bringToFront()
+{
+    if (window_.isMinimized())
+        window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = &window_;
+    if (front->isVisible() && front->isEnabled()) {
+        front->raise();
+        front->activateWindow();
+    }
 }
 
 bool DesktopIntegration::keepsQuiet() const

@@ -33,12 +33,14 @@ public:
     // Whether do-not-disturb keeps the clock quiet now.
     bool keepsQuiet() const;
 
+    // The window comes back from the taskbar and the window the user worked
+    // in last comes to the front (the tray icon's click, a second start).
+    void bringToFront();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 signals:
-    // The icon was clicked as the desktop's notification area activates it.
-    void activated();
     // keepsQuiet() may have changed.
     void quietChanged();
 

@@ -3,8 +3,10 @@
 # window does. Each case is a first start (no settings file) in which the user
 # switches to the digital face with Ctrl+A; then SIGTERM, SIGHUP or SIGINT
 # must end the program with exit code 0 and leave rivadado.ini holding
-# Analogni_Checked=False. A SIGTERM in the middle of a sentence must do the
-# same; how long the sentence takes to finish is allowed for, a hang is not.
+# Analogni_Checked=False. A SIGTERM in the middle of a sentence stops the
+# sentence and does the same. A signal during the error
+# box at start ends the program; a save that fails after a signal is told on
+# standard error and in the exit status, with no box to wait for.
 #
 #   tests/e2e/end_by_signal.sh PATH/TO/horavox [TOOLS_DIR]
 set -uo pipefail
@@ -48,15 +50,40 @@ for signal in TERM HUP INT; do
     e2e_log "SIG$signal: exit code 0, settings saved"
 done
 
+# A sentence is six recordings of 1.5 s; the signal comes in the middle of
+# the first, so the rest of the sentence is never heard.
 start_digital sentence
 mark=$(e2e_capture_ms)
 e2e_press "$E2E_WINDOW" alt+w || e2e_fail "cannot press Alt+W"
 e2e_wait_until 10 e2e_sound_since "$mark" || e2e_fail "no sentence after Alt+W"
 kill -s TERM "$E2E_APP_PID" || e2e_fail "cannot send SIGTERM"
 sent_ms=$(e2e_capture_ms)
-# The sentence's own 9 s and a wide margin: only a hang exceeds it.
 e2e_expect_exit "SIGTERM was sent in the middle of a sentence" 40
 expect_saved "SIGTERM in a sentence"
+sleep 1
 e2e_capture_stop
-e2e_log "SIGTERM sent $((sent_ms - mark)) ms after Alt+W; heard: $(e2e_decode "$E2E_WORK/Path1/tones.map" | e2e_labels)"
+heard=$(e2e_decode "$E2E_WORK/Path1/tones.map" | e2e_labels)
+e2e_log "SIGTERM sent $((sent_ms - mark)) ms after Alt+W; heard: $heard"
+(($(wc -w <<<"$heard") < 6)) || e2e_fail "the whole sentence was heard ($heard): SIGTERM did not stop it"
+
+# The error box at start (a voice number that is no number) is open when
+# the signal comes: the program ends all the same.
+config=$E2E_RIG_DIR/config-box
+mkdir -p "$config"
+printf '[Riva, dado]\r\nNext_Caption=x\r\n' >"$config/rivadado.ini"
+e2e_launch XDG_CONFIG_HOME="$config"
+kill -s TERM "$E2E_APP_PID" || e2e_fail "cannot send SIGTERM"
+e2e_expect_exit "SIGTERM was sent while the error box was open"
+e2e_log "SIGTERM during the error box at start: exit code 0"
+
+# The settings file cannot be written at the end: standard error says so,
+# the exit status is 1, and no box holds the program.
+start_digital unwritable
+rm "$config/rivadado.ini" 2>/dev/null
+mkdir -p "$config/rivadado.ini"
+kill -s TERM "$E2E_APP_PID" || e2e_fail "cannot send SIGTERM"
+e2e_wait_exit "$E2E_APP_PID" 20 || e2e_fail "the program still runs after a failed save at SIGTERM"
+((E2E_EXIT_CODE == 1)) || { cat "$E2E_APP_LOG" >&2; e2e_fail "a failed save at SIGTERM exited with $E2E_EXIT_CODE, not 1"; }
+grep -q 'Unable to write to rivadado.ini' "$E2E_APP_LOG" || { cat "$E2E_APP_LOG" >&2; e2e_fail "no word of the failed save on standard error"; }
+e2e_log "SIGTERM with an unwritable settings file: exit code 1, $(grep 'Unable to write' "$E2E_APP_LOG")"
 e2e_log "PASS"
