@@ -9,8 +9,10 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin --tones -- "$@"
 
-e2e_tone_voice "$E2E_WORK/a" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "tonevoice failed"
-cp -r "$E2E_WORK/a" "$E2E_WORK/a-30" && rm "$E2E_WORK/a-30/30.WAV"
+# No folder name is the start of another: the dialog's completer would offer
+# the longer one while the shorter is typed, and Return could take it.
+e2e_tone_voice "$E2E_WORK/whole" "${E2E_SET_A[@]}" >/dev/null || e2e_fail "tonevoice failed"
+cp -r "$E2E_WORK/whole" "$E2E_WORK/gap" && rm "$E2E_WORK/gap/30.WAV"
 
 # check_in_window FOLDER|"" STATUS: picks FOLDER in the dialog (nothing:
 # Cancel) and expects the exit status.
@@ -35,7 +37,7 @@ check_in_window() {
         || { cat "$E2E_APP_LOG" >&2; e2e_fail "--check-voice of '$folder' ended with $E2E_EXIT_CODE, expected $want"; }
 }
 
-check_in_window "$E2E_WORK/a" 0
-check_in_window "$E2E_WORK/a-30" 1
+check_in_window "$E2E_WORK/whole" 0
+check_in_window "$E2E_WORK/gap" 1
 check_in_window "" 1
 e2e_log "PASS"
