@@ -1,4 +1,5 @@
 #include "speech/SoundNames.h"
+#include "languages/Language.h"
 #include "speech/Recordings.h"
 
 #include <algorithm>
@@ -9,20 +10,8 @@ namespace horavox {
 std::vector<SoundName> soundNames()
 {
     std::vector<SoundName> names;
-    for (int n = 0; n <= 20; ++n)
-        names.push_back({std::to_string(n), true});
-    for (const char* n : {"30", "40", "50", "sat", "sata", "sati", "minut", "minuta"})
-        names.push_back({n, true});
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            names.push_back({std::to_string(n), false});
-    }
-    for (int n = 0; n <= 23; ++n)
-        names.push_back({std::to_string(n) + "h", false});
-    for (int n = 0; n <= 59; ++n)
-        names.push_back({std::to_string(n) + "m", false});
-    for (const char* n : {"kuku", "ispred", "ponoc", "iza"})
-        names.push_back({n, false});
+    for (const Sound& sound : croatian().sounds)
+        names.push_back({sound.name, sound.required});
     return names;
 }
 

@@ -1,24 +1,11 @@
 #include "speech/Speech.h"
 
+#include "languages/Language.h"
 #include "speech/DefaultVoice.h"
 
 #include <QFile>
 
 namespace horavox {
-
-const char* hourWord(int hour)
-{
-    if (hour == 1 || hour == 21)
-        return "sat";
-    if (hour < 5 || hour > 21)
-        return "sata";
-    return "sati";
-}
-
-const char* minuteWord(int minute)
-{
-    return minute % 10 == 1 ? "minut" : "minuta";
-}
 
 Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const FileProbe& files)
     : voices_(voices), output_(output), now_(std::move(now)), files_(files)
@@ -62,40 +49,20 @@ bool Speech::voiceFileExists(const std::string& name) const
     return find(name).has_value();
 }
 
-// True when the phrase played a recording that carries the word itself.
-bool Speech::numberPhrase(int value, const char* suffix)
-{
-    const std::string v = std::to_string(value);
-    if (playVoiceFile(v + suffix))
-        return true;
-    if (playVoiceFile(v) || value <= 20)
-        return false;
-    playVoiceFile(std::to_string(value / 10 * 10));
-    const std::string ones = std::to_string(value % 10);
-    if (playVoiceFile(ones + suffix))
-        return true;
-    playVoiceFile(ones);
-    return false;
-}
-
 void Speech::speakTime()
 {
     const QTime t = now_().time();
-    const int h = t.hour();
-    const int m = t.minute();
+    // The voice's own files, looked up as the player looks them up.
+    class VoiceSink : public SentenceSink {
+    public:
+        explicit VoiceSink(Speech& speech) : speech_(speech) {}
+        bool play(const std::string& name) override { return speech_.playVoiceFile(name); }
+        bool has(const std::string& name) const override { return speech_.voiceFileExists(name); }
 
-    if (m == 0)
-        playVoiceFile("kuku");
-    playVoiceFile("ispred");
-    if (!(h == 0 && voiceFileExists("ponoc"))) {
-        if (!numberPhrase(h, "h"))
-            playVoiceFile(hourWord(h));
-    }
-    if (m != 0 && !numberPhrase(m, "m"))
-        playVoiceFile(minuteWord(m));
-    if (h == 0)
-        playVoiceFile("ponoc");
-    playVoiceFile("iza");
+    private:
+        Speech& speech_;
+    } sink(*this);
+    croatian().speak(t.hour(), t.minute(), sink);
     output_.finish();
     voices_.afterSentence();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "languages/Croatian.h"
 #include "schedule/WallClock.h"
 #include "speech/AudioOutput.h"
 #include "speech/Recordings.h"
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace horavox {
-
-// The word that follows an hour number: "sat" after 1 and 21, "sata" after
-// 0, 2, 3, 4, 22 and 23, "sati" after 5 to 20.
-const char* hourWord(int hour);
-// The word that follows a minute number: "minut" when its last digit is 1.
-const char* minuteWord(int minute);
 
 // Speaks the time with the current voice of a voice model.
 class Speech {
@@ -38,7 +33,6 @@ public:
 
 private:
     std::optional<std::string> find(const std::string& name) const;
-    bool numberPhrase(int value, const char* suffix);
 
     VoiceModel& voices_;
     AudioOutput& output_;

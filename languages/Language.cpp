@@ -1,0 +1,93 @@
+#include "languages/Language.h"
+#include "languages/AllLanguages.h"
+
+#include <algorithm>
+
+namespace horavox {
+
+namespace {
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+// Plays what the voice has and writes down the names.
+class ListingSink : public SentenceSink {
+public:
+    explicit ListingSink(const std::function<bool(const std::string&)>& has) : has_(has) {}
+    bool play(const std::string& name) override
+    {
+        if (!has_(name))
+            return false;
+        names.push_back(name);
+        return true;
+    }
+    bool has(const std::string& name) const override { return has_(name); }
+
+    std::vector<std::string> names;
+
+private:
+    const std::function<bool(const std::string&)>& has_;
+};
+
+} // namespace
+
+const std::vector<Language>& languages()
+{
+    static const std::vector<Language> all = {
+        lang::croatian(), lang::english(), lang::german(),    lang::french(), lang::spanish(),
+        lang::italian(),  lang::portuguese(), lang::dutch(),  lang::polish(), lang::czech(),
+        lang::slovenian(), lang::serbian(),  lang::russian(), lang::ukrainian(),
+    };
+    return all;
+}
+
+const Language* findLanguage(std::string_view code)
+{
+    for (const Language& language : languages()) {
+        if (sameIgnoringAsciiCase(language.code, code))
+            return &language;
+    }
+    return nullptr;
+}
+
+const Language& croatian()
+{
+    return languages().front();
+}
+
+std::vector<std::string> sentenceNames(const Language& language, int hour, int minute,
+                                       const std::function<bool(const std::string&)>& has)
+{
+    ListingSink sink(has);
+    language.speak(hour, minute, sink);
+    return sink.names;
+}
+
+std::string sentenceText(const Language& language, const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) {
+        const Sound* sound = findSound(language, name);
+        if (!text.empty())
+            text += ' ';
+        text += sound ? sound->text : name;
+    }
+    return text;
+}
+
+const Sound* findSound(const Language& language, std::string_view name)
+{
+    const auto it = std::find_if(language.sounds.begin(), language.sounds.end(),
+                                 [&](const Sound& s) { return sameIgnoringAsciiCase(s.name, name); });
+    return it == language.sounds.end() ? nullptr : &*it;
+}
+
+} // namespace horavox
