@@ -1,0 +1,3 @@
+#include "SpokenTime.h"
+
+// Filled in with this language's times, written by hand.
