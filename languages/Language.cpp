@@ -42,9 +42,9 @@ private:
 const std::vector<Language>& languages()
 {
     static const std::vector<Language> all = {
-        lang::croatian(), lang::english(), lang::german(),    lang::french(), lang::spanish(),
-        lang::italian(),  lang::portuguese(), lang::dutch(),  lang::polish(), lang::czech(),
-        lang::slovenian(), lang::serbian(),  lang::russian(), lang::ukrainian(),
+        lang::croatian(),  lang::english(),    lang::german(),  lang::french(),    lang::spanish(),
+        lang::italian(),   lang::portuguese(), lang::dutch(),   lang::polish(),    lang::czech(),
+        lang::slovenian(), lang::serbian(),    lang::russian(), lang::ukrainian(),
     };
     return all;
 }

@@ -8,11 +8,11 @@ namespace horavox {
 
 // One recording a voice in a language may hold.
 struct Sound {
-    std::string name;     // the file name without its extension: ASCII, as the table writes it
-    std::string text;     // what is said in it (UTF-8, in the language's script)
-    bool required = false; // a folder with every required sound speaks every minute of the day
-    std::string note;      // for the person recording it, when the name and text do not say enough
-    bool signal = false;   // a short tone rather than words: the default voice plays a chime
+    std::string name;           // the file name without its extension: ASCII, as the table writes it
+    std::string text;           // what is said in it (UTF-8, in the language's script)
+    bool required = false;      // a folder with every required sound speaks every minute of the day
+    std::string note;           // for the person recording it, when the name and text do not say enough
+    bool signal = false;        // a short tone rather than words: the default voice plays a chime
     bool inDefaultVoice = true; // closing words and the like are left to people who record
 };
 

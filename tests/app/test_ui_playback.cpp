@@ -1,6 +1,7 @@
 // A sentence plays on a worker thread while the window waits for it: the
 // window keeps painting, but no input is handled until the sentence has
-// ended, and a close asked for meanwhile is carried out right after it.
+// ended; a close asked for meanwhile stops the sentence and is carried out
+// right after it.
 //
 // Input is fed as the platform feeds it, queued for the event loop
 // (QWindowSystemInterface, asynchronous delivery); QTest's own input functions
@@ -64,6 +65,17 @@ public:
         const std::lock_guard lock(mutex_);
         return timedOut_;
     }
+    // The gate stays as it is: the test sees the close wait for the sound.
+    void stop() override
+    {
+        const std::lock_guard lock(mutex_);
+        ++stops_;
+    }
+    int stops() const
+    {
+        const std::lock_guard lock(mutex_);
+        return stops_;
+    }
 
 private:
     void pass()
@@ -84,6 +96,7 @@ private:
     bool open_ = false;
     bool timedOut_ = false;
     int started_ = 0;
+    int stops_ = 0;
     int playing_ = 0;
     int mostAtOnce_ = 0;
 };
@@ -286,24 +299,25 @@ private slots:
 
         // The held input comes through now, in full.
         QWindowSystemInterface::flushWindowSystemEvents();
+        QTRY_VERIFY(counter.inputs > 0);
         QTRY_COMPARE(output_->started(), soundsAfter);
-        QVERIFY(counter.inputs > 0);
         QCOMPARE(output_->mostAtOnce(), 1);
-        QCOMPARE(autoAction()->isChecked(), automaticAfter);
-        QCOMPARE(voiceBox(1)->isChecked(), box2After);
+        QTRY_COMPARE(autoAction()->isChecked(), automaticAfter);
+        QTRY_COMPARE(voiceBox(1)->isChecked(), box2After);
         QVERIFY(!output_->timedOut());
     }
 
-    // A close asked for during a sentence is carried out, settings saved and
-    // all, once the sentence has ended.
-    void closeWaitsForTheSentence_data()
+    // A close asked for during a sentence, by the window manager too, stops
+    // it at once and is carried out, settings saved and all, once the sound
+    // playing has ended.
+    void closeStopsTheSentence_data()
     {
         QTest::addColumn<bool>("byWindowManager"); // else by the program, close()
         QTest::newRow("window manager") << true;
         QTest::newRow("close()") << false;
     }
 
-    void closeWaitsForTheSentence()
+    void closeStopsTheSentence()
     {
         QFETCH(bool, byWindowManager);
         const QString settingsFile = config_->filePath(QStringLiteral("rivadado.ini"));
@@ -312,6 +326,7 @@ private slots:
         EventCounter counter(clock(), window_.get());
         bool visible = false;
         bool saved = true;
+        int stops = 0;
         DuringTheSentence steps;
         steps.feed = [&] {
             if (byWindowManager)
@@ -320,18 +335,19 @@ private slots:
             else
                 window_->close();
         };
-        // The platform's close request is input like a click and waits with it.
-        steps.fed = [&] { return byWindowManager || counter.closes > 0; };
+        // Unlike a click, the window manager's close request is not held.
+        steps.fed = [&] { return counter.closes > 0; };
         steps.during = [&] {
             visible = window_->isVisible();
             saved = QFile::exists(settingsFile);
+            stops = output_->stops();
         };
         const bool ran = speakWith(counter, steps);
         QVERIFY(!output_->timedOut());
         QVERIFY(ran);
         QVERIFY(visible);
         QVERIFY(!saved);
-        QCOMPARE(output_->started(), 6);
+        QVERIFY(stops > 0);
 
         QTRY_VERIFY(!window_->isVisible());
         QVERIFY(QFile::exists(settingsFile));

@@ -3,8 +3,8 @@
 # window does. Each case is a first start (no settings file) in which the user
 # switches to the digital face with Ctrl+A; then SIGTERM, SIGHUP or SIGINT
 # must end the program with exit code 0 and leave rivadado.ini holding
-# Analogni_Checked=False. A SIGTERM in the middle of a sentence stops the
-# sentence and does the same. A signal during the error
+# Analogni_Checked=False. A SIGTERM or the window's close box in the middle
+# of a sentence stops the sentence and does the same. A signal during the error
 # box at start ends the program; a save that fails after a signal is told on
 # standard error and in the exit status, with no box to wait for.
 #
@@ -17,7 +17,7 @@ e2e_begin --tones --clock --need xwd -- "$@"
 # Recordings of 1.5 s make a sentence of about 9 s: a signal sent once it is
 # heard arrives in the middle of it.
 e2e_work_voice --ms 1500
-e2e_sound_start
+e2e_silence_start
 
 # The analogue face has pure yellow hour dots; the digital face has no yellow.
 yellow_box() { e2e_color_box "$E2E_WINDOW" 255 255 0; }
@@ -50,21 +50,30 @@ for signal in TERM HUP INT; do
     e2e_log "SIG$signal: exit code 0, settings saved"
 done
 
-# A sentence is six recordings of 1.5 s; the signal comes in the middle of
-# the first, so the rest of the sentence is never heard.
-start_digital sentence
-mark=$(e2e_capture_ms)
-e2e_press "$E2E_WINDOW" alt+w || e2e_fail "cannot press Alt+W"
-e2e_wait_until 10 e2e_sound_since "$mark" || e2e_fail "no sentence after Alt+W"
-kill -s TERM "$E2E_APP_PID" || e2e_fail "cannot send SIGTERM"
-sent_ms=$(e2e_capture_ms)
-e2e_expect_exit "SIGTERM was sent in the middle of a sentence" 40
-expect_saved "SIGTERM in a sentence"
-sleep 1
-e2e_capture_stop
-heard=$(e2e_decode "$E2E_WORK/Path1/tones.map" | e2e_labels)
-e2e_log "SIGTERM sent $((sent_ms - mark)) ms after Alt+W; heard: $heard"
-(($(wc -w <<<"$heard") < 6)) || e2e_fail "the whole sentence was heard ($heard): SIGTERM did not stop it"
+# cut_sentence CASE END: Alt+W starts a sentence of six recordings of 1.5 s;
+# END, a command, ends the program in the middle of the first, so the rest of
+# the sentence is never heard, and the settings are saved all the same.
+cut_sentence() {
+    local name=$1 end=$2 mark sent_ms heard
+    e2e_capture_start "$E2E_RIG_DIR/capture-$name.raw" || e2e_fail "$name: the capture did not start"
+    start_digital "$name"
+    mark=$(e2e_capture_ms)
+    e2e_press "$E2E_WINDOW" alt+w || e2e_fail "$name: cannot press Alt+W"
+    e2e_wait_until 10 e2e_sound_since "$mark" || e2e_fail "$name: no sentence after Alt+W"
+    "$end" || e2e_fail "$name: $end failed"
+    sent_ms=$(e2e_capture_ms)
+    e2e_expect_exit "$end in the middle of a sentence" 40
+    expect_saved "$name"
+    sleep 1
+    e2e_capture_stop
+    heard=$(e2e_decode "$E2E_WORK/Path1/tones.map" | e2e_labels)
+    e2e_log "$name: $end $((sent_ms - mark)) ms after Alt+W; heard: $heard"
+    (($(wc -w <<<"$heard") < 6)) || e2e_fail "$name: the whole sentence was heard ($heard): $end did not stop it"
+}
+send_sigterm() { kill -s TERM "$E2E_APP_PID"; }
+close_box() { e2e_close_window "$E2E_WINDOW"; }
+cut_sentence sentence send_sigterm
+cut_sentence close-box close_box
 
 # The error box at start (a voice number that is no number) is open when
 # the signal comes: the program ends all the same.
