@@ -1,11 +1,92 @@
 #include "languages/AllLanguages.h"
 
+#include <array>
+
 namespace horavox {
 
-// Not written yet: no sounds, nothing said.
+// The 24-hour clock: "Son las catorce y veintiuno", "Es la una y cinco",
+// "Son las trece en punto". Hora is feminine, so the hour one is "una"
+// ("la una", "las veintiuna"), the minutes "uno"; the verb agrees with the
+// hour. 21 to 29 are single words; from 31 tens "y" ones.
+
+namespace {
+
+std::string numeral(int n)
+{
+    static const std::array<const char*, 30> small = {
+        "cero",         "uno",         "dos",        "tres",        "cuatro",     "cinco",
+        "seis",         "siete",       "ocho",       "nueve",       "diez",       "once",
+        "doce",         "trece",       "catorce",    "quince",      "dieciséis",  "diecisiete",
+        "dieciocho",    "diecinueve",  "veinte",     "veintiuno",   "veintidós",  "veintitrés",
+        "veinticuatro", "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve",
+    };
+    static const std::array<const char*, 6> tens = {"", "", "veinte", "treinta", "cuarenta", "cincuenta"};
+    if (n < 30)
+        return small[n];
+    if (n % 10 == 0)
+        return tens[n / 10];
+    return std::string(tens[n / 10]) + " y " + small[n % 10];
+}
+
+// "31" when recorded, else "30" "y" "1".
+void number(int n, SentenceSink& sink)
+{
+    if (sink.play(std::to_string(n)) || n < 30)
+        return;
+    sink.play(std::to_string(n / 10 * 10));
+    sink.play("y");
+    sink.play(std::to_string(n % 10));
+}
+
+void speak(int h, int m, SentenceSink& sink)
+{
+    if (m == 0)
+        sink.play("chime");
+    sink.play("lead");
+    const bool named = m == 0 && ((h == 0 && sink.play("midnight")) || (h == 12 && sink.play("noon")));
+    if (!named) {
+        sink.play(h == 1 ? "esla" : "sonlas");
+        sink.play(h == 1 || h == 21 ? std::to_string(h) + "f" : std::to_string(h));
+        if (m == 0) {
+            sink.play("enpunto");
+        } else {
+            sink.play("y");
+            number(m, sink);
+        }
+    }
+    sink.play("close");
+}
+
+std::vector<Sound> sounds()
+{
+    std::vector<Sound> s;
+    for (int n = 0; n <= 29; ++n)
+        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    for (int n : {30, 40, 50})
+        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    s.push_back(requiredSound("1f", "una"));
+    s.push_back(requiredSound("21f", "veintiuna"));
+    s.push_back(requiredSound("esla", "Es la"));
+    s.push_back(requiredSound("sonlas", "Son las"));
+    s.push_back(requiredSound("y", "y"));
+    s.push_back(requiredSound("enpunto", "en punto"));
+    for (int n = 31; n <= 59; ++n) {
+        if (n % 10 != 0)
+            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens, y, ones"));
+    }
+    s.push_back(optionalSound("midnight", "Es medianoche", "said at 00:00 instead of \"Son las cero en punto\""));
+    s.push_back(optionalSound("noon", "Es mediodía", "said at 12:00 instead of \"Son las doce en punto\""));
+    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
+    s.push_back(optionalSound("lead", "", "a lead-in said before every time; any words you like", false));
+    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    return s;
+}
+
+} // namespace
+
 Language lang::spanish()
 {
-    return {"es", "Spanish", "Spanish", "es", {}, [](int, int, SentenceSink&) {}};
+    return {"es", "español", "Spanish", "es", sounds(), speak};
 }
 
 } // namespace horavox
