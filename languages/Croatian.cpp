@@ -1,5 +1,6 @@
 #include "languages/Croatian.h"
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -54,47 +55,44 @@ bool numberPhrase(int value, const char* suffix, SentenceSink& sink)
     return false;
 }
 
+// Croatian voices name the frame their own way.
+constexpr FrameNames frameNames{"kuku", "ispred", "iza"};
+
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("kuku");
-    sink.play("ispred");
-    if (!(h == 0 && sink.has("ponoc"))) {
-        if (!numberPhrase(h, "h", sink))
-            sink.play(hourWord(h));
-    }
-    if (m != 0 && !numberPhrase(m, "m", sink))
-        sink.play(minuteWord(m));
-    if (h == 0)
-        sink.play("ponoc");
-    sink.play("iza");
+    speakFramed(
+        sink, m,
+        [&] {
+            if (!(h == 0 && sink.has("ponoc"))) {
+                if (!numberPhrase(h, "h", sink))
+                    sink.play(hourWord(h));
+            }
+            if (m != 0 && !numberPhrase(m, "m", sink))
+                sink.play(minuteWord(m));
+            if (h == 0)
+                sink.play("ponoc");
+        },
+        frameNames);
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{numeral};
+    addNumberPieces(s, numbers);
     for (const char* word : {"sat", "sata", "sati", "minut", "minuta"})
         s.push_back(requiredSound(word, word));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens and ones"));
-    }
+    addWholeNumbers(s, numbers);
     for (int h = 0; h <= 23; ++h)
         s.push_back(optionalSound(std::to_string(h) + "h", numeral(h) + " " + hourWord(h),
                                   "the hour and its word in one", false));
     for (int m = 0; m <= 59; ++m)
         s.push_back(optionalSound(std::to_string(m) + "m", numeral(m) + " " + minuteWord(m),
                                   "the minutes and their word in one", false));
-    s.push_back(signalSound("kuku", "ku-ku", "a short signal at every full hour"));
-    s.push_back(optionalSound("ispred", "Sada je", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound(
+    const Sound afterMidnight = optionalSound(
         "ponoc", "poslije ponoći",
-        "said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour"));
-    s.push_back(optionalSound("iza", "", "a closing said after every time; any words you like", false));
+        "said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour");
+    addFrameRows(s, "ku-ku", "Sada je", {afterMidnight}, frameNames);
     return s;
 }
 

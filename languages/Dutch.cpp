@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -24,44 +25,30 @@ std::string numeral(int n)
     return ones + (ones.back() == 'e' ? "ën" : "en") + tens[n / 10];
 }
 
-// "21" when recorded, else "1" "en" "20".
 void number(int n, SentenceSink& sink)
 {
-    if (sink.play(std::to_string(n)) || n <= 20)
-        return;
-    sink.play(std::to_string(n % 10));
-    sink.play("en");
-    sink.play(std::to_string(n / 10 * 10));
+    playWholeOrParts(sink, n, std::to_string(n), {onesName(n), "en", tensName(n)});
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    number(h, sink);
-    sink.play("uur");
-    if (m != 0)
-        number(m, sink);
-    sink.play("close");
+    speakFramed(sink, m, [&] {
+        number(h, sink);
+        sink.play("uur");
+        if (m != 0)
+            number(m, sink);
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{numeral};
+    addNumberPieces(s, numbers);
     s.push_back(requiredSound("en", "en"));
     s.push_back(requiredSound("uur", "uur"));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as ones, en, tens"));
-    }
-    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Het is", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, numbers, "said whole rather than as ones, en, tens");
+    addFrameRows(s, "ding-dong", "Het is");
     return s;
 }
 

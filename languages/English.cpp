@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -24,15 +25,6 @@ std::string numeral(int n)
     return std::string(tens[n / 10]) + "-" + small[n % 10];
 }
 
-// "21" when recorded, else "20" and "1".
-void number(int n, SentenceSink& sink)
-{
-    if (sink.play(std::to_string(n)) || n <= 20)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play(std::to_string(n % 10));
-}
-
 const char* partOfDay(int hour)
 {
     if (hour < 12)
@@ -42,32 +34,28 @@ const char* partOfDay(int hour)
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    if (m == 0 && (h == 0 || h == 12)) {
-        sink.play(h == 0 ? "midnight" : "noon");
-    } else {
-        number(h % 12 == 0 ? 12 : h % 12, sink);
+    speakFramed(sink, m, [&] {
+        if (m == 0 && (h == 0 || h == 12)) {
+            sink.play(h == 0 ? "midnight" : "noon");
+            return;
+        }
+        playTensAndOnes(sink, h % 12 == 0 ? 12 : h % 12);
         if (m == 0) {
             sink.play("oclock");
         } else {
             if (m < 10)
                 sink.play("oh");
-            number(m, sink);
+            playTensAndOnes(sink, m);
         }
         sink.play(partOfDay(h));
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 1; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{.text = numeral, .first = 1};
+    addNumberPieces(s, numbers);
     s.push_back(requiredSound("oh", "oh"));
     s.push_back(requiredSound("oclock", "o'clock"));
     s.push_back(requiredSound("morning", "in the morning"));
@@ -75,13 +63,8 @@ std::vector<Sound> sounds()
     s.push_back(requiredSound("evening", "in the evening"));
     s.push_back(requiredSound("midnight", "midnight"));
     s.push_back(requiredSound("noon", "noon"));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens and ones"));
-    }
-    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "It's", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, numbers);
+    addFrameRows(s, "ding-dong", "It's");
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -31,42 +32,29 @@ void number(int n, bool beforeUhr, SentenceSink& sink)
         sink.play(beforeUhr ? "ein" : "1");
         return;
     }
-    if (sink.play(std::to_string(n)) || n <= 20)
-        return;
-    sink.play(n % 10 == 1 ? "ein" : std::to_string(n % 10));
-    sink.play("und");
-    sink.play(std::to_string(n / 10 * 10));
+    playWholeOrParts(sink, n, std::to_string(n), {n % 10 == 1 ? "ein" : onesName(n), "und", tensName(n)});
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    number(h, true, sink);
-    sink.play("uhr");
-    if (m != 0)
-        number(m, false, sink);
-    sink.play("close");
+    speakFramed(sink, m, [&] {
+        number(h, true, sink);
+        sink.play("uhr");
+        if (m != 0)
+            number(m, false, sink);
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{numeral};
+    addNumberPieces(s, numbers);
     s.push_back({"ein", "ein", true, "one before \"Uhr\" and before \"und\": ein Uhr, einundzwanzig", false, true});
     s.push_back(requiredSound("und", "und"));
     s.push_back(requiredSound("uhr", "Uhr"));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as ones, und, tens"));
-    }
-    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Es ist", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, numbers, "said whole rather than as ones, und, tens");
+    addFrameRows(s, "ding-dong", "Es ist");
     return s;
 }
 

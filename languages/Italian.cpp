@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -31,62 +32,45 @@ std::string numeral(int n)
     }
 }
 
-// Whole numbers the tens and ones cannot stand in for: the vowel is dropped.
-bool elided(int n)
+// Required beside the pieces: the tens and ones cannot stand in for a whole
+// number whose ten drops its vowel.
+bool isPiece(int n)
 {
-    return n > 20 && (n % 10 == 1 || n % 10 == 8);
-}
-
-// "22" when recorded, else "20" "2".
-void number(int n, SentenceSink& sink)
-{
-    if (sink.play(std::to_string(n)) || n <= 20)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play(std::to_string(n % 10));
+    return isNumberPiece(n) || n % 10 == 1 || n % 10 == 8;
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    if (h == 0) {
-        sink.play("midnight");
-    } else if (h == 12) {
-        sink.play("noon");
-    } else if (h == 1) {
-        sink.play("luna");
-    } else {
-        sink.play("sonole");
-        number(h, sink);
-    }
-    if (m != 0) {
-        sink.play("e");
-        number(m, sink);
-    }
-    sink.play("close");
+    speakFramed(sink, m, [&] {
+        if (h == 0) {
+            sink.play("midnight");
+        } else if (h == 12) {
+            sink.play("noon");
+        } else if (h == 1) {
+            sink.play("luna");
+        } else {
+            sink.play("sonole");
+            playTensAndOnes(sink, h);
+        }
+        if (m != 0) {
+            sink.play("e");
+            playTensAndOnes(sink, m);
+        }
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 1; n <= 59; ++n) {
-        if (n <= 20 || n % 10 == 0 || elided(n))
-            s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    }
+    const Numbers numbers{.text = numeral, .isPiece = isPiece, .first = 1};
+    addNumberPieces(s, numbers);
     s.push_back(requiredSound("sonole", "Sono le"));
     s.push_back(requiredSound("luna", "È l'una"));
     s.push_back(requiredSound("midnight", "È mezzanotte"));
     s.push_back(requiredSound("noon", "È mezzogiorno"));
     s.push_back(requiredSound("e", "e"));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0 && !elided(n))
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens and ones"));
-    }
-    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "", "a lead-in said before every time; any words you like", false));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, numbers);
+    addFrameRows(s, "ding-dong", "");
     return s;
 }
 

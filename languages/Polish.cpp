@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -39,52 +40,40 @@ std::string ordinal(int n)
     return n <= 20 ? ordinals[n] : std::string(ordinals[20]) + " " + ordinals[n % 10];
 }
 
+std::string hourName(int n)
+{
+    return std::to_string(n) + "h";
+}
+
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const char* named = h == 0 ? "midnight" : h == 12 ? "noon" : nullptr;
-    if (!(m == 0 && named && sink.play(named))) {
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
         sink.play("godzina");
-        if (h == 0) {
+        if (h == 0)
             sink.play("0");
-        } else if (!sink.play(std::to_string(h) + "h") && h > 20) {
-            sink.play("20h");
-            sink.play(std::to_string(h % 10) + "h");
+        else
+            playWholeOrParts(sink, h, hourName(h), {hourName(20), hourName(h % 10)});
+        if (m != 0) {
+            if (m < 10)
+                sink.play("0");
+            playTensAndOnes(sink, m);
         }
-        if (m != 0 && m < 10)
-            sink.play("0");
-        if (m != 0 && !sink.play(std::to_string(m)) && m > 20) {
-            sink.play(std::to_string(m / 10 * 10));
-            sink.play(std::to_string(m % 10));
-        }
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), cardinals[n]));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), cardinal(n)));
-    for (int n = 1; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n) + "h", ordinals[n]));
+    const Numbers minutes{cardinal};
+    const Numbers hours{.text = ordinal, .name = hourName, .first = 1, .last = 23};
+    addNumberPieces(s, minutes);
+    addNumberPieces(s, hours);
     s.push_back(requiredSound("godzina", "godzina"));
-    const char* whole = "said whole rather than as tens and ones";
-    for (int n = 21; n <= 23; ++n)
-        s.push_back(optionalSound(std::to_string(n) + "h", ordinal(n), whole));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), cardinal(n), whole));
-    }
-    s.push_back(signalSound("chime", "kuku", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Jest", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("midnight", "północ", "said at 00:00 instead of the hour"));
-    s.push_back(optionalSound("noon", "południe", "said at 12:00 instead of the hour"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, hours);
+    addWholeNumbers(s, minutes);
+    addFrameRows(s, "kuku", "Jest", {midnightRow("północ"), noonRow("południe")});
     return s;
 }
 

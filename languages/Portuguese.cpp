@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -41,20 +42,14 @@ std::string soundName(int n, bool feminine)
 // "21" when recorded, else "20" "e" "1"; with "f" where the hours count.
 void number(int n, bool feminine, SentenceSink& sink)
 {
-    if (sink.play(soundName(n, feminine)) || n <= 20)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play("e");
-    sink.play(soundName(n % 10, feminine));
+    playWholeOrParts(sink, n, soundName(n, feminine), {tensName(n), "e", soundName(n % 10, feminine)});
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const bool named = m == 0 && ((h == 0 && sink.play("midnight")) || (h == 12 && sink.play("noon")));
-    if (!named) {
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
         sink.play(h == 1 ? "eh" : "sao");
         number(h, true, sink);
         sink.play(h == 1 ? "hora" : "horas");
@@ -63,34 +58,26 @@ void speak(int h, int m, SentenceSink& sink)
             number(m, false, sink);
             sink.play(m == 1 ? "minuto" : "minutos");
         }
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{[](int n) { return numeral(n); }};
+    addNumberPieces(s, numbers);
     for (int n : {1, 2})
         s.push_back(requiredSound(soundName(n, true), numeral(n, true)));
     s.push_back(requiredSound("eh", "É"));
     s.push_back(requiredSound("sao", "São"));
     for (const char* word : {"e", "hora", "horas", "minuto", "minutos"})
         s.push_back(requiredSound(word, word));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens, e, ones"));
-    }
+    addWholeNumbers(s, numbers, "said whole rather than as tens, e, ones");
     for (int n : {21, 22})
         s.push_back(optionalSound(soundName(n, true), numeral(n, true), "said whole rather than as tens, e, ones"));
     s.push_back(optionalSound("midnight", "É meia-noite", "said at 00:00 instead of \"São zero horas\""));
     s.push_back(optionalSound("noon", "É meio-dia", "said at 12:00 instead of \"São doze horas\""));
-    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "", "a lead-in said before every time; any words you like", false));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addFrameRows(s, "ding-dong", "");
     return s;
 }
 

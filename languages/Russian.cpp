@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -53,43 +54,31 @@ const std::array<const char*, 3> minuteWords = {"minut", "minuta", "minuty"};
 // "21f" recorded whole, else "20" + "1f".
 void number(int n, bool feminine, SentenceSink& sink)
 {
-    if (sink.play(soundName(n, feminine)) || n <= 20)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play(soundName(n % 10, feminine));
+    playWholeOrParts(sink, n, soundName(n, feminine), {tensName(n), soundName(n % 10, feminine)});
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const char* named = h == 0 ? "midnight" : h == 12 ? "noon" : nullptr;
-    if (m == 0 && named && sink.play(named)) {
-        sink.play("close");
-        return;
-    }
-    number(h, false, sink);
-    sink.play(hourWords[form(h)]);
-    if (m == 0) {
-        sink.play("rovno");
-    } else {
-        number(m, true, sink);
-        sink.play(minuteWords[form(m)]);
-    }
-    sink.play("close");
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
+        number(h, false, sink);
+        sink.play(hourWords[form(h)]);
+        if (m == 0) {
+            sink.play("rovno");
+        } else {
+            number(m, true, sink);
+            sink.play(minuteWords[form(m)]);
+        }
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n) {
-        s.push_back(requiredSound(std::to_string(n), numeral(n, false)));
-        if (gendered(n))
-            s.push_back(requiredSound(soundName(n, true), numeral(n, true)));
-    }
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n, false)));
+    addNumberPieces(s, {[](int n) { return numeral(n, false); }}, [](int n) {
+        return gendered(n) ? std::optional(requiredSound(soundName(n, true), numeral(n, true))) : std::nullopt;
+    });
     const std::array<const char*, 6> words = {"час", "часа", "часов", "минута", "минуты", "минут"};
     const std::array<const char*, 6> names = {"chas", "chasa", "chasov", "minuta", "minuty", "minut"};
     for (size_t i = 0; i < words.size(); ++i)
@@ -103,12 +92,8 @@ std::vector<Sound> sounds()
         if (gendered(n))
             s.push_back(optionalSound(soundName(n, true), numeral(n, true), note));
     }
-    s.push_back(signalSound("chime", "ку-ку", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Сейчас", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("rovno", "ровно", "said after the hour at every full hour"));
-    s.push_back(optionalSound("midnight", "полночь", "said at 00:00 instead of the hour"));
-    s.push_back(optionalSound("noon", "полдень", "said at 12:00 instead of the hour"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    const Sound evenly = optionalSound("rovno", "ровно", "said after the hour at every full hour");
+    addFrameRows(s, "ку-ку", "Сейчас", {evenly, midnightRow("полночь"), noonRow("полдень")});
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -39,54 +40,34 @@ const char* minuteWord(int m)
     return m % 10 == 1 && m != 11 ? "minut" : "minuta";
 }
 
-void number(int n, SentenceSink& sink)
-{
-    if (sink.play(std::to_string(n)) || n <= 20)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play(std::to_string(n % 10));
-}
-
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const char* named = h == 0 ? "midnight" : h == 12 ? "noon" : nullptr;
-    if (!(m == 0 && named && sink.play(named))) {
-        number(h, sink);
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
+        playTensAndOnes(sink, h);
         sink.play(hourWord(h));
         if (m != 0) {
             sink.play("i");
-            number(m, sink);
+            playTensAndOnes(sink, m);
             sink.play(minuteWord(m));
         }
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{numeral};
+    addNumberPieces(s, numbers);
     s.push_back(requiredSound("cas", "čas"));
     s.push_back(requiredSound("casa", "časa"));
     s.push_back(requiredSound("casova", "časova"));
     s.push_back(requiredSound("minut", "minut"));
     s.push_back(requiredSound("minuta", "minuta"));
     s.push_back(requiredSound("i", "i"));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens and ones"));
-    }
-    s.push_back(signalSound("chime", "ku-ku", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Sada je", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("midnight", "ponoć", "said at 00:00 instead of the hour"));
-    s.push_back(optionalSound("noon", "podne", "said at 12:00 instead of the hour"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, numbers);
+    addFrameRows(s, "ku-ku", "Sada je", {midnightRow("ponoć"), noonRow("podne")});
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <algorithm>
 #include <array>
@@ -41,24 +42,17 @@ const std::array<const char*, 4> minuteWords = {"minut", "minuta", "minuti", "mi
 // Two alone agrees with the feminine noun ("dve"); in a compound it is counted ("dva").
 void number(int n, SentenceSink& sink)
 {
-    if (n == 2) {
+    if (n == 2)
         sink.play("2f");
-        return;
-    }
-    if (sink.play(std::to_string(n)) || n <= 20)
-        return;
-    sink.play(std::to_string(n % 10));
-    sink.play("in");
-    sink.play(std::to_string(n / 10 * 10));
+    else
+        playWholeOrParts(sink, n, std::to_string(n), {onesName(n), "in", tensName(n)});
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const char* named = h == 0 ? "midnight" : h == 12 ? "noon" : nullptr;
-    if (!(m == 0 && named && sink.play(named))) {
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
         number(h, sink);
         sink.play(hourWords[form(h)]);
         if (m != 0) {
@@ -66,32 +60,20 @@ void speak(int h, int m, SentenceSink& sink)
             number(m, sink);
             sink.play(minuteWords[form(m)]);
         }
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n) {
-        s.push_back(requiredSound(std::to_string(n), small[n]));
-        if (n == 2)
-            s.push_back(requiredSound("2f", "dve"));
-    }
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{numeral};
+    addNumberPieces(s, numbers,
+                    [](int n) { return n == 2 ? std::optional(requiredSound("2f", "dve")) : std::nullopt; });
     for (const char* word : {"ura", "uri", "ure", "ur", "minuta", "minuti", "minute", "minut"})
         s.push_back(requiredSound(word, word));
     s.push_back(requiredSound("in", "in"));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as ones, in, tens"));
-    }
-    s.push_back(signalSound("chime", "kuku", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Točen čas je", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("midnight", "polnoč", "said at 00:00 instead of the hour"));
-    s.push_back(optionalSound("noon", "poldne", "said at 12:00 instead of the hour"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, numbers, "said whole rather than as ones, in, tens");
+    addFrameRows(s, "kuku", "Točen čas je", {midnightRow("polnoč"), noonRow("poldne")});
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -28,23 +29,26 @@ std::string numeral(int n)
     return std::string(tens[n / 10]) + " y " + small[n % 10];
 }
 
-// "31" when recorded, else "30" "y" "1".
+// Every voice records 0 to 29 and the tens.
+bool isPiece(int n)
+{
+    return n < 30 || n % 10 == 0;
+}
+
+// "31" when recorded, else "30" "y" "1"; 21 to 29 are single words.
 void number(int n, SentenceSink& sink)
 {
-    if (sink.play(std::to_string(n)) || n < 30)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play("y");
-    sink.play(std::to_string(n % 10));
+    if (n < 30)
+        sink.play(std::to_string(n));
+    else
+        playWholeOrParts(sink, n, std::to_string(n), {tensName(n), "y", onesName(n)});
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const bool named = m == 0 && ((h == 0 && sink.play("midnight")) || (h == 12 && sink.play("noon")));
-    if (!named) {
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
         sink.play(h == 1 ? "esla" : "sonlas");
         sink.play(h == 1 || h == 21 ? std::to_string(h) + "f" : std::to_string(h));
         if (m == 0) {
@@ -53,32 +57,24 @@ void speak(int h, int m, SentenceSink& sink)
             sink.play("y");
             number(m, sink);
         }
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 29; ++n)
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), numeral(n)));
+    const Numbers numbers{.text = numeral, .isPiece = isPiece};
+    addNumberPieces(s, numbers);
     s.push_back(requiredSound("1f", "una"));
     s.push_back(requiredSound("21f", "veintiuna"));
     s.push_back(requiredSound("esla", "Es la"));
     s.push_back(requiredSound("sonlas", "Son las"));
     s.push_back(requiredSound("y", "y"));
     s.push_back(requiredSound("enpunto", "en punto"));
-    for (int n = 31; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(std::to_string(n), numeral(n), "said whole rather than as tens, y, ones"));
-    }
+    addWholeNumbers(s, numbers, "said whole rather than as tens, y, ones");
     s.push_back(optionalSound("midnight", "Es medianoche", "said at 00:00 instead of \"Son las cero en punto\""));
     s.push_back(optionalSound("noon", "Es mediodía", "said at 12:00 instead of \"Son las doce en punto\""));
-    s.push_back(signalSound("chime", "ding-dong", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "", "a lead-in said before every time; any words you like", false));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addFrameRows(s, "ding-dong", "");
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "languages/AllLanguages.h"
+#include "languages/Shared.h"
 
 #include <array>
 
@@ -52,57 +53,39 @@ const char* minuteWord(int m)
     return m % 10 == 1 ? "khvylyna" : "khvylyny";
 }
 
-// A whole recording ("21h", "21f") first, else the tens and the ones.
-void number(int n, const std::string& name, const std::string& onesName, SentenceSink& sink)
+std::string hourName(int n)
 {
-    if (sink.play(name) || n <= 20)
-        return;
-    sink.play(std::to_string(n / 10 * 10));
-    sink.play(onesName);
+    return std::to_string(n) + "h";
 }
 
 void speak(int h, int m, SentenceSink& sink)
 {
-    if (m == 0)
-        sink.play("chime");
-    sink.play("lead");
-    const char* named = h == 0 ? "midnight" : h == 12 ? "noon" : nullptr;
-    if (!(m == 0 && named && sink.play(named))) {
-        number(h, std::to_string(h) + "h", std::to_string(h % 10) + "h", sink);
+    speakFramed(sink, m, [&] {
+        if (playMidnightOrNoon(sink, h, m))
+            return;
+        playWholeOrParts(sink, h, hourName(h), {tensName(h), hourName(h % 10)});
         sink.play("hodyna");
         if (m != 0) {
-            number(m, minuteName(m), minuteName(m % 10), sink);
+            playWholeOrParts(sink, m, minuteName(m), {tensName(m), minuteName(m % 10)});
             sink.play(minuteWord(m));
         }
-    }
-    sink.play("close");
+    });
 }
 
 std::vector<Sound> sounds()
 {
     std::vector<Sound> s;
-    for (int n = 0; n <= 20; ++n)
-        s.push_back(requiredSound(std::to_string(n) + "h", ordinals[n]));
-    for (int n = 1; n <= 20; ++n)
-        s.push_back(requiredSound(minuteName(n), cardinal(n)));
-    for (int n : {30, 40, 50})
-        s.push_back(requiredSound(std::to_string(n), cardinal(n)));
+    const Numbers hours{.text = ordinal, .name = hourName, .last = 23};
+    const Numbers minutes{.text = cardinal, .name = minuteName, .first = 1};
+    addNumberPieces(s, hours);
+    addNumberPieces(s, minutes);
     s.push_back(requiredSound("hodyna", "година"));
     s.push_back(requiredSound("khvylyna", "хвилина"));
     s.push_back(requiredSound("khvylyny", "хвилини"));
     s.push_back(requiredSound("khvylyn", "хвилин"));
-    const char* whole = "said whole rather than as tens and ones";
-    for (int n = 21; n <= 23; ++n)
-        s.push_back(optionalSound(std::to_string(n) + "h", ordinal(n), whole));
-    for (int n = 21; n <= 59; ++n) {
-        if (n % 10 != 0)
-            s.push_back(optionalSound(minuteName(n), cardinal(n), whole));
-    }
-    s.push_back(signalSound("chime", "ку-ку", "a short signal at every full hour"));
-    s.push_back(optionalSound("lead", "Зараз", "a lead-in said before every time; any words you like"));
-    s.push_back(optionalSound("midnight", "північ", "said at 00:00 instead of the hour"));
-    s.push_back(optionalSound("noon", "полудень", "said at 12:00 instead of the hour"));
-    s.push_back(optionalSound("close", "", "a closing said after every time; any words you like", false));
+    addWholeNumbers(s, hours);
+    addWholeNumbers(s, minutes);
+    addFrameRows(s, "ку-ку", "Зараз", {midnightRow("північ"), noonRow("полудень")});
     return s;
 }
 
