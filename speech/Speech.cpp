@@ -27,11 +27,16 @@ Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const Fil
 
 std::optional<std::string> Speech::find(const std::string& name) const
 {
-    const std::string* folder = voices_.currentFolder();
+    const std::string* folder = folderHeard_ ? folderHeard_ : voices_.currentFolder();
     if (!folder)
         return std::nullopt;
-    const auto it = defaultFolders_.find(*folder);
-    return findRecording(it == defaultFolders_.end() ? *folder : it->second, name, files_);
+    return findRecording(folderHeard(*folder), name, files_);
+}
+
+std::string Speech::folderHeard(const std::string& folder) const
+{
+    const auto it = defaultFolders_.find(folder);
+    return it == defaultFolders_.end() ? folder : it->second;
 }
 
 void Speech::setDataDirs(const std::vector<std::string>& dirs)
@@ -80,6 +85,24 @@ bool Speech::numberPhrase(int value, const char* suffix)
 
 void Speech::speakTime()
 {
+    speakSentence();
+    voices_.afterSentence();
+}
+
+void Speech::speakTimeFrom(const std::string& folder)
+{
+    folderHeard_ = &folder;
+    try {
+        speakSentence();
+    } catch (...) {
+        folderHeard_ = nullptr;
+        throw;
+    }
+    folderHeard_ = nullptr;
+}
+
+void Speech::speakSentence()
+{
     const QTime t = now_().time();
     const int h = t.hour();
     const int m = t.minute();
@@ -97,7 +120,6 @@ void Speech::speakTime()
         playVoiceFile("ponoc");
     playVoiceFile("iza");
     output_.finish();
-    voices_.afterSentence();
 }
 
 } // namespace horavox

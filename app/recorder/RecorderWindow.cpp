@@ -1,5 +1,6 @@
 #include "recorder/RecorderWindow.h"
 
+#include "recorder/VoiceHandOver.h"
 #include "recorder/VoiceReportPage.h"
 #include "voicetools/VoiceCheck.h"
 
@@ -53,7 +54,8 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
       step_(firstStepToRecord(steps_)),
       rate_(folderSampleRate(folder_)),
       pages_(new QStackedWidget(this)),
-      report_(new VoiceReportPage)
+      report_(new VoiceReportPage),
+      handedOver_(new QLabel)
 {
     setWindowTitle(QStringLiteral("Record a voice - %1")
                        .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)))));
@@ -135,8 +137,31 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
         previous = b;
     }
 
+    // The end page: the report, and the voice handed over to the clock.
+    auto* end = new QWidget;
+    auto* handOver = new QHBoxLayout;
+    handOver->addStretch();
+    QWidget* previousButton = report_->report();
+    for (int n = 1; n <= 3; ++n) {
+        auto* use = new QPushButton(tr("Use as voice &%1").arg(n), end);
+        use->setObjectName(QStringLiteral("useAsVoice%1").arg(n));
+        use->setAccessibleName(tr("Use as voice %1").arg(n));
+        use->setAutoDefault(true);
+        connect(use, &QPushButton::clicked, this, [this, n] { useAsVoice(n); });
+        handOver->addWidget(use);
+        setTabOrder(previousButton, use);
+        previousButton = use;
+    }
+    handedOver_->setObjectName(QStringLiteral("handedOver"));
+    handedOver_->setWordWrap(true);
+    handedOver_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* endLayout = new QVBoxLayout(end);
+    endLayout->setContentsMargins(0, 0, 0, 0);
+    endLayout->addWidget(report_, 1);
+    endLayout->addWidget(handedOver_);
+    endLayout->addLayout(handOver);
     pages_->addWidget(page);
-    pages_->addWidget(report_);
+    pages_->addWidget(end);
     connect(report_, &VoiceReportPage::done, this, &QWidget::close);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -446,8 +471,16 @@ void RecorderWindow::endSession()
     state_ = State::Ended;
     detail_.clear();
     report_->showCheck(checkVoice(folder_));
-    pages_->setCurrentWidget(report_);
+    pages_->setCurrentIndex(1);
     report_->report()->setFocus();
+}
+
+void RecorderWindow::useAsVoice(int voice)
+{
+    const QString told = handOverVoice(voice, folder_);
+    handedOver_->setText(told);
+    // Heard at once by a screen reader, where the focus is.
+    report_->report()->setAccessibleDescription(told);
 }
 
 } // namespace horavox

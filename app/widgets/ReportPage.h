@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace horavox {
+
+// A report, read-only, to be read with the keys or a screen reader, and a
+// Close button. Esc and Enter close it as well (done()).
+class ReportPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportPage(QWidget* parent = nullptr);
+
+    // The summary is the report's first line and what a screen reader hears
+    // first; `status` is kept for the caller.
+    void showReport(const QString& summary, const QString& details, int status);
+    int status() const { return status_; }
+    QPlainTextEdit* report() const { return report_; }
+
+signals:
+    void done();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPlainTextEdit* report_;
+    QPushButton* close_;
+    int status_ = 2;
+};
+
+} // namespace horavox
