@@ -105,7 +105,8 @@ SettingsWindow::SettingsWindow(SettingsClock& clock, VoiceChecker checker, QWidg
     quietLayout->addLayout(hours);
     quietLayout->addWidget(doNotDisturb_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     applyButton_ = buttons->button(QDialogButtonBox::Apply);
     // Every platform theme's own captions do not have mnemonics.
@@ -177,12 +178,12 @@ QWidget* SettingsWindow::voicePage(int voice)
     row.takesPart = new QCheckBox(tr("Takes &part in the voice change"), page);
     row.takesPart->setObjectName(QStringLiteral("takesPart%1").arg(voice));
     row.takesPart->setAccessibleName(tr("Voice %1 takes part").arg(voice));
-    row.listen = pushButton(tr("&Listen"), QStringLiteral("listen%1").arg(voice), tr("Listen to voice %1").arg(voice),
-                            page);
+    row.listen =
+        pushButton(tr("&Listen"), QStringLiteral("listen%1").arg(voice), tr("Listen to voice %1").arg(voice), page);
     row.details = pushButton(tr("&Details..."), QStringLiteral("details%1").arg(voice),
                              tr("Voice %1 check details").arg(voice), page);
-    row.record = pushButton(tr("&Record..."), QStringLiteral("record%1").arg(voice), tr("Record voice %1").arg(voice),
-                            page);
+    row.record =
+        pushButton(tr("&Record..."), QStringLiteral("record%1").arg(voice), tr("Record voice %1").arg(voice), page);
     row.verdict = new QLabel(page);
     row.verdict->setObjectName(QStringLiteral("verdict%1").arg(voice));
     row.verdict->setAccessibleName(tr("Voice %1 check").arg(voice));
@@ -297,9 +298,8 @@ void SettingsWindow::browse(int voice)
 {
     VoiceRow& row = voices_[voice - 1];
     const QString start = QFile::decodeName(QByteArray::fromStdString(clock_.folderHeard(folderOf(voice))));
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, tr("Voice %1's folder").arg(voice),
-                                          QFileInfo(start).absoluteFilePath(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Voice %1's folder").arg(voice), QFileInfo(start).absoluteFilePath(), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
     row.folder->setText(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
@@ -376,15 +376,15 @@ void SettingsWindow::showDetails(int voice)
         auto* layout = new QVBoxLayout(report_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(reportPage_);
-        report_->resize(640, 480);
+        report_->resize(760, 480);
         connect(reportPage_, &ReportPage::done, report_, &QDialog::accept);
     }
     const QString report = QString::fromStdString(row.result->report);
     const QString summary = report.section(QLatin1Char('\n'), 0, 0);
     reportPage_->showReport(summary, report.section(QLatin1Char('\n'), 2), row.result->status);
-    report_->setWindowTitle(tr("Voice check - %1")
-                                .arg(QDir::toNativeSeparators(QFile::decodeName(
-                                    QByteArray::fromStdString(row.checkedFolder)))));
+    report_->setWindowTitle(
+        tr("Voice check - %1")
+            .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(row.checkedFolder)))));
     report_->show();
     report_->raise();
     report_->activateWindow();

@@ -6,13 +6,13 @@
 #include "desktop/DesktopIntegration.h"
 #include "settingswindow/SettingsWindow.h"
 
+#include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QAbstractSpinBox>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -80,10 +80,7 @@ class TestSettingsWindow : public QObject, public FirstRunWindow {
         return settings;
     }
 
-    QPushButton* button(SettingsWindow* settings, const char* name)
-    {
-        return byName<QPushButton>(settings, name);
-    }
+    QPushButton* button(SettingsWindow* settings, const char* name) { return byName<QPushButton>(settings, name); }
 
 private slots:
     void init()
@@ -286,12 +283,14 @@ private slots:
         QTest::addColumn<bool>("quiet");
         QTest::addColumn<QTime>("from");
         QTest::addColumn<QTime>("to");
-        QTest::addColumn<QTime>("next");     // null: nothing planned
+        QTest::addColumn<QTime>("next"); // null: nothing planned
         QTest::addColumn<QString>("statusLine");
         QTest::addColumn<QByteArray>("section");
-        QTest::newRow("over the next time") << true << QTime(21, 50) << QTime(23, 0) << QTime(23, 0) << "    Every 15 min, next time at  23:00:00"
-                                            << QByteArray("[Horavox]\r\nQuietFrom=21:50\r\nQuietTo=23:00\r\n");
-        QTest::newRow("across midnight") << true << QTime(21, 46) << QTime(6, 30) << QTime(6, 30) << "    Every 15 min, next time at  06:30:00"
+        QTest::newRow("over the next time")
+            << true << QTime(21, 50) << QTime(23, 0) << QTime(23, 0) << "    Every 15 min, next time at  23:00:00"
+            << QByteArray("[Horavox]\r\nQuietFrom=21:50\r\nQuietTo=23:00\r\n");
+        QTest::newRow("across midnight") << true << QTime(21, 46) << QTime(6, 30) << QTime(6, 30)
+                                         << "    Every 15 min, next time at  06:30:00"
                                          << QByteArray("[Horavox]\r\nQuietFrom=21:46\r\nQuietTo=06:30\r\n");
         QTest::newRow("all day") << true << QTime(0, 0) << QTime(23, 59) << QTime() << "    Every 15 min, quiet all day"
                                  << QByteArray("[Horavox]\r\nQuietFrom=00:00\r\nQuietTo=23:59\r\n");

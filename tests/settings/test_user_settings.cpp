@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"RelativeKeptRelative", "Path1", 1, QStringLiteral("voices/ana"), "voices/ana"},
                     FieldCase{"UnchangedNonUtf8NameKeepsItsBytes", "/v/\xE9t\xE9", 1,
                               QString::fromUtf8("/v/\xEF\xBF\xBDt\xEF\xBF\xBD"), "/v/\xE9t\xE9"},
-                    FieldCase{"TextUtf8", "Path1", 1, QString::fromUtf8("/v/\xC3\xA9t\xC3\xA9"), "/v/\xC3\xA9t\xC3\xA9"}),
+                    FieldCase{"TextUtf8", "Path1", 1, QString::fromUtf8("/v/\xC3\xA9t\xC3\xA9"),
+                              "/v/\xC3\xA9t\xC3\xA9"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FolderField, DefaultNamesShowEmptyOthersAsTheyAre)
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.quiet.to = {};
                                },
                                {{}, {}, false, true}},
-                    ChangeCase{"DoNotDisturb", [](UserSettings& s) { s.quiet.respectDoNotDisturb = false; },
+                    ChangeCase{"DoNotDisturb",
+                               [](UserSettings& s) { s.quiet.respectDoNotDisturb = false; },
                                {{}, {}, false, true}}),
     [](const auto& test) { return std::string(test.param.name); });
 
