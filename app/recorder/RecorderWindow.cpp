@@ -141,7 +141,7 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     auto* end = new QWidget;
     auto* handOver = new QHBoxLayout;
     handOver->addStretch();
-    QWidget* previousButton = report_->report();
+    std::vector<QPushButton*> useButtons;
     for (int n = 1; n <= 3; ++n) {
         auto* use = new QPushButton(tr("Use as voice &%1").arg(n), end);
         use->setObjectName(QStringLiteral("useAsVoice%1").arg(n));
@@ -149,8 +149,7 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
         use->setAutoDefault(true);
         connect(use, &QPushButton::clicked, this, [this, n] { useAsVoice(n); });
         handOver->addWidget(use);
-        setTabOrder(previousButton, use);
-        previousButton = use;
+        useButtons.push_back(use);
     }
     handedOver_->setObjectName(QStringLiteral("handedOver"));
     handedOver_->setWordWrap(true);
@@ -162,6 +161,11 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     endLayout->addLayout(handOver);
     pages_->addWidget(page);
     pages_->addWidget(end);
+    QWidget* previousButton = report_->report();
+    for (QPushButton* use : useButtons) {
+        setTabOrder(previousButton, use);
+        previousButton = use;
+    }
     connect(report_, &VoiceReportPage::done, this, &QWidget::close);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
