@@ -16,12 +16,17 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <sys/syscall.h>
 #include <tuple>
+#include <unistd.h>
+#include <utility>
 
 namespace horavox {
 
@@ -154,10 +159,8 @@ SettingsWindow::~SettingsWindow()
         worker_->wait();
         delete worker_;
     }
-    for (QProcess* recorder : recorders_) {
-        if (recorder)
-            recorder->disconnect(this);
-    }
+    for (VoiceRow& row : voices_)
+        delete std::exchange(row.recorder, nullptr);
 }
 
 QWidget* SettingsWindow::voicePage(int voice)
@@ -391,34 +394,44 @@ void SettingsWindow::showDetails(int voice)
 }
 
 // The recorder runs as a program of its own: the clock does not load the
-// sound libraries it needs, and goes on speaking meanwhile.
+// sound libraries it needs and goes on speaking meanwhile, and closing the
+// clock does not end a recording session.
 void SettingsWindow::record(int voice)
 {
-    if (recorders_[voice - 1])
+    VoiceRow& row = voices_[voice - 1];
+    if (row.recorder)
         return;
     QStringList arguments{QStringLiteral("--record-voice")};
     const std::string folder = folderOf(voice);
     // The installed voice is not to be recorded over: the recorder asks for a folder.
     if (folderState(folder) != FolderState::Installed)
         arguments << QFile::decodeName(QByteArray::fromStdString(folder));
-    auto* recorder = new QProcess(this);
-    recorder->setProcessChannelMode(QProcess::ForwardedChannels);
-    recorders_[voice - 1] = recorder;
-    voices_[voice - 1].record->setEnabled(false);
-    const auto finished = [this, voice, recorder] {
-        recorders_[voice - 1] = nullptr;
-        recorder->deleteLater();
-        voices_[voice - 1].record->setEnabled(true);
+    qint64 pid = 0;
+    if (!QProcess::startDetached(recorderProgram_, arguments, QString(), &pid))
+        return;
+    const auto ended = [this, voice] {
+        VoiceRow& r = voices_[voice - 1];
+        // Maybe the notifier whose signal runs now.
+        if (QSocketNotifier* done = std::exchange(r.recorder, nullptr)) {
+            done->setEnabled(false);
+            done->deleteLater();
+        }
+        r.record->setEnabled(true);
         folderEdited(voice);
-        voices_[voice - 1].recheck->stop();
+        r.recheck->stop();
         requestCheck(voice);
     };
-    connect(recorder, &QProcess::finished, this, finished);
-    connect(recorder, &QProcess::errorOccurred, this, [finished](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finished();
-    });
-    recorder->start(recorderProgram_, arguments);
+    // Not our child: a descriptor for the process says when it has ended.
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (fd < 0) {
+        if (errno == ESRCH)
+            ended();
+        return;
+    }
+    row.recorder = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    row.record->setEnabled(false);
+    connect(row.recorder, &QSocketNotifier::activated, this, ended);
+    connect(row.recorder, &QObject::destroyed, [fd] { ::close(fd); });
 }
 
 void SettingsWindow::quietToggled()

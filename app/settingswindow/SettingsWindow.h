@@ -12,8 +12,8 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProcess;
 class QPushButton;
+class QSocketNotifier;
 class QTabWidget;
 class QThread;
 class QTimeEdit;
@@ -98,8 +98,9 @@ private:
         QPushButton* record = nullptr;
         QLabel* verdict = nullptr;
         QTimer* recheck = nullptr;
-        std::string stored;        // the folder the clock had when shown
-        std::string checkedFolder; // the folder heard, as the verdict was worked out for it
+        QSocketNotifier* recorder = nullptr; // while a recorder runs for the voice
+        std::string stored;                  // the folder the clock had when shown
+        std::string checkedFolder;           // the folder heard, as the verdict was worked out for it
         std::optional<VoiceVerdict> result;
     };
 
@@ -131,7 +132,6 @@ private:
     ReportPage* reportPage_ = nullptr;
     std::array<bool, 3> checkWanted_{};
     QThread* worker_ = nullptr;
-    std::array<QProcess*, 3> recorders_{};
 };
 
 } // namespace horavox

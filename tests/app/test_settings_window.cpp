@@ -370,6 +370,27 @@ private slots:
         QVERIFY(!report->isVisible());
     }
 
+    // "Record..." starts the recorder on the folder shown, as a program of
+    // its own; when it ends, the folder is checked again.
+    void recordStartsTheRecorderAndChecksAgain()
+    {
+        QVERIFY(QDir(voices.path()).mkpath(QStringLiteral("voices/new")));
+        QTemporaryDir bin;
+        const QString recorder = bin.path() + QStringLiteral("/recorder");
+        writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+        QVERIFY(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SettingsWindow* settings = openSettings();
+        settings->setRecorderProgram(recorder);
+        typeInto(settings->folderEdit(1), QStringLiteral("voices/new"));
+        QTRY_VERIFY_WITH_TIMEOUT(!settings->checking() && settings->detailsButton(1)->isEnabled(), 10000);
+        QSignalSpy checked(settings, &SettingsWindow::verdictShown);
+        QTest::mouseClick(button(settings, "record1"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1, 10000);
+        QCOMPARE(checked.first().at(0).toInt(), 1);
+        QVERIFY(button(settings, "record1")->isEnabled());
+        QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\nvoices/new\n"));
+    }
+
     // Every control: a name for screen readers, a place in the tab order,
     // and a mnemonic no other control of the page shown has.
     void keyboardAndNames_data()
