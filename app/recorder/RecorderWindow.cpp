@@ -138,34 +138,21 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     }
 
     // The end page: the report, and the voice handed over to the clock.
-    auto* end = new QWidget;
-    auto* handOver = new QHBoxLayout;
-    handOver->addStretch();
-    std::vector<QPushButton*> useButtons;
+    handedOver_->setObjectName(QStringLiteral("handedOver"));
+    handedOver_->setWordWrap(true);
+    handedOver_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    handedOver_->hide();
+    report_->addLine(handedOver_);
     for (int n = 1; n <= 3; ++n) {
-        auto* use = new QPushButton(tr("Use as voice &%1").arg(n), end);
+        auto* use = new QPushButton(tr("Use as voice &%1").arg(n), report_);
         use->setObjectName(QStringLiteral("useAsVoice%1").arg(n));
         use->setAccessibleName(tr("Use as voice %1").arg(n));
         use->setAutoDefault(true);
         connect(use, &QPushButton::clicked, this, [this, n] { useAsVoice(n); });
-        handOver->addWidget(use);
-        useButtons.push_back(use);
+        report_->addButton(use);
     }
-    handedOver_->setObjectName(QStringLiteral("handedOver"));
-    handedOver_->setWordWrap(true);
-    handedOver_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* endLayout = new QVBoxLayout(end);
-    endLayout->setContentsMargins(0, 0, 0, 0);
-    endLayout->addWidget(report_, 1);
-    endLayout->addWidget(handedOver_);
-    endLayout->addLayout(handOver);
     pages_->addWidget(page);
-    pages_->addWidget(end);
-    QWidget* previousButton = report_->report();
-    for (QPushButton* use : useButtons) {
-        setTabOrder(previousButton, use);
-        previousButton = use;
-    }
+    pages_->addWidget(report_);
     connect(report_, &VoiceReportPage::done, this, &QWidget::close);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -475,7 +462,7 @@ void RecorderWindow::endSession()
     state_ = State::Ended;
     detail_.clear();
     report_->showCheck(checkVoice(folder_));
-    pages_->setCurrentIndex(1);
+    pages_->setCurrentWidget(report_);
     report_->report()->setFocus();
 }
 
@@ -483,6 +470,7 @@ void RecorderWindow::useAsVoice(int voice)
 {
     const QString told = handOverVoice(voice, folder_);
     handedOver_->setText(told);
+    handedOver_->show();
     // Heard at once by a screen reader, where the focus is.
     report_->report()->setAccessibleDescription(told);
 }

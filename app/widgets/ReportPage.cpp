@@ -25,14 +25,27 @@ ReportPage::ReportPage(QWidget* parent)
     close_->setAccessibleName(tr("Close"));
     connect(close_, &QPushButton::clicked, this, &ReportPage::done);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->addStretch();
-    buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(report_);
-    layout->addLayout(buttons);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    buttons_->addWidget(close_);
+    layout_ = new QVBoxLayout(this);
+    layout_->addWidget(report_, 1);
+    layout_->addLayout(buttons_);
     setTabOrder(report_, close_);
+}
+
+void ReportPage::addLine(QWidget* line)
+{
+    layout_->insertWidget(layout_->count() - 1, line);
+}
+
+void ReportPage::addButton(QPushButton* button)
+{
+    buttons_->insertWidget(extraButtons_, button);
+    QWidget* before =
+        extraButtons_ == 0 ? static_cast<QWidget*>(report_) : buttons_->itemAt(extraButtons_ - 1)->widget();
+    ++extraButtons_;
+    setTabOrder(before, button);
 }
 
 void ReportPage::showReport(const QString& summary, const QString& details, int status)

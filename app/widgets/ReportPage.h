@@ -2,7 +2,9 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace horavox {
 
@@ -18,6 +20,10 @@ public:
     void showReport(const QString& summary, const QString& details, int status);
     int status() const { return status_; }
     QPlainTextEdit* report() const { return report_; }
+    // More below the report: a line above the buttons, and buttons left of
+    // Close, in the order added; the tab order follows them.
+    void addLine(QWidget* line);
+    void addButton(QPushButton* button);
 
 signals:
     void done();
@@ -28,6 +34,9 @@ protected:
 private:
     QPlainTextEdit* report_;
     QPushButton* close_;
+    QVBoxLayout* layout_;
+    QHBoxLayout* buttons_;
+    int extraButtons_ = 0;
     int status_ = 2;
 };
 
