@@ -22,6 +22,10 @@ ContextMenu::ContextMenu(QWidget& window, ClockWidget& clock)
     font_ = addItem("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
                     &ContextMenu::chooseClockFont);
     about_ = addItem("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &ContextMenu::showAbout);
+    addSeparator();
+    settings_ = addItem("Settings", tr("&Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), false,
+                        &ContextMenu::openSettings);
+    quit_ = addItem("Quit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), false, &ContextMenu::quit);
 
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* opener = new QShortcut(key, &window);
@@ -90,6 +94,17 @@ AboutWindow& ContextMenu::aboutWindow()
 void ContextMenu::showAbout()
 {
     aboutWindow().exec();
+}
+
+void ContextMenu::openSettings()
+{
+    emit settingsRequested();
+}
+
+// As the close button does: the settings are saved, a sentence ends first.
+void ContextMenu::quit()
+{
+    window_.close();
 }
 
 void ContextMenu::toggleAutomatic()

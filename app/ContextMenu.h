@@ -10,9 +10,10 @@ class FontDialog;
 class RaisedMenuStyle;
 
 // The window's one menu (`Desni`): the clock's face, the automatic voice
-// change, the clock's font and the about window, each also a short-cut of the
-// window. The menu keeps its own check marks; the font dialog and the about
-// window are made on first use: most runs never open them.
+// change, the clock's font and the about window, then the settings window
+// and the end of the program, each also a short-cut of the window. The menu
+// keeps its own check marks; the font dialog and the about window are made on
+// first use: most runs never open them.
 class ContextMenu : public QMenu {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     QAction* automaticAction() const { return automatic_; }
     QAction* fontAction() const { return font_; }
     QAction* aboutAction() const { return about_; }
+    QAction* settingsAction() const { return settings_; }
+    QAction* quitAction() const { return quit_; }
 
     bool analog() const { return analog_->isChecked(); }
     // The face the check mark asks for.
@@ -33,6 +36,9 @@ public:
     // focus, its first item chosen, so that a screen reader reads that item.
     void openFromKeyboard();
 
+signals:
+    void settingsRequested();
+
 private:
     QAction* addItem(const char* name, const QString& caption, const QKeySequence& key, bool checkable,
                      void (ContextMenu::*handler)());
@@ -40,6 +46,8 @@ private:
     void toggleAutomatic();
     void chooseClockFont();
     void showAbout();
+    void openSettings();
+    void quit();
 
     QWidget& window_;
     ClockWidget& clock_;
@@ -50,6 +58,8 @@ private:
     QAction* automatic_ = nullptr;
     QAction* font_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* settings_ = nullptr;
+    QAction* quit_ = nullptr;
 };
 
 } // namespace horavox

@@ -11,6 +11,7 @@
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
 #include "desktop/DesktopIntegration.h"
+#include "modules/SoundModule.h"
 #include "paths/Locations.h"
 #include "schedule/Schedule.h"
 #include "settings/SettingsStore.h"
@@ -23,12 +24,41 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 #include <utility>
 
 namespace horavox {
+
+namespace {
+
+// The main window as the settings window sees it.
+class ClockForSettings : public SettingsClock {
+public:
+    ClockForSettings(MainWindow& window, const Speech& speech) : window_(window), speech_(speech) {}
+    UserSettings userSettings() const override { return window_.userSettings(); }
+    void applyUserSettings(const UserSettings& settings) override { window_.applyUserSettings(settings); }
+    void listen(const std::string& folder) override { window_.listen(folder); }
+    std::string folderHeard(const std::string& folder) const override { return speech_.folderHeard(folder); }
+
+private:
+    MainWindow& window_;
+    const Speech& speech_;
+};
+
+// The voice tools' module, loaded at the first check: the clock starts
+// without the sound libraries they need.
+VoiceChecker moduleVoiceChecker()
+{
+    auto module = std::make_shared<const SoundModule>(SoundModule::voiceToolsPath());
+    if (!module->error().empty())
+        std::fprintf(stderr, "horavox: no voice check: %s\n", module->error().c_str());
+    return [module](const std::string& folder) { return module->voiceVerdict(folder); };
+}
+
+} // namespace
 
 MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     : QWidget(parent),
@@ -64,6 +94,11 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
     desktop_ = new DesktopIntegration(*this, schedule_, settings_->filePath());
     connectGuarded(desktop_, &DesktopIntegration::quietChanged, this, [this] { schedule_.doNotDisturbChanged(); });
+    QAction* speak = desktop_->trayMenu()->addAction(tr("&What's the time?"));
+    speak->setObjectName(QStringLiteral("traySpeak"));
+    connectGuarded(speak, &QAction::triggered, this, [this] { speakTime(); });
+    desktop_->trayMenu()->addAction(contextMenu_->settingsAction());
+    desktop_->trayMenu()->addAction(contextMenu_->quitAction());
     // The X11 session manager asks before the session ends; it may end us
     // without a close, so the settings are saved now.
     connectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { settings_->saveSettings(false); });
@@ -135,6 +170,7 @@ void MainWindow::buildControls()
 
     contextMenu_ = new ContextMenu(*this, *clock_);
     connect(contextMenu_->automaticAction(), &QAction::toggled, &voices_, &VoiceModel::setAutomatic);
+    connectGuarded(contextMenu_, &ContextMenu::settingsRequested, this, [this] { openSettings(); });
 }
 
 QSize MainWindow::outerSize() const
@@ -207,6 +243,18 @@ void MainWindow::requestLayout()
 void MainWindow::speakTime()
 {
     speech_.speakTime();
+    afterSentence();
+}
+
+void MainWindow::listen(const std::string& folder)
+{
+    speech_.speakTimeFrom(folder);
+    afterSentence();
+}
+
+// What waited for the sentence.
+void MainWindow::afterSentence()
+{
     if (std::exchange(layoutPending_, false))
         guarded([this] { layOut(); });
     if (closeAfterSentence_) {
@@ -226,6 +274,74 @@ void MainWindow::speakOnSchedule()
 AboutWindow& MainWindow::aboutWindow()
 {
     return contextMenu_->aboutWindow();
+}
+
+SettingsWindow& MainWindow::settingsWindow()
+{
+    if (!settingsWindow_) {
+        if (!voiceChecker_)
+            voiceChecker_ = moduleVoiceChecker();
+        settingsClock_ = std::make_unique<ClockForSettings>(*this, speech_);
+        settingsWindow_ = new SettingsWindow(*settingsClock_, voiceChecker_, this);
+    }
+    return *settingsWindow_;
+}
+
+void MainWindow::openSettings()
+{
+    settingsWindow().present();
+}
+
+UserSettings MainWindow::userSettings() const
+{
+    const VoiceState& v = voices_.state();
+    UserSettings s;
+    s.folders = v.folders;
+    s.takesPart = v.takesPart;
+    s.automatic = contextMenu_->automaticAction()->isChecked();
+    s.quiet = desktop_->quietSettings();
+    return s;
+}
+
+void MainWindow::applyUserSettings(const UserSettings& settings)
+{
+    const SettingsChanges c = changesBetween(userSettings(), settings);
+    if (!c.any())
+        return;
+    for (int n = 1; n <= 3; ++n) {
+        if (c.folder[n - 1])
+            voices_.setFolder(n, settings.folders[n - 1]);
+        if (c.takesPart[n - 1])
+            voices_.setTakesPart(n, settings.takesPart[n - 1]);
+    }
+    if (c.automatic)
+        contextMenu_->automaticAction()->setChecked(settings.automatic);
+    if (c.quiet)
+        desktop_->applyQuietSettings(settings.quiet);
+    // Written at once, so that a crash loses nothing; told as at the close.
+    try {
+        settings_->saveChanges(settings.quiet);
+    } catch (const SettingsError& error) {
+        std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
+        Application::showError(QString::fromUtf8(error.what()));
+    }
+}
+
+void MainWindow::useVoice(int voice, const QByteArray& folder)
+{
+    if (voice < 1 || voice > 3)
+        return;
+    // Not in the middle of a sentence: its next word would come from the new folder.
+    if (speaking()) {
+        QTimer::singleShot(100, this, [this, voice, folder] { guarded([&] { useVoice(voice, folder); }); });
+        return;
+    }
+    UserSettings s = userSettings();
+    s.folders[voice - 1] = folder.toStdString();
+    s.takesPart[voice - 1] = true;
+    applyUserSettings(s);
+    if (settingsWindow_ && settingsWindow_->isVisible())
+        settingsWindow_->showVoice(voice);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e)
@@ -282,6 +398,8 @@ void MainWindow::closeEvent(QCloseEvent* e)
     }
     save(false, !terminationRequested());
     closed_ = true;
+    if (settingsWindow_)
+        settingsWindow_->close();
     e->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/UiPlayback.h"
 #include "schedule/SpeakingSchedule.h"
+#include "settingswindow/SettingsWindow.h"
 #include "speech/Speech.h"
 #include "speech/VoiceModel.h"
 
@@ -20,6 +21,8 @@ class DesktopIntegration;
 class IntervalSlider;
 class PictureButton;
 class SettingsStore;
+class SettingsWindow;
+class SoundModule;
 class SizeKeeper;
 class VoiceControls;
 class WindowSettings;
@@ -51,6 +54,26 @@ public:
     SizeKeeper& sizeKeeper() { return *sizeKeeper_; }
 
     AboutWindow& aboutWindow();
+    ContextMenu& contextMenu() { return *contextMenu_; }
+
+    // The settings window, made on first use; "Settings..." shows it.
+    SettingsWindow& settingsWindow();
+    void openSettings();
+    // How the settings window checks a voice; by default the voice module's
+    // check, the module loaded when the window is first made.
+    void setVoiceChecker(VoiceChecker checker) { voiceChecker_ = std::move(checker); }
+
+    // What the settings window shows and changes. Applying changes the
+    // voices, boxes, buttons and hints, the automatic voice change, the quiet
+    // hours with the plan and the status line, and writes the settings file
+    // when anything changed.
+    UserSettings userSettings() const;
+    void applyUserSettings(const UserSettings& settings);
+    // A voice handed over by the recorder: voice n takes the folder and
+    // takes part, as an Apply would make it.
+    void useVoice(int voice, const QByteArray& folder);
+    // Speaks the time now from the folder, the current voice left as it is.
+    void listen(const std::string& folder);
 
     void setVisible(bool visible) override;
 
@@ -73,6 +96,7 @@ private:
     void speakTime();
     void speakOnSchedule();
     void save(bool destroying, bool boxAllowed);
+    void afterSentence();
 
     VoiceModel voices_;
     UiPlayback playback_;
@@ -91,6 +115,9 @@ private:
     SizeKeeper* sizeKeeper_ = nullptr;
     std::unique_ptr<WindowSettings> settingsHost_;
     std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<SettingsClock> settingsClock_;
+    SettingsWindow* settingsWindow_ = nullptr;
+    VoiceChecker voiceChecker_;
 
     bool shownOnce_ = false;
     bool closed_ = false;

@@ -100,6 +100,9 @@ int main(int argc, char** argv)
                      &horavox::DesktopIntegration::bringToFront);
     QObject::connect(&instance, &horavox::SingleInstance::quietSettingsChanged, &window.desktop(),
                      &horavox::DesktopIntegration::reloadQuietSettings);
+    QObject::connect(
+        &instance, &horavox::SingleInstance::voiceHandedOver, &window,
+        [&window](int voice, const QByteArray& folder) { horavox::guarded([&] { window.useVoice(voice, folder); }); });
     window.show();
     // A signal may have closed the window already, in an error box's loop.
     const int status = window.closed() ? 0 : app.exec();

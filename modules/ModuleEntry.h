@@ -2,6 +2,8 @@
 #include "speech/AudioOutput.h"
 #include "startup/CommandLine.h"
 
+#include <string>
+
 // What the modules offer the program that loads them.
 namespace horavox {
 
@@ -14,5 +16,16 @@ constexpr const char* kNewAudioOutputSymbol = "horavox_new_audio_output";
 // line main() parsed; returns the exit status.
 using VoiceToolFunction = int (*)(int, char**, const CommandLine&);
 constexpr const char* kVoiceToolSymbol = "horavox_voice_tool";
+
+// horavox-voice.so: the voice check of a folder for the settings window, in
+// one line and as the whole report, and its exit status (0: every minute is
+// spoken right). Safe to call from a worker thread.
+struct VoiceVerdict {
+    int status = 2;
+    std::string line;
+    std::string report;
+};
+using VoiceVerdictFunction = void (*)(const std::string& folder, VoiceVerdict& verdict);
+constexpr const char* kVoiceVerdictSymbol = "horavox_voice_verdict";
 
 } // namespace horavox

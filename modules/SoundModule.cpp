@@ -29,6 +29,7 @@ SoundModule::SoundModule(const std::string& path)
     }
     newOutput_ = reinterpret_cast<NewAudioOutputFunction>(library.resolve(kNewAudioOutputSymbol));
     voiceTool_ = reinterpret_cast<VoiceToolFunction>(library.resolve(kVoiceToolSymbol));
+    voiceVerdict_ = reinterpret_cast<VoiceVerdictFunction>(library.resolve(kVoiceVerdictSymbol));
 }
 
 std::unique_ptr<AudioOutput> SoundModule::newOutput() const
@@ -41,6 +42,15 @@ std::optional<int> SoundModule::runVoiceTool(int argc, char** argv, const Comman
     if (!voiceTool_)
         return std::nullopt;
     return voiceTool_(argc, argv, command);
+}
+
+std::optional<VoiceVerdict> SoundModule::voiceVerdict(const std::string& folder) const
+{
+    if (!voiceVerdict_)
+        return std::nullopt;
+    VoiceVerdict verdict;
+    voiceVerdict_(folder, verdict);
+    return verdict;
 }
 
 std::string SoundModule::pathOf(const std::string& moduleFile)

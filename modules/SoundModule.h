@@ -30,6 +30,9 @@ public:
     // Runs `--check-voice` or `--record-voice` as the command asks and gives
     // the exit status; nothing when the module is not loaded or has no tools.
     std::optional<int> runVoiceTool(int argc, char** argv, const CommandLine& command) const;
+    // The voice check for the settings window; nothing when the module is not
+    // loaded or has no tools. Safe to call from a worker thread.
+    std::optional<VoiceVerdict> voiceVerdict(const std::string& folder) const;
 
     // The modules in the program's module folder (paths/Locations.h).
     static std::string defaultPath() { return pathOf("horavox-sound.so"); }
@@ -39,6 +42,7 @@ public:
 private:
     NewAudioOutputFunction newOutput_ = nullptr;
     VoiceToolFunction voiceTool_ = nullptr;
+    VoiceVerdictFunction voiceVerdict_ = nullptr;
     std::string error_;
 };
 

@@ -87,6 +87,26 @@ bool applyQuietRequest(ProfileFile& file, const QuietRequest& request)
     return file.bytes() != before;
 }
 
+bool applyQuietSettings(ProfileFile& file, const QuietSettings& wanted)
+{
+    const QuietSettings now = readQuietSettings(file);
+    const std::string before = file.bytes();
+    const bool hoursSame = now.hasQuietHours() == wanted.hasQuietHours()
+                           && (!wanted.hasQuietHours() || (now.from == wanted.from && now.to == wanted.to));
+    if (!hoursSame) {
+        if (wanted.hasQuietHours())
+            applyQuietRequest(file, {.off = false, .from = wanted.from, .to = wanted.to});
+        else
+            applyQuietRequest(file, {.off = true, .from = {}, .to = {}});
+    }
+    if (now.respectDoNotDisturb != wanted.respectDoNotDisturb) {
+        if (!file.hasSection(QuietSettings::kSection))
+            file.addSection(SettingsStore::kSection);
+        file.setValue(QuietSettings::kSection, kRespect, encodeBool(wanted.respectDoNotDisturb));
+    }
+    return file.bytes() != before;
+}
+
 QString writeQuietRequest(const QString& filePath, const QuietRequest& request)
 {
     if (filePath.isEmpty())

@@ -13,8 +13,8 @@ class ProfileFile;
 //   QuietTo=07:00              their end, not itself quiet
 //   RespectDoNotDisturb=False  speak by schedule also while the desktop asks for quiet
 // A malformed value reads as if it were absent. The section is written only
-// when the user asks for quiet hours from the command line; the close of the
-// window never writes it.
+// when the user asks for quiet hours, from the command line or the settings
+// window; the close of the window never writes it.
 struct QuietSettings {
     static constexpr const char* kSection = "Horavox";
 
@@ -52,6 +52,12 @@ struct QuietRequest {
 // file without quiet hours stays as it is. A new [Horavox] section comes
 // after "[Riva, dado]", which is added empty first when missing.
 bool applyQuietRequest(ProfileFile& file, const QuietRequest& request);
+
+// Puts the settings into the file's content, changing only what differs from
+// what the file says now; false when nothing changed. No quiet hours empty
+// QuietFrom and QuietTo where they exist; RespectDoNotDisturb is added only
+// when it is not the default. A file that already says so stays as it is.
+bool applyQuietSettings(ProfileFile& file, const QuietSettings& wanted);
 
 // Reads the settings file, applies the request and saves it atomically when
 // it changed. Throws SettingsError when the file cannot be read or written.

@@ -175,10 +175,22 @@ void SettingsStore::restoreSettings()
 
 void SettingsStore::saveSettings(bool destroying)
 {
+    if (destroying && saveCompleted_)
+        return;
+    write(destroying, nullptr);
+    if (restored_ && !fileKept_)
+        saveCompleted_ = true;
+}
+
+void SettingsStore::saveChanges(const QuietSettings& quiet)
+{
+    write(false, &quiet);
+}
+
+void SettingsStore::write(bool destroying, const QuietSettings* quiet)
+{
     // A file the start could not read was told of then, and is left alone.
     if (!restored_ || fileKept_)
-        return;
-    if (destroying && saveCompleted_)
         return;
 
     WindowPlacement placement = host_.placement();
@@ -216,6 +228,8 @@ void SettingsStore::saveSettings(bool destroying)
         if (!value.empty() || key.isText)
             put(key.name, value);
     }
+    if (quiet)
+        applyQuietSettings(file, *quiet);
 
     std::string why;
     if (!written)
@@ -225,7 +239,31 @@ void SettingsStore::saveSettings(bool destroying)
     lastSaveFailure_ = why;
     if (!why.empty())
         throw SettingsError("Unable to write to " + QFileInfo(filePath_).fileName().toStdString());
-    saveCompleted_ = true;
+}
+
+void writeVoiceFolder(const QString& filePath, int voice, const std::string& folder)
+{
+    if (filePath.isEmpty())
+        throw SettingsError("Unable to find your home folder, so the settings file cannot be written");
+    const std::string path = QFile::encodeName(filePath).toStdString();
+    const SettingsError failed("Unable to write to " + QFileInfo(filePath).fileName().toStdString());
+    if (voice < 1 || voice > 3)
+        throw failed;
+    ProfileFile file;
+    if (file.load(path) == ProfileFile::LoadResult::Unreadable)
+        throw failed;
+    const std::string_view section = SettingsStore::kSection;
+    const std::string n = std::to_string(voice);
+    const std::string before = file.bytes();
+    const std::string pathKey = "Path" + n + "_Caption";
+    const std::string boxKey = "cb" + n + "_Checked";
+    bool written = true;
+    if (file.value(section, pathKey) != encodeText(folder))
+        written = file.setValue(section, pathKey, encodeText(folder));
+    if (decodeBool(file.value(section, boxKey, "")) != std::optional<bool>(true))
+        written = written && file.setValue(section, boxKey, encodeBool(true));
+    if (!written || (file.bytes() != before && !file.save(path)))
+        throw failed;
 }
 
 } // namespace horavox

@@ -1,4 +1,5 @@
 #pragma once
+#include "settings/QuietSettings.h"
 #include "settings/SettingsHost.h"
 #include "settings/SettingsPath.h"
 
@@ -36,6 +37,11 @@ public:
     // SettingsError("Unable to write to rivadado.ini") when the file cannot be
     // written; the file then stays as it was.
     void saveSettings(bool destroying);
+    // The settings window's Apply: the same save, and the quiet hours put
+    // into their own section where they differ from it (applyQuietSettings);
+    // it is not the last save of the run, so a later one at the end still
+    // writes. Nothing happens where saveSettings would do nothing.
+    void saveChanges(const QuietSettings& quiet);
 
     bool restored() const { return restored_; }
     bool saveCompleted() const { return saveCompleted_; }
@@ -44,6 +50,8 @@ public:
     const std::string& lastSaveFailure() const { return lastSaveFailure_; }
 
 private:
+    void write(bool destroying, const QuietSettings* quiet);
+
     SettingsHost& host_;
     QString filePath_;
     bool restored_ = false;
@@ -51,5 +59,11 @@ private:
     bool fileKept_ = false; // unreadable at the start: never written by this run
     std::string lastSaveFailure_;
 };
+
+// Voice n's folder (1..3) set in the file as a clock would save it, and the
+// voice made to take part, every other line kept: a recorded voice handed
+// over while no clock runs. Throws SettingsError when the file cannot be
+// read whole or written.
+void writeVoiceFolder(const QString& filePath, int voice, const std::string& folder);
 
 } // namespace horavox

@@ -14,11 +14,16 @@ Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const Fil
 
 std::optional<std::string> Speech::find(const std::string& name) const
 {
-    const std::string* folder = voices_.currentFolder();
+    const std::string* folder = folderHeard_ ? folderHeard_ : voices_.currentFolder();
     if (!folder)
         return std::nullopt;
-    const auto it = defaultFolders_.find(*folder);
-    return findRecording(it == defaultFolders_.end() ? *folder : it->second, name, files_);
+    return findRecording(folderHeard(*folder), name, files_);
+}
+
+std::string Speech::folderHeard(const std::string& folder) const
+{
+    const auto it = defaultFolders_.find(folder);
+    return it == defaultFolders_.end() ? folder : it->second;
 }
 
 void Speech::setDataDirs(const std::vector<std::string>& dirs)
@@ -51,6 +56,24 @@ bool Speech::voiceFileExists(const std::string& name) const
 
 void Speech::speakTime()
 {
+    speakSentence();
+    voices_.afterSentence();
+}
+
+void Speech::speakTimeFrom(const std::string& folder)
+{
+    folderHeard_ = &folder;
+    try {
+        speakSentence();
+    } catch (...) {
+        folderHeard_ = nullptr;
+        throw;
+    }
+    folderHeard_ = nullptr;
+}
+
+void Speech::speakSentence()
+{
     const QTime t = now_().time();
     // The voice's own files, looked up as the player looks them up.
     class VoiceSink : public SentenceSink {
@@ -64,7 +87,6 @@ void Speech::speakTime()
     } sink(*this);
     croatian().speak(t.hour(), t.minute(), sink);
     output_.finish();
-    voices_.afterSentence();
 }
 
 } // namespace horavox

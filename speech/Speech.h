@@ -24,6 +24,12 @@ public:
     bool voiceFileExists(const std::string& name) const;
     // Speaks the local time read once at the start, then runs the rotation step.
     void speakTime();
+    // Speaks the local time from a voice folder as the voices keep it (a
+    // default name leads where it leads for them), whichever voice is
+    // current; the current voice and the rotation stay as they are.
+    void speakTimeFrom(const std::string& folder);
+    // Where the recordings of a voice folder are looked up.
+    std::string folderHeard(const std::string& folder) const;
     // Where the default folder names Path1..Path3 lead, decided now (see
     // voiceFolder()): to the installed default voice in the first of dirs
     // that has one, unless such a folder is below the working directory.
@@ -33,12 +39,14 @@ public:
 
 private:
     std::optional<std::string> find(const std::string& name) const;
+    void speakSentence();
 
     VoiceModel& voices_;
     AudioOutput& output_;
     WallClock now_;
     const FileProbe& files_;
     std::map<std::string, std::string> defaultFolders_;
+    const std::string* folderHeard_ = nullptr; // while speakTimeFrom() speaks; else the current voice's
 };
 
 } // namespace horavox

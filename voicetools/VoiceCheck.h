@@ -102,6 +102,10 @@ std::string describe(TimeFault fault);       // for people: "no hour word"
 std::string faultKey(TimeFault fault);       // for scripts: "hour word missing"
 std::string clockText(int hour, int minute); // "07:05"
 std::string voiceCheckText(const VoiceCheck& check);
+// The check in one line, for the settings window: "Every minute of the day is
+// spoken correctly", or what is missing and the first wrong time as heard:
+// "7 recordings missing: 01:30 is heard as "1 sat 30"".
+std::string voiceCheckVerdict(const VoiceCheck& check);
 std::string voiceCheckJson(const VoiceCheck& check);
 
 // `--check-voice DIR [--json]`: checks the folder, prints the report (as

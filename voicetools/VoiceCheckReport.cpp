@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <ostream>
 
 namespace horavox {
@@ -169,6 +170,28 @@ std::string voiceCheckText(const VoiceCheck& check)
     else
         out += std::to_string(check.wrongTimes.size()) + " minutes of the day are not spoken correctly.\n";
     return out;
+}
+
+std::string voiceCheckVerdict(const VoiceCheck& check)
+{
+    if (!check.folderReadable)
+        return "The folder cannot be read";
+    if (check.wrongTimes.empty())
+        return "Every minute of the day is spoken correctly";
+    const auto missing = std::count_if(check.sounds.begin(), check.sounds.end(), [](const SoundCheck& s) {
+        return s.required && s.state != SoundState::Playable;
+    });
+    const size_t wrong = check.wrongTimes.size();
+    const std::string what =
+        missing > 0 ? std::to_string(missing) + (missing == 1 ? " recording missing" : " recordings missing")
+                    : std::to_string(wrong) + (wrong == 1 ? " minute" : " minutes") + " spoken wrongly";
+    // The example the report gives first.
+    const WrongTime& first =
+        check.wrongTimes[check.faultGroups.empty() ? 0 : static_cast<size_t>(check.faultGroups.front().example)];
+    const std::string time = clockText(first.hour, first.minute);
+    return what + ": "
+           + (first.heard.empty() ? "nothing is heard at " + time
+                                  : time + " is heard as \"" + spoken(first.heard) + "\"");
 }
 
 std::string voiceCheckJson(const VoiceCheck& check)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -21,8 +22,16 @@ const int kJoinLatestMs = 1000;
 } // namespace
 
 DesktopIntegration::DesktopIntegration(QWidget& window, SpeakingSchedule& schedule, QString settingsFile)
-    : QObject(&window), window_(window), schedule_(schedule), settingsFile_(std::move(settingsFile))
+    : QObject(&window),
+      window_(window),
+      schedule_(schedule),
+      settingsFile_(std::move(settingsFile)),
+      trayMenu_(new QMenu(&window))
 {
+    trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+    QAction* show = trayMenu_->addAction(tr("&Show"));
+    show->setObjectName(QStringLiteral("trayShow"));
+    connect(show, &QAction::triggered, this, [this] { guarded([this] { bringToFront(); }); });
 }
 
 void DesktopIntegration::joinWhenShown()
@@ -52,6 +61,7 @@ void DesktopIntegration::showTrayIcon()
 {
     trayIcon_ = new QSystemTrayIcon(programIcon(), &window_);
     trayIcon_->setObjectName(QStringLiteral("RxTrayIcon1"));
+    trayIcon_->setContextMenu(trayMenu_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // A StatusNotifier host (KDE, GNOME's AppIndicator, every Wayland
         // desktop) reports its click as Trigger and never a double-click; it
@@ -66,7 +76,12 @@ void DesktopIntegration::showTrayIcon()
 
 void DesktopIntegration::reloadQuietSettings()
 {
-    const QuietSettings quiet = loadQuietSettings(settingsFile_);
+    applyQuietSettings(loadQuietSettings(settingsFile_));
+}
+
+void DesktopIntegration::applyQuietSettings(const QuietSettings& quiet)
+{
+    quiet_ = quiet;
     const bool wasQuiet = keepsQuiet();
     respectDoNotDisturb_ = quiet.respectDoNotDisturb;
     const QuietHours hours = quiet.hasQuietHours() ? QuietHours{quiet.from, quiet.to} : QuietHours{};

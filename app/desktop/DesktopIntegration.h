@@ -1,6 +1,10 @@
 #pragma once
+#include "settings/QuietSettings.h"
+
 #include <QObject>
 #include <QString>
+
+class QMenu;
 
 class QSystemTrayIcon;
 class QWidget;
@@ -28,6 +32,10 @@ public:
     // Reads the quiet hours and the do-not-disturb setting from the settings
     // file again and plans afresh if the quiet hours changed.
     void reloadQuietSettings();
+    // The quiet hours and the do-not-disturb setting as the settings window
+    // applies them; plans afresh if the quiet hours changed.
+    void applyQuietSettings(const QuietSettings& quiet);
+    const QuietSettings& quietSettings() const { return quiet_; }
     // Whether the desktop's do-not-disturb switch is followed.
     bool respectsDoNotDisturb() const { return respectDoNotDisturb_; }
     // Whether do-not-disturb keeps the clock quiet now.
@@ -36,6 +44,10 @@ public:
     // The window comes back from the taskbar and the window the user worked
     // in last comes to the front (the tray icon's click, a second start).
     void bringToFront();
+
+    // The tray icon's menu on its right button: "Show" first; the window
+    // adds its own items.
+    QMenu* trayMenu() const { return trayMenu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -52,6 +64,8 @@ private:
     SpeakingSchedule& schedule_;
     QString settingsFile_;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+    QuietSettings quiet_;
     DoNotDisturbMonitor* doNotDisturb_ = nullptr;
     bool respectDoNotDisturb_ = true;
     bool joined_ = false;

@@ -1,5 +1,6 @@
 #include "recorder/RecorderWindow.h"
 
+#include "recorder/VoiceHandOver.h"
 #include "recorder/VoiceReportPage.h"
 #include "voicetools/VoiceCheck.h"
 
@@ -53,7 +54,8 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
       step_(firstStepToRecord(steps_)),
       rate_(folderSampleRate(folder_)),
       pages_(new QStackedWidget(this)),
-      report_(new VoiceReportPage)
+      report_(new VoiceReportPage),
+      handedOver_(new QLabel)
 {
     setWindowTitle(QStringLiteral("Record a voice - %1")
                        .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)))));
@@ -135,6 +137,20 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
         previous = b;
     }
 
+    // The end page: the report, and the voice handed over to the clock.
+    handedOver_->setObjectName(QStringLiteral("handedOver"));
+    handedOver_->setWordWrap(true);
+    handedOver_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    handedOver_->hide();
+    report_->addLine(handedOver_);
+    for (int n = 1; n <= 3; ++n) {
+        auto* use = new QPushButton(tr("Use as voice &%1").arg(n), report_);
+        use->setObjectName(QStringLiteral("useAsVoice%1").arg(n));
+        use->setAccessibleName(tr("Use as voice %1").arg(n));
+        use->setAutoDefault(true);
+        connect(use, &QPushButton::clicked, this, [this, n] { useAsVoice(n); });
+        report_->addButton(use);
+    }
     pages_->addWidget(page);
     pages_->addWidget(report_);
     connect(report_, &VoiceReportPage::done, this, &QWidget::close);
@@ -448,6 +464,15 @@ void RecorderWindow::endSession()
     report_->showCheck(checkVoice(folder_));
     pages_->setCurrentWidget(report_);
     report_->report()->setFocus();
+}
+
+void RecorderWindow::useAsVoice(int voice)
+{
+    const QString told = handOverVoice(voice, folder_);
+    handedOver_->setText(told);
+    handedOver_->show();
+    // Heard at once by a screen reader, where the focus is.
+    report_->report()->setAccessibleDescription(told);
 }
 
 } // namespace horavox

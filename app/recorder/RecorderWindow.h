@@ -23,8 +23,9 @@ class VoiceReportPage;
 // Keys first: Space starts a take (and stops one early), Enter keeps it,
 // R records again, P plays the take or the saved recording, N or Right skips,
 // Left or B goes back, Esc discards a take or else ends the session. The end
-// shows the voice check's report; the window's status is the check's.
-// Nothing is written before Enter.
+// shows the voice check's report and offers to use the folder as voice 1, 2
+// or 3 of the clock; the window's status is the check's. Nothing is written
+// before Enter.
 class RecorderWindow : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,8 @@ public slots:
     void back();         // Left, B
     void escape();       // Esc
     void endSession();
+    // "Use as voice n" on the end page.
+    void useAsVoice(int voice);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,6 +108,7 @@ private:
     QPushButton* next_;
     QPushButton* finish_;
     VoiceReportPage* report_;
+    QLabel* handedOver_;
 };
 
 } // namespace horavox

@@ -4,12 +4,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace horavox {
@@ -40,49 +34,14 @@ QString voiceCheckSummary(const VoiceCheck& check)
            + QStringLiteral("%1 of 1440 minutes are not spoken right.").arg(check.wrongTimes.size()) + onSound;
 }
 
-VoiceReportPage::VoiceReportPage(QWidget* parent)
-    : QWidget(parent), report_(new QPlainTextEdit(this)), close_(new QPushButton(QStringLiteral("&Close"), this))
+QString voiceCheckReport(const VoiceCheck& check)
 {
-    report_->setObjectName(QStringLiteral("report"));
-    report_->setReadOnly(true);
-    // A caret that the arrow keys move, so a screen reader reads line by line.
-    report_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    report_->setAccessibleName(QStringLiteral("Voice check"));
-    report_->setTabChangesFocus(true);
-    close_->setObjectName(QStringLiteral("close"));
-    close_->setAutoDefault(true);
-    close_->setAccessibleName(QStringLiteral("Close"));
-    connect(close_, &QPushButton::clicked, this, &VoiceReportPage::done);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(report_);
-    layout->addLayout(buttons);
-    setTabOrder(report_, close_);
+    return voiceCheckSummary(check) + QStringLiteral("\n\n") + QString::fromStdString(voiceCheckText(check));
 }
 
 void VoiceReportPage::showCheck(const VoiceCheck& check)
 {
-    status_ = check.status();
-    const QString summary = voiceCheckSummary(check);
-    report_->setPlainText(summary + QStringLiteral("\n\n") + QString::fromStdString(voiceCheckText(check)));
-    report_->setAccessibleDescription(summary);
-    report_->moveCursor(QTextCursor::Start);
-    report_->setFocus();
-}
-
-void VoiceReportPage::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: emit done(); return;
-    default: QWidget::keyPressEvent(event);
-    }
+    showReport(voiceCheckSummary(check), QString::fromStdString(voiceCheckText(check)), check.status());
 }
 
 VoiceReportWindow::VoiceReportWindow(const QString& folder)

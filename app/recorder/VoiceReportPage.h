@@ -1,9 +1,7 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include "widgets/ReportPage.h"
 
-class QPlainTextEdit;
-class QPushButton;
+#include <QString>
 
 namespace horavox {
 
@@ -19,29 +17,17 @@ QString askForVoiceFolder(const QString& title);
 // The plain first line of a report: whether every time of day is spoken and
 // what stands in the way.
 QString voiceCheckSummary(const VoiceCheck& check);
+// The summary, a blank line and the check's text report.
+QString voiceCheckReport(const VoiceCheck& check);
 
-// The voice check's report, read-only, to be read with the keys or a screen
-// reader, and a Close button. Esc and Enter close it as well (done()).
-class VoiceReportPage : public QWidget {
+// The voice check's report page; its status is the check's exit status, 0
+// when every minute is spoken right.
+class VoiceReportPage : public ReportPage {
     Q_OBJECT
 public:
-    explicit VoiceReportPage(QWidget* parent = nullptr);
+    using ReportPage::ReportPage;
 
     void showCheck(const VoiceCheck& check);
-    // The check's exit status: 0 when every minute is spoken right.
-    int status() const { return status_; }
-    QPlainTextEdit* report() const { return report_; }
-
-signals:
-    void done();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QPlainTextEdit* report_;
-    QPushButton* close_;
-    int status_ = 2;
 };
 
 // `--check-voice` without a folder on a desktop: the report in a window of

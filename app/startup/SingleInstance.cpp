@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,8 +24,9 @@ namespace horavox {
 
 namespace {
 
-// Longer lines are no command of ours; the sender is dropped.
-constexpr qsizetype kMaxLine = 256;
+// Longer lines are no command of ours; the sender is dropped. The longest is
+// a voice hand-over with a folder name of PATH_MAX bytes.
+constexpr qsizetype kMaxLine = 64 + 2 * 4096;
 // A start sends one command and waits for the answer; more connections than
 // this at once are no starts of ours, and the oldest makes way for the new.
 constexpr int kMaxClients = 16;
@@ -235,7 +237,7 @@ void SingleInstance::serve(quint64 serial)
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QByteArray command = pending.left(end).trimmed();
             pending.remove(0, end + 1);
-            const bool known = command == "raise" || command == "quiet";
+            const bool known = command == "raise" || command == "quiet" || parseVoiceCommand(command);
             // The answers are a few bytes; a peer that does not read them loses them.
             const char* reply = known ? "ok\n" : "unknown\n";
             (void)::send(client->fd, reply, std::strlen(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -251,6 +253,8 @@ void SingleInstance::serve(quint64 serial)
             emit raiseRequested();
         else if (command == "quiet")
             emit quietSettingsChanged();
+        else if (const auto handOver = parseVoiceCommand(command))
+            emit voiceHandedOver(handOver->voice, handOver->folder);
     }
 }
 
@@ -337,6 +341,27 @@ bool SingleInstance::send(const QString& command, int waitMs)
             answer.append(buffer, n);
     }
     return answer.left(answer.indexOf('\n')).trimmed() == "ok";
+}
+
+QString SingleInstance::voiceCommand(int voice, const QByteArray& folder)
+{
+    return QStringLiteral("voice %1 %2").arg(voice).arg(QString::fromLatin1(folder.toHex()));
+}
+
+std::optional<SingleInstance::VoiceHandOver> SingleInstance::parseVoiceCommand(const QByteArray& line)
+{
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 3 || parts[0] != "voice" || parts[1].size() != 1 || parts[1][0] < '1' || parts[1][0] > '3')
+        return std::nullopt;
+    const QByteArray& hex = parts[2];
+    if (hex.isEmpty() || hex.size() % 2 != 0
+        || !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    QByteArray folder = QByteArray::fromHex(hex);
+    // No file name holds a NUL byte.
+    if (folder.contains('\0'))
+        return std::nullopt;
+    return VoiceHandOver{parts[1][0] - '0', std::move(folder)};
 }
 
 QString SingleInstance::folderFor(const QString& runtimeDir, unsigned uid, const QString& tmpDir)

@@ -20,6 +20,9 @@ namespace horavox {
 // Commands are text lines; the clock answers each with "ok" or "unknown".
 //   raise   bring the window to the front, restoring it if minimized
 //   quiet   read the quiet hours and do-not-disturb setting from the file again
+//   voice N HEX
+//           use the folder whose name's bytes HEX spells (two hex digits a
+//           byte, so any name survives the line) as voice N (1..3)
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +66,14 @@ public:
     // otherwise what is wrong with it.
     static QString privateFolderProblem(const QString& folder, unsigned uid);
 
+    // The line that hands voice n the folder, and the line read back.
+    static QString voiceCommand(int voice, const QByteArray& folder);
+    struct VoiceHandOver {
+        int voice = 0;
+        QByteArray folder;
+    };
+    static std::optional<VoiceHandOver> parseVoiceCommand(const QByteArray& line);
+
     // Why claim() gave Unavailable.
     const QString& problem() const { return problem_; }
 
@@ -75,6 +86,7 @@ public:
 signals:
     void raiseRequested();
     void quietSettingsChanged();
+    void voiceHandedOver(int voice, const QByteArray& folder);
 
 private:
     struct Client {

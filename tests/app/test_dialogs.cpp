@@ -39,7 +39,7 @@ using namespace horavox;
 namespace {
 
 // The design's 41 lines and our closing paragraph.
-const int kHelpLines = 61;
+const int kHelpLines = 67;
 
 // Acts on the next modal window from inside its own event loop, then closes
 // it if the action left it open, so a failed check cannot hang the test.
@@ -466,8 +466,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         QFETCH(bool, checkable);
+        // The four come first; the settings window and Quit follow a separator.
         const auto actions = contextMenu()->actions();
-        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions.size(), 7);
         QAction* a = actions.at(index);
         QCOMPARE(a->objectName(), name);
         QCOMPARE(a, window_->findChild<QAction*>(name));
@@ -645,6 +646,10 @@ private slots:
         // And where the tools for making a voice are, by command and menu action.
         for (const char* tool : {"horavox --record-voice", "horavox --check-voice", "\"Record a voice\"", "Check a"})
             QVERIFY2(paragraph.contains(QString::fromLatin1(tool)), tool);
+        // Where the settings are, and why the status line names no time.
+        for (const char* text :
+             {"\"Settings...\" (Ctrl+,)", "status line names the first", "says \"quiet: do not disturb\"."})
+            QVERIFY2(paragraph.contains(QString::fromLatin1(text)), text);
         // Under which license it is given, and where to write.
         QVERIFY(paragraph.contains(QStringLiteral("GNU General Public License, version 3 or later")));
         QVERIFY(paragraph.contains(QStringLiteral("address above")));

@@ -9,6 +9,7 @@
 #include "base/Application.h"
 #include "clock/ClockWidget.h"
 #include "clock/IntervalSlider.h"
+#include "settingswindow/SettingsWindow.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QStatusBar>
@@ -436,6 +438,12 @@ private slots:
                                    << "TextListBox1" << 4.5;
         QTest::newRow("font sample") << "font"
                                      << "sample" << 4.5;
+        QTest::newRow("settings: folder field") << "settings"
+                                                << "folder1" << 4.5;
+        QTest::newRow("settings: verdict") << "settings"
+                                           << "verdict1" << 4.5;
+        QTest::newRow("settings: quiet hours box") << "settings"
+                                                   << "quietHours" << 4.5;
     }
 
     void darkPaletteReadable()
@@ -457,6 +465,11 @@ private slots:
             owner.reset(d);
             d->setClockFont({clock()->font(), clock()->fontColor()});
             w = d->sample;
+        } else if (window == "settings") {
+            SettingsWindow& settings = window_->settingsWindow();
+            settings.present();
+            settings.folderEdit(1)->setText(QStringLiteral("/home/me/voices/one"));
+            w = settings.findChild<QWidget*>(name);
         } else {
             w = window_->findChild<QWidget*>(name);
         }

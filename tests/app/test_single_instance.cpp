@@ -437,6 +437,53 @@ private slots:
         QCOMPARE(quieted.count(), quiets);
     }
 
+    // A folder handed over as bytes: a line end, blanks and bytes that are no
+    // UTF-8 in its name survive; a line that is not quite the command is
+    // answered "unknown" and hands over nothing.
+    void voiceHandOver_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("voice"); // 0: none handed over
+        QTest::addColumn<QByteArray>("folder");
+        const QByteArray odd("/home/u/my voice\n\xE9t\xE9\r");
+        QTest::newRow("odd name") << (SingleInstance::voiceCommand(2, odd).toLatin1() + '\n') << QByteArray("ok\n") << 2
+                                  << odd;
+        const QByteArray longest(4096, 'v');
+        QTest::newRow("longest name") << (SingleInstance::voiceCommand(3, longest).toLatin1() + '\n')
+                                      << QByteArray("ok\n") << 3 << longest;
+        QTest::newRow("upper-case hex") << QByteArray("voice 1 2F76\n") << QByteArray("ok\n") << 1 << QByteArray("/v");
+        QTest::newRow("voice 4") << QByteArray("voice 4 2f76\n") << QByteArray("unknown\n") << 0 << QByteArray();
+        QTest::newRow("voice 0") << QByteArray("voice 0 2f76\n") << QByteArray("unknown\n") << 0 << QByteArray();
+        QTest::newRow("odd digits") << QByteArray("voice 1 2f7\n") << QByteArray("unknown\n") << 0 << QByteArray();
+        QTest::newRow("not hex") << QByteArray("voice 1 /v\n") << QByteArray("unknown\n") << 0 << QByteArray();
+        QTest::newRow("NUL byte") << QByteArray("voice 1 2f00\n") << QByteArray("unknown\n") << 0 << QByteArray();
+        QTest::newRow("no folder") << QByteArray("voice 1\n") << QByteArray("unknown\n") << 0 << QByteArray();
+        QTest::newRow("plain path") << QByteArray("voice 1 2f 76\n") << QByteArray("unknown\n") << 0 << QByteArray();
+    }
+    void voiceHandOver()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, voice);
+        QFETCH(QByteArray, folder);
+        SingleInstance clock(path("v"));
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QSignalSpy handed(&clock, &SingleInstance::voiceHandedOver);
+        QLocalSocket client;
+        client.connectToServer(clock.socketPath());
+        QVERIFY(client.waitForConnected(5000));
+        client.write(sent);
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).size() >= answer.size(), 5000);
+        QCOMPARE(got, answer);
+        QCOMPARE(handed.count(), voice == 0 ? 0 : 1);
+        if (voice != 0) {
+            QCOMPARE(handed.first().at(0).toInt(), voice);
+            QCOMPARE(handed.first().at(1).toByteArray(), folder);
+        }
+    }
+
     void overlongLineIsDropped()
     {
         SingleInstance clock(path("h"));
@@ -445,7 +492,7 @@ private slots:
         QLocalSocket client;
         client.connectToServer(clock.socketPath());
         QVERIFY(client.waitForConnected(5000));
-        client.write(QByteArray(1000, 'x'));
+        client.write(QByteArray(9000, 'x'));
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 5000);
         QCOMPARE(raised.count(), 0);
     }

@@ -466,6 +466,48 @@ private slots:
         QTRY_VERIFY(!window_->isVisible());
     }
 
+    // "Use as voice n" with no clock running: the settings file takes the
+    // folder, as a full path, and the voice's box; other lines stay.
+    void useAsVoiceWithoutAClock_data()
+    {
+        QTest::addColumn<int>("voice");
+        QTest::newRow("voice 1") << 1;
+        QTest::newRow("voice 3") << 3;
+    }
+    void useAsVoiceWithoutAClock()
+    {
+        QFETCH(int, voice);
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/run")));
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/config")));
+        QVERIFY(
+            QDir().mkdir(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString file = home.path() + QStringLiteral("/config/rivadado.ini");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Riva, dado]\r\nInt_Value=3\r\n");
+        }
+        open();
+        press(Qt::Key_Escape);
+        QCOMPARE(window_->state(), RecorderWindow::State::Ended);
+        auto* use = window_->findChild<QPushButton*>(QStringLiteral("useAsVoice%1").arg(voice));
+        QVERIFY(use && use->isVisible());
+        QCOMPARE(use->accessibleName(), QStringLiteral("Use as voice %1").arg(voice));
+        QTest::mouseClick(use, Qt::LeftButton);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray n = QByteArray::number(voice);
+        QCOMPARE(f.readAll(), "[Riva, dado]\r\nInt_Value=3\r\nPath" + n + "_Caption=" + QFile::encodeName(folder_)
+                                  + "\r\ncb" + n + "_Checked=True\r\n");
+        QVERIFY2(label("handedOver")->text().contains(QStringLiteral("when the clock starts")),
+                 qPrintable(label("handedOver")->text()));
+        // Still the report: Enter closes it.
+        QVERIFY(window_->isVisible());
+    }
+
     void screenReaderHearsNameAndState()
     {
         open();

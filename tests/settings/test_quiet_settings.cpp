@@ -123,6 +123,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Horavox]\nQuietFrom=\nQuietTo=\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The settings window's Apply: only what differs from the file is written.
+struct SettingsCase {
+    const char* name;
+    std::string before;
+    QuietSettings wanted;
+    std::string after;
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class QuietSettingsWriting : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(QuietSettingsWriting, WritesOnlyWhatDiffers)
+{
+    const SettingsCase& c = GetParam();
+    ProfileFile file = ProfileFile::fromBytes(c.before);
+    EXPECT_EQ(applyQuietSettings(file, c.wanted), c.before != c.after);
+    EXPECT_EQ(file.bytes(), c.after);
+    EXPECT_EQ(readQuietSettings(file).hasQuietHours(), c.wanted.hasQuietHours());
+    EXPECT_EQ(readQuietSettings(file).respectDoNotDisturb, c.wanted.respectDoNotDisturb);
+}
+
+const QuietSettings kDefaults{};
+const QuietSettings kNightRespected{QTime(22, 0), QTime(7, 0), true};
+const QuietSettings kNoneIgnoringDnd{{}, {}, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, QuietSettingsWriting,
+    testing::Values(SettingsCase{"DefaultsLeaveAFileWithoutTheSectionAlone", kClockSection, kDefaults, kClockSection},
+                    SettingsCase{"DefaultsLeaveAnEmptyFileEmpty", "", kDefaults, ""},
+                    SettingsCase{"QuietHoursAfterTheClocksSection", kClockSection, kNightRespected,
+                                 kClockSection + "[Horavox]\r\nQuietFrom=22:00\r\nQuietTo=07:00\r\n"},
+                    SettingsCase{"IgnoringDoNotDisturbIsWritten", kClockSection, kNoneIgnoringDnd,
+                                 kClockSection + "[Horavox]\r\nRespectDoNotDisturb=False\r\n"},
+                    SettingsCase{"RespectingAgainRewritesTheLine", "[Horavox]\nRespectDoNotDisturb=False\nFuture=1\n",
+                                 kDefaults, "[Horavox]\nRespectDoNotDisturb=True\r\nFuture=1\n"},
+                    SettingsCase{"NoQuietHoursEmptyTheEnds", "[Horavox]\nQuietFrom=22:00\nQuietTo=07:00\n", kDefaults,
+                                 "[Horavox]\nQuietFrom=\r\nQuietTo=\r\n"},
+                    SettingsCase{"SameAsTheFileChangesNoByte", "[horavox]\nquietfrom=22:00\nQuietTo=7:00\n",
+                                 kNightRespected, "[horavox]\nquietfrom=22:00\nQuietTo=7:00\n"},
+                    SettingsCase{"MalformedEndsAlreadyMeanNone", "[Horavox]\nQuietFrom=22:0\n", kDefaults,
+                                 "[Horavox]\nQuietFrom=22:0\n"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(QuietFile, WrittenAtomicallyAndReadBack)
 {
     TempFolder dir;

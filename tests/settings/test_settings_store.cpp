@@ -903,3 +903,79 @@ TEST_F(StoreTest, FailureOutsideThePropertiesEndsTheRestore)
 }
 
 } // namespace
+
+namespace {
+
+// Apply in the settings window writes at once, and is not taken for the
+// close's save: the save when the window is destroyed unclosed still writes.
+TEST_F(StoreTest, ApplyWritesAtOnceAndTheLastSaveStillFollows)
+{
+    writeBytes(path, "[Riva, dado]\r\n; mine\r\n[Other]\r\nKey=1\r\n");
+    store.restoreSettings();
+    host.captions[Caption::Folder1] = "/voices/new";
+    store.saveChanges(QuietSettings{QTime(22, 30), QTime(6, 0), false});
+    const std::string applied = readBytes(path);
+    EXPECT_NE(applied.find("Path1_Caption=/voices/new\r\n"), std::string::npos) << applied;
+    EXPECT_NE(applied.find("; mine\r\n"), std::string::npos) << applied;
+    EXPECT_NE(applied.find("[Other]\r\nKey=1\r\n"), std::string::npos) << applied;
+    EXPECT_NE(applied.find("[Horavox]\r\nQuietFrom=22:30\r\nQuietTo=06:00\r\nRespectDoNotDisturb=False\r\n"),
+              std::string::npos)
+        << applied;
+    EXPECT_FALSE(store.saveCompleted());
+
+    host.captions[Caption::Folder1] = "/voices/later";
+    store.saveSettings(true);
+    const std::string last = readBytes(path);
+    EXPECT_NE(last.find("Path1_Caption=/voices/later\r\n"), std::string::npos) << last;
+    EXPECT_NE(last.find("QuietFrom=22:30\r\n"), std::string::npos) << last;
+}
+
+struct HandOverCase {
+    const char* name;
+    std::string before;
+    int voice;
+    std::string folder;
+    std::string after;
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class VoiceHandOver : public testing::TestWithParam<HandOverCase> {};
+
+TEST_P(VoiceHandOver, SetsTheFolderAndTheBoxKeepingEveryOtherLine)
+{
+    const HandOverCase& c = GetParam();
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    if (!c.before.empty())
+        writeBytes(path, c.before);
+    writeVoiceFolder(QString::fromStdString(path), c.voice, c.folder);
+    EXPECT_EQ(readBytes(path), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoiceHandOver,
+    testing::Values(HandOverCase{"NoFile", "", 2, "/home/u/voice",
+                                 crlf({"[Riva, dado]", "Path2_Caption=/home/u/voice", "cb2_Checked=True"})},
+                    HandOverCase{"LinesReplacedWhereTheyStand",
+                                 crlf({"[Riva, dado]", "Path3_Caption=old", "Int_Value=2", "cb3_Checked=False",
+                                       "[Horavox]", "QuietFrom=22:00"}),
+                                 3, "/v/\xE9t\xE9",
+                                 crlf({"[Riva, dado]", "Path3_Caption=/v/\xE9t\xE9", "Int_Value=2", "cb3_Checked=True",
+                                       "[Horavox]", "QuietFrom=22:00"})},
+                    HandOverCase{"AlreadySoChangesNoByte", "[Riva, dado]\nPath1_Caption=/v\ncb1_Checked=true\n", 1,
+                                 "/v", "[Riva, dado]\nPath1_Caption=/v\ncb1_Checked=true\n"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(VoiceHandOverFile, AFileThatCannotBeWrittenIsTold)
+{
+    TempFolder dir;
+    std::filesystem::create_directories(dir.file("rivadado.ini"));
+    EXPECT_THROW(writeVoiceFolder(QString::fromStdString(dir.file("rivadado.ini")), 1, "/v"), SettingsError);
+    EXPECT_THROW(writeVoiceFolder(QString(), 1, "/v"), SettingsError);
+}
+
+} // namespace

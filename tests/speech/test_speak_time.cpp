@@ -544,4 +544,60 @@ TEST_F(SpeechWithVoices, RelativeFolderFromCurrentDirectory)
     EXPECT_FALSE(elsewhere);
 }
 
+// "Listen" in the settings: a sentence heard from the folder given, whoever
+// is current, and the rotation left alone.
+struct ListenCase {
+    const char* label;
+    int16_t current;
+    std::array<bool, 3> takesPart;
+    int voice;    // whose folder is listened to; 0: a missing folder
+    int expected; // the folder heard, 0: nothing
+};
+
+std::ostream& operator<<(std::ostream& os, const ListenCase& c)
+{
+    return os << c.label;
+}
+
+class SpeakTimeFrom : public ::testing::TestWithParam<ListenCase> {};
+
+TEST_P(SpeakTimeFrom, HearsThatFolderAndKeepsTheCurrentVoice)
+{
+    const ListenCase& c = GetParam();
+    TempFolder dir;
+    std::array<VoiceFolder, 3> folders;
+    VoiceState state;
+    for (int i = 0; i < 3; ++i) {
+        folders[i] = makeVoiceFolder(dir.path() / ("voice" + std::to_string(i + 1)), {"12"}, NameStyle::Exact);
+        state.folders[i] = folders[i].folder;
+    }
+    state.current = c.current;
+    state.nextCaption = std::to_string(c.current);
+    state.takesPart = c.takesPart;
+    state.selectable = c.takesPart;
+    state.highlighted = {c.current == 1, c.current == 2, c.current == 3};
+    state.automatic = true;
+    VoiceModel voices(state);
+    const VoiceState before = voices.state();
+    FakeOutput output;
+    Speech speech(voices, output, clockAt(QTime(12, 0)));
+
+    speech.speakTimeFrom(c.voice == 0 ? (dir.path() / "missing").string() : folders[c.voice - 1].folder);
+
+    EXPECT_EQ(output.heard, c.expected == 0 ? Names{} : Names{folders[c.expected - 1].pathOf("12")});
+    EXPECT_EQ(voices.state(), before);
+    // The current voice speaks from its own folder again afterwards.
+    output.heard.clear();
+    speech.playVoiceFile("12");
+    EXPECT_EQ(output.heard, c.current >= 1 && c.current <= 3 ? Names{folders[c.current - 1].pathOf("12")} : Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpeakTimeFrom,
+                         ::testing::Values(ListenCase{"OtherVoice", 1, {true, true, true}, 2, 2},
+                                           ListenCase{"CurrentVoice", 3, {true, false, true}, 3, 3},
+                                           ListenCase{"VoiceLeftOut", 1, {true, false, false}, 3, 3},
+                                           ListenCase{"NoneCurrent", 0, {true, true, false}, 1, 1},
+                                           ListenCase{"MissingFolder", 2, {true, true, false}, 0, 0}),
+                         [](const auto& test) { return std::string(test.param.label); });
+
 } // namespace

@@ -478,6 +478,45 @@ TEST(VoiceCheck, TextReportOfAGoodVoiceEndsWithTheVerdict)
     EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 }
 
+// The settings window's one line.
+struct VerdictCase {
+    const char* label;
+    bool folderThere;
+    void (*make)(const fs::path&);
+    std::string verdict;
+};
+
+std::ostream& operator<<(std::ostream& os, const VerdictCase& c)
+{
+    return os << c.label;
+}
+
+class VoiceCheckVerdict : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VoiceCheckVerdict, SaysItInOneLine)
+{
+    TempFolder dir;
+    if (GetParam().folderThere)
+        fs::create_directories(dir.path() / "voice");
+    GetParam().make(dir.path() / "voice");
+    EXPECT_EQ(voiceCheckVerdict(checkVoice((dir.path() / "voice").string())), GetParam().verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, VoiceCheckVerdict,
+    ::testing::Values(VerdictCase{"Complete", true, [](const fs::path& d) { writeVoice(d, folderA()); },
+                                  "Every minute of the day is spoken correctly"},
+                      VerdictCase{"OneMissing", true,
+                                  [](const fs::path& d) { writeVoice(d, with(folderA(), {}, {"30"})); },
+                                  "1 recording missing: 01:30 is heard as \"1 sat 0 minuta\""},
+                      VerdictCase{"TwoMissing", true,
+                                  [](const fs::path& d) {
+                                      writeVoice(d, with(folderA(), {}, {"30", "40"}));
+                                  },
+                                  "2 recordings missing: 01:30 is heard as \"1 sat 0 minuta\""},
+                      VerdictCase{"NoFolder", false, [](const fs::path&) {}, "The folder cannot be read"}),
+    [](const auto& test) { return testName(test.param.label); });
+
 TEST(VoiceCheck, JsonGivesTheSameFacts)
 {
     TempFolder dir;
