@@ -8,7 +8,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-deps.sh" test
 
 dir="$top/build"
-opts=(-DCMAKE_BUILD_TYPE=Release -DHORAVOX_TESTS=ON -DHORAVOX_SANITIZE=OFF)
+# Optimised as shipped, without debug information, which only slows the build.
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DHORAVOX_TESTS=ON -DHORAVOX_SANITIZE=OFF)
 skip=()
 if [ "${1:-}" = --sanitize ]; then
   dir="$top/build-sanitize"
