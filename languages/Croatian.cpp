@@ -1,5 +1,5 @@
-#include "languages/AllLanguages.h"
 #include "languages/Croatian.h"
+#include "languages/AllLanguages.h"
 
 #include <array>
 
@@ -25,8 +25,8 @@ namespace {
 std::string numeral(int n)
 {
     static const std::array<const char*, 20> small = {
-        "nula",   "jedan",     "dva",       "tri",       "četiri",     "pet",       "šest",
-        "sedam",  "osam",      "devet",     "deset",     "jedanaest",  "dvanaest",  "trinaest",
+        "nula",      "jedan",    "dva",      "tri",        "četiri",    "pet",        "šest",
+        "sedam",     "osam",     "devet",    "deset",      "jedanaest", "dvanaest",   "trinaest",
         "četrnaest", "petnaest", "šesnaest", "sedamnaest", "osamnaest", "devetnaest",
     };
     static const std::array<const char*, 6> tens = {"", "", "dvadeset", "trideset", "četrdeset", "pedeset"};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -24,7 +25,8 @@ class VoiceReportPage;
 // R records again, P plays the take or the saved recording, N or Right skips,
 // Left or B goes back, Esc discards a take or else ends the session. The end
 // shows the voice check's report; the window's status is the check's.
-// Nothing is written before Enter.
+// Nothing is written before Enter, but for the folder's voice.ini when
+// another language is chosen.
 class RecorderWindow : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +62,9 @@ public slots:
     void back();         // Left, B
     void escape();       // Esc
     void endSession();
+    // The language chosen in the window (a code): written to the folder's
+    // voice.ini, and the steps asked for in it.
+    void setLanguage(const QString& code);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -78,6 +83,7 @@ private:
     QString progressText() const;
 
     std::string folder_;
+    std::vector<std::string> only_;
     AudioInput& input_;
     UiPlayback output_;
     std::vector<RecordingStep> steps_;
@@ -90,6 +96,7 @@ private:
     QTimer poll_;
 
     QStackedWidget* pages_;
+    QComboBox* language_;
     QLabel* name_;
     QLabel* say_;
     QLabel* note_;

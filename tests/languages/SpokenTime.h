@@ -9,9 +9,9 @@ namespace horavox::test {
 
 // A time and what a voice of the language says at it, written by hand.
 struct SpokenTime {
-    const char* code;  // the language
-    const char* time;  // "HH:MM"
-    const char* text;  // the sentence's words, as the sound table's texts give them
+    const char* code; // the language
+    const char* time; // "HH:MM"
+    const char* text; // the sentence's words, as the sound table's texts give them
 };
 
 inline std::ostream& operator<<(std::ostream& out, const SpokenTime& t)

@@ -20,7 +20,8 @@ INSTANTIATE_TEST_SUITE_P(Croatian, DefaultVoiceSays,
                                            SpokenTime{"hr", "20:22", "Sada je dvadeset sati dvadeset dva minuta"},
                                            SpokenTime{"hr", "21:01", "Sada je dvadeset jedan sat jedan minut"},
                                            SpokenTime{"hr", "22:32", "Sada je dvadeset dva sata trideset dva minuta"},
-                                           SpokenTime{"hr", "23:59", "Sada je dvadeset tri sata pedeset devet minuta"}));
+                                           SpokenTime{"hr", "23:59",
+                                                      "Sada je dvadeset tri sata pedeset devet minuta"}));
 
 // Without the whole numbers the tens and ones stand in; without the
 // after-midnight phrase the hour is said.

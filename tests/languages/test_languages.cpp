@@ -44,14 +44,14 @@ TEST_P(EveryLanguage, RequiredSoundsTellEveryMinuteApart)
         for (const std::string& name : names)
             joined += name + " ";
         const auto [it, fresh] = heard.emplace(joined, minuteOfDay);
-        EXPECT_TRUE(fresh) << h << ":" << m << " sounds as " << it->second / 60 << ":" << it->second % 60
-                           << ": " << joined;
+        EXPECT_TRUE(fresh) << h << ":" << m << " sounds as " << it->second / 60 << ":" << it->second % 60 << ": "
+                           << joined;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage,
-                         ::testing::Values("hr", "en", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr",
-                                           "ru", "uk"));
+                         ::testing::Values("hr", "en", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru",
+                                           "uk"));
 
 TEST(Languages, FoundByCodeInAnyLetterCase)
 {

@@ -421,7 +421,7 @@ TEST(VoiceCheck, RequiredNamesAreTheOnesEveryTimeOfDayNeeds)
 {
     Lines required;
     size_t optional = 0;
-    for (const SoundName& n : soundNames()) {
+    for (const SoundName& n : soundNames(croatian())) {
         if (n.required)
             required.push_back(n.name);
         else
@@ -458,7 +458,7 @@ TEST(VoiceCheck, TextReportLines)
              "  playable: KUKU.WAV",
              "  missing: 21 to 29, 31 to 39, 41 to 49, 51 to 59, 0h to 23h, 0m to 59m, ispred, ponoc, iza",
              "Wrongly spoken: 240 of 1440 minutes",
-             "  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"1 sat 0 minuta\"",
+             "  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"jedan sat nula minuta\"",
              "Sound: 1 note",
              "  KUKU.WAV is 20 dB quieter than the others",
              "240 minutes of the day are not spoken correctly.",

@@ -127,7 +127,7 @@ TEST(RecordingSteps, EveryNameOnceRequiredFirstThenPhrasesNumbersHoursMinutes)
         EXPECT_FALSE(s.say.empty()) << s.name;
     }
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(names.size(), soundNames().size());
+    EXPECT_EQ(names.size(), soundNames(croatian()).size());
 }
 
 struct SayCase {
@@ -261,7 +261,7 @@ TEST_P(FirstStep, StartsAtTheFirstMissingRequiredThenOptional)
     const Names& recorded = GetParam().recorded;
     for (RecordingStep& step : steps)
         step.recorded = std::find(recorded.begin(), recorded.end(), step.name) != recorded.end();
-    const size_t first = firstStepToRecord(steps);
+    const size_t first = firstStepToRecord(steps, croatian());
     ASSERT_LT(first, steps.size());
     EXPECT_EQ(steps[first].name, GetParam().first);
 }
@@ -269,7 +269,7 @@ TEST_P(FirstStep, StartsAtTheFirstMissingRequiredThenOptional)
 Names everything()
 {
     Names names;
-    for (const SoundName& n : soundNames())
+    for (const SoundName& n : soundNames(croatian()))
         names.push_back(n.name);
     return names;
 }
@@ -307,7 +307,7 @@ class OnlyListTable : public ::testing::TestWithParam<OnlyCase> {};
 
 TEST_P(OnlyListTable, Parses)
 {
-    const OnlyList list = parseOnlyList(GetParam().text);
+    const OnlyList list = parseOnlyList(GetParam().text, croatian());
     if (GetParam().errorHas.empty()) {
         EXPECT_EQ(list.error, "");
         EXPECT_EQ(list.names, GetParam().names);
