@@ -38,7 +38,8 @@ std::string VoiceLanguage::problem() const
     case Source::File: return {};
     case Source::Unreadable: return file + " cannot be read" + asCroatian;
     case Source::NoLanguage: return file + " names no language (Language= in [Voice])" + asCroatian;
-    case Source::Unknown: return file + " names the language \"" + named + "\", which Horavox does not know" + asCroatian;
+    case Source::Unknown:
+        return file + " names the language \"" + named + "\", which Horavox does not know" + asCroatian;
     case Source::NotSpoken: {
         const Language* known = findLanguage(localeLanguage(named));
         return file + " names " + (known ? known->englishName : named) + ", which Horavox does not speak yet"

@@ -28,15 +28,19 @@ constexpr double kMeasuredSeconds = 60.0;
 
 } // namespace
 
-FolderSnapshot::FolderSnapshot(const FileProbe& inner) : inner_(inner)
+FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also) : inner_(inner)
 {
     // The language is read from the folder through the snapshot, so every
     // language's names are kept.
     std::set<std::string> names;
-    for (const Language& language : languages()) {
+    const auto keep = [&names](const Language& language) {
         for (const Sound& sound : language.sounds)
             names.insert(sound.name + ".WAV");
-    }
+    };
+    for (const Language& language : languages())
+        keep(language);
+    if (also)
+        keep(*also);
     fileNames_.assign(names.begin(), names.end());
     fileNames_.push_back(kVoiceFileName);
 }
@@ -574,7 +578,7 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const L
 {
     VoiceCheck check;
     check.folder = folder;
-    const FolderSnapshot probe(files);
+    const FolderSnapshot probe(files, asked);
     if (asked)
         check.language.language = asked;
     else

@@ -88,7 +88,8 @@ struct VoiceCheck {
 // a folder of many other files must not make each look-up go through them all.
 class FolderSnapshot : public FileProbe {
 public:
-    explicit FolderSnapshot(const FileProbe& inner);
+    // `also`: a language outside the clock's list whose names are kept too.
+    explicit FolderSnapshot(const FileProbe& inner, const Language* also = nullptr);
     bool isRegularFile(const std::string& path) const override;
     std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
 
