@@ -676,4 +676,50 @@ TEST(WriteRecording, ProcessedTakesPassTheVoiceCheck)
     EXPECT_EQ(folderSampleRate(folder), kRate);
 }
 
+// ---- the folder's language ---------------------------------------------------
+
+struct LanguageFileCase {
+    const char* label;
+    std::string existing; // a voice.ini there before, by this name; empty: none
+    std::string written;  // the name it is written under
+};
+
+void PrintTo(const LanguageFileCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class LanguageFile : public ::testing::TestWithParam<LanguageFileCase> {};
+
+TEST_P(LanguageFile, IsWrittenWholeAndReadBack)
+{
+    const LanguageFileCase& c = GetParam();
+    TempFolder dir;
+    if (!c.existing.empty())
+        writeBytes(dir.file(c.existing), "[Voice]\nLanguage=xx\n");
+    std::string error;
+    ASSERT_TRUE(writeVoiceLanguage(dir.path().string(), croatian(), error)) << error;
+    EXPECT_EQ(readBytes(dir.file(c.written)), "[Voice]\nLanguage=hr\n");
+    EXPECT_EQ(entryCount(dir.path()), 1u); // no second file, no temporary left
+    const VoiceLanguage read = readVoiceLanguage(dir.path().string());
+    EXPECT_EQ(read.source, VoiceLanguage::Source::File);
+    EXPECT_EQ(read.language, &croatian());
+}
+
+const LanguageFileCase kLanguageFileCases[] = {
+    {"New", "", "voice.ini"},
+    {"OverTheOldOne", "voice.ini", "voice.ini"},
+    {"OverOneInAnotherCase", "Voice.INI", "Voice.INI"},
+};
+INSTANTIATE_TEST_SUITE_P(Folders, LanguageFile, ::testing::ValuesIn(kLanguageFileCases),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+TEST(LanguageFile, AFolderThatIsNotThereIsTold)
+{
+    TempFolder dir;
+    std::string error;
+    EXPECT_FALSE(writeVoiceLanguage(dir.file("gone"), croatian(), error));
+    EXPECT_NE(error.find("Cannot write in"), std::string::npos) << error;
+}
+
 } // namespace
