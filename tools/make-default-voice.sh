@@ -6,8 +6,9 @@
 # TABLE is what the build's sound_table prints for LANGUAGE: a line
 # "#espeak<TAB>VOICE", then "NAME<TAB>TEXT<TAB>SIGNAL" for every sound of the
 # default voice. Writes NAME.WAV for each, and voice.ini naming LANGUAGE, into
-# OUT_DIR. All files share one sample format (16000 Hz, mono, 16 bit: speech
-# needs no more) so a player can keep a single stream open for a whole
+# OUT_DIR. All files share one sample format (16000 Hz, mono, 8-bit u-law:
+# telephone-grade speech with twice the bandwidth, which a synthesised voice
+# needs and no more) so a player can keep a single stream open for a whole
 # sentence, and leading and trailing silence is trimmed so that the words of a
 # sentence follow each other like speech rather than like a list. A sound
 # marked SIGNAL is a short chime, as loud as the words.
@@ -18,6 +19,7 @@
 set -euo pipefail
 
 readonly RATE=16000
+readonly FORMAT=(-r "$RATE" -c 1 -e u-law)
 readonly ESPEAK_SPEED=150   # words per minute; espeak's default 175 is hurried for numbers
 
 die() { echo "make-default-voice: $*" >&2; exit 1; }
@@ -50,13 +52,12 @@ trap 'rm -rf "$WORK"' EXIT
 # the cut edges from clicking.
 finish() {
     local in=$1 out=$2
-    sox -q -D "$in" -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/finished.wav" \
+    sox -q -D "$in" "${FORMAT[@]}" "$WORK/finished.wav" \
         silence 1 0.02 -50d reverse silence 1 0.02 -50d fade t 0.005 reverse fade t 0.005 \
         norm -3 \
         || die "sox failed on $in"
-    # Under 50 ms of sound (a 44-byte header, 2 bytes a sample) means the
-    # trim ate the word.
-    (( $(stat -c %s "$WORK/finished.wav") > 44 + RATE / 20 * 2 )) || die "$(basename "$out") came out empty"
+    # Under 50 ms of sound means the trim ate the word.
+    (( $(soxi -s "$WORK/finished.wav") > RATE / 20 )) || die "$(basename "$out") came out empty"
     mv -f "$WORK/finished.wav" "$out"
 }
 
@@ -91,7 +92,7 @@ if ((${#signals[@]} > 0)); then
     sox -q -D "$WORK/cu.wav" "$WORK/gap.wav" "$WORK/ku.wav" "$WORK/chime.wav" norm -3 || die "sox failed on the chime"
     gain=$(awk -v m="$median" -v c="$(rms "$WORK/chime.wav")" 'BEGIN { printf "%.2f", m - c }')
     for name in "${signals[@]}"; do
-        sox -q -D "$WORK/chime.wav" -r "$RATE" -c 1 -b 16 -e signed-integer "$OUT_DIR/$name.WAV" gain "$gain" \
+        sox -q -D "$WORK/chime.wav" "${FORMAT[@]}" "$OUT_DIR/$name.WAV" gain "$gain" \
             silence 1 0.001 -50d reverse silence 1 0.001 -50d reverse || die "sox failed on $name"
         count=$((count + 1))
     done

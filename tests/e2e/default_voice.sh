@@ -32,7 +32,7 @@ got=$(ls "$work/voice" | sort)
 for f in "$work/voice"/*.WAV; do
     name=$(basename "$f")
     format=$(soxi "$f" | awk -F' *: *' '/^(Channels|Sample Rate|Precision|Sample Encoding)/ { printf "%s%s", sep, $2; sep = "/" }')
-    [[ $format == "1/16000/16-bit/16-bit Signed Integer PCM" ]] || bad "$name: format $format"
+    [[ $format == "1/16000/14-bit/8-bit u-law" ]] || bad "$name: format $format"
     # The synthesiser's silence is gone from both ends; what is left below
     # -50 dBFS is the edge of the short fades (a few ms).
     total=$(soxi -D "$f")
