@@ -15,6 +15,7 @@
 #include "paths/Locations.h"
 #include "schedule/Schedule.h"
 #include "settings/SettingsStore.h"
+#include "speech/VoiceLanguage.h"
 #include "widgets/Pictures.h"
 #include "widgets/ShadowLabel.h"
 
@@ -77,7 +78,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
                  .doNotDisturb = [this] { return desktop_ && desktop_->keepsQuiet(); }})
 {
     monotonic_.start();
-    speech_.setDataDirs(dataFolders());
+    speech_.setDataDirs(dataFolders(), defaultVoiceLanguage());
     readAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Prozor"));
     setWindowTitle(QStringLiteral("Horavox..."));

@@ -76,9 +76,13 @@ std::string sentenceText(const Language& language, const std::vector<std::string
     std::string text;
     for (const std::string& name : names) {
         const Sound* sound = findSound(language, name);
+        const std::string& said = sound ? sound->text : name;
+        // A closing left for people to fill in says nothing in text.
+        if (said.empty())
+            continue;
         if (!text.empty())
             text += ' ';
-        text += sound ? sound->text : name;
+        text += said;
     }
     return text;
 }
@@ -88,6 +92,26 @@ const Sound* findSound(const Language& language, std::string_view name)
     const auto it = std::find_if(language.sounds.begin(), language.sounds.end(),
                                  [&](const Sound& s) { return sameIgnoringAsciiCase(s.name, name); });
     return it == language.sounds.end() ? nullptr : &*it;
+}
+
+bool isSpoken(const Language& language)
+{
+    return !language.sounds.empty();
+}
+
+FramePart framePart(const Language& language, std::string_view name)
+{
+    const bool croatian = language.code == "hr";
+    const auto is = [&](std::string_view ours, std::string_view croatians) {
+        return sameIgnoringAsciiCase(name, croatian ? croatians : ours);
+    };
+    if (is("lead", "ispred"))
+        return FramePart::Lead;
+    if (is("close", "iza"))
+        return FramePart::Close;
+    if (is("chime", "kuku"))
+        return FramePart::Chime;
+    return FramePart::None;
 }
 
 } // namespace horavox

@@ -63,9 +63,19 @@ const Language& croatian();
 // hour:minute.
 std::vector<std::string> sentenceNames(const Language& language, int hour, int minute,
                                        const std::function<bool(const std::string&)>& has);
-// The texts of those recordings, joined by single spaces.
+// The texts of those recordings, joined by single spaces; empty texts are left out.
 std::string sentenceText(const Language& language, const std::vector<std::string>& names);
 // A sound of the language by name, letter case ignored (ASCII); nullptr when none.
 const Sound* findSound(const Language& language, std::string_view name);
+
+// Whether the clock speaks the language yet: a language without a sound table
+// is listed but says nothing.
+bool isSpoken(const Language& language);
+
+// The optional frame around the time, which a voice may leave out without
+// the time being wrong: "lead", "close" and "chime" in every language, which
+// Croatian names "ispred", "iza" and "kuku".
+enum class FramePart { None, Lead, Close, Chime };
+FramePart framePart(const Language& language, std::string_view name);
 
 } // namespace horavox

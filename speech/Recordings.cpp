@@ -47,7 +47,12 @@ const FileProbe& systemFileProbe()
 
 std::optional<std::string> findRecording(const std::string& folder, const std::string& name, const FileProbe& probe)
 {
-    const std::string fileName = name + ".WAV";
+    return findFileIgnoringCase(folder, name + ".WAV", probe);
+}
+
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName,
+                                                const FileProbe& probe)
+{
     const std::string exact = folder + "/" + fileName;
     if (probe.isRegularFile(exact))
         return exact;

@@ -43,6 +43,11 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 std::optional<std::string> findRecording(const std::string& folder, const std::string& name,
                                          const FileProbe& probe = systemFileProbe());
 
+// The same look-up for any file name: the exact name first, then the first
+// entry that matches it by sameNameIgnoringCase().
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName,
+                                                const FileProbe& probe = systemFileProbe());
+
 // What a folder entry is, for people, when it is not a recording the clock
 // plays: "a folder", "a FIFO", "a link to nothing", "a loop of links", "not
 // there"...

@@ -7,18 +7,18 @@
 
 namespace horavox {
 
-std::vector<SoundName> soundNames()
+std::vector<SoundName> soundNames(const Language& language)
 {
     std::vector<SoundName> names;
-    for (const Sound& sound : croatian().sounds)
+    for (const Sound& sound : language.sounds)
         names.push_back({sound.name, sound.required});
     return names;
 }
 
-OnlyList parseOnlyList(const std::string& text)
+OnlyList parseOnlyList(const std::string& text, const Language& language)
 {
     OnlyList list;
-    const std::vector<SoundName> names = soundNames();
+    const std::vector<SoundName> names = soundNames(language);
     std::set<std::string> seen;
     size_t start = 0;
     while (true) {

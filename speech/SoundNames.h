@@ -1,4 +1,6 @@
 #pragma once
+#include "languages/Language.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@ struct SoundName {
     std::string name;
     bool required;
 };
-std::vector<SoundName> soundNames();
+std::vector<SoundName> soundNames(const Language& language);
 
 // "30,sati, 5h" -> {"30", "sati", "5h"}: known sound names only, letter case
 // as the table writes them, no repeats. An unknown or empty name is an error
@@ -19,6 +21,6 @@ struct OnlyList {
     std::vector<std::string> names;
     std::string error; // empty when valid
 };
-OnlyList parseOnlyList(const std::string& text);
+OnlyList parseOnlyList(const std::string& text, const Language& language);
 
 } // namespace horavox

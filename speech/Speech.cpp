@@ -2,6 +2,7 @@
 
 #include "languages/Language.h"
 #include "speech/DefaultVoice.h"
+#include "speech/VoiceLanguage.h"
 
 #include <QFile>
 
@@ -12,12 +13,12 @@ Speech::Speech(VoiceModel& voices, AudioOutput& output, WallClock now, const Fil
 {
 }
 
-std::optional<std::string> Speech::find(const std::string& name) const
+std::optional<std::string> Speech::folder() const
 {
     const std::string* folder = folderHeard_ ? folderHeard_ : voices_.currentFolder();
     if (!folder)
         return std::nullopt;
-    return findRecording(folderHeard(*folder), name, files_);
+    return folderHeard(*folder);
 }
 
 std::string Speech::folderHeard(const std::string& folder) const
@@ -26,21 +27,35 @@ std::string Speech::folderHeard(const std::string& folder) const
     return it == defaultFolders_.end() ? folder : it->second;
 }
 
-void Speech::setDataDirs(const std::vector<std::string>& dirs)
+std::optional<std::string> Speech::find(const std::string& name) const
+{
+    const auto where = folder();
+    return where ? findRecording(*where, name, files_) : std::nullopt;
+}
+
+const Language& Speech::currentLanguage() const
+{
+    if (language_)
+        return *language_;
+    const auto where = folder();
+    return where ? *readVoiceLanguage(*where, files_).language : croatian();
+}
+
+void Speech::setDataDirs(const std::vector<std::string>& dirs, const std::string& language)
 {
     // Decided once, at the start: a voice folder that goes missing while the
     // clock runs silences that voice rather than switching it to another.
     defaultFolders_.clear();
     for (const char* name : {"Path1", "Path2", "Path3"})
-        defaultFolders_[name] = voiceFolder(name, dirs, files_);
+        defaultFolders_[name] = voiceFolder(name, dirs, language, files_);
 }
 
-void Speech::setDataDirs(const QStringList& dirs)
+void Speech::setDataDirs(const QStringList& dirs, const std::string& language)
 {
     std::vector<std::string> names;
     for (const QString& dir : dirs)
         names.push_back(QFile::encodeName(dir).toStdString());
-    setDataDirs(names);
+    setDataDirs(names, language);
 }
 
 bool Speech::playVoiceFile(const std::string& name)
@@ -85,7 +100,7 @@ void Speech::speakSentence()
     private:
         Speech& speech_;
     } sink(*this);
-    croatian().speak(t.hour(), t.minute(), sink);
+    currentLanguage().speak(t.hour(), t.minute(), sink);
     output_.finish();
 }
 

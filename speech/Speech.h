@@ -1,5 +1,5 @@
 #pragma once
-#include "languages/Croatian.h"
+#include "languages/Language.h"
 #include "schedule/WallClock.h"
 #include "speech/AudioOutput.h"
 #include "speech/Recordings.h"
@@ -34,10 +34,19 @@ public:
     // voiceFolder()): to the installed default voice in the first of dirs
     // that has one, unless such a folder is below the working directory.
     // Without this call they are plain relative folders.
-    void setDataDirs(const std::vector<std::string>& dirs);
-    void setDataDirs(const QStringList& dirs);
+    // The default voice is the one in `language` (a code; see
+    // defaultVoiceLanguage()), else English.
+    void setDataDirs(const std::vector<std::string>& dirs, const std::string& language);
+    void setDataDirs(const QStringList& dirs, const std::string& language);
+    // Every sentence in this language, whatever the folder's voice.ini says;
+    // nullptr (the start): the language of the current voice's folder, read
+    // at each sentence.
+    void setLanguage(const Language* language) { language_ = language; }
+    // The language the current voice speaks in.
+    const Language& currentLanguage() const;
 
 private:
+    std::optional<std::string> folder() const;
     std::optional<std::string> find(const std::string& name) const;
     void speakSentence();
 
@@ -47,6 +56,7 @@ private:
     const FileProbe& files_;
     std::map<std::string, std::string> defaultFolders_;
     const std::string* folderHeard_ = nullptr; // while speakTimeFrom() speaks; else the current voice's
+    const Language* language_ = nullptr;
 };
 
 } // namespace horavox

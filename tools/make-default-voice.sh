@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
-# Synthesises Horavox's default voice with espeak-ng's Croatian voice.
+# Synthesises one of Horavox's default voices with espeak-ng and sox.
 #
-#   tools/make-default-voice.sh OUT_DIR
+#   tools/make-default-voice.sh OUT_DIR LANGUAGE TABLE
 #
-# Writes one WAV recording per sound name into OUT_DIR, named sound name +
-# ".WAV". All files share one sample format (22050 Hz, mono, 16 bit) so a
-# player can keep a single stream open for a whole sentence, and leading and
-# trailing silence is trimmed so that the words of a sentence follow each
-# other like speech rather than like a list.
+# TABLE is what the build's sound_table prints for LANGUAGE: a line
+# "#espeak<TAB>VOICE", then "NAME<TAB>TEXT<TAB>SIGNAL" for every sound of the
+# default voice. Writes NAME.WAV for each, and voice.ini naming LANGUAGE, into
+# OUT_DIR. All files share one sample format (16000 Hz, mono, 8-bit u-law:
+# telephone-grade speech with twice the bandwidth, which a synthesised voice
+# needs and no more) so a player can keep a single stream open for a whole
+# sentence, and leading and trailing silence is trimmed so that the words of a
+# sentence follow each other like speech rather than like a list. A sound
+# marked SIGNAL is a short chime, as loud as the words.
 #
-# "iza" (the closing) is deliberately not written: "Sada je ... minuta" is a
-# complete sentence and any closing word would only lengthen it.
-#
+# A language whose table holds no sounds yet is skipped with a message.
 # Running it again rewrites the same files; other files in OUT_DIR are left
 # alone.
 set -euo pipefail
 
-readonly RATE=22050
-readonly ESPEAK_VOICE=hr
+readonly RATE=16000
+readonly FORMAT=(-r "$RATE" -c 1 -e u-law)
 readonly ESPEAK_SPEED=150   # words per minute; espeak's default 175 is hurried for numbers
 
 die() { echo "make-default-voice: $*" >&2; exit 1; }
 
-[[ $# -eq 1 && -n $1 ]] || die "usage: $0 OUT_DIR"
+[[ $# -eq 3 && -n $1 && -n $2 ]] || die "usage: $0 OUT_DIR LANGUAGE TABLE"
 OUT_DIR=$1
+LANGUAGE=$2
+TABLE=$3
+[[ -r $TABLE ]] || die "cannot read the table $TABLE"
 
 command -v espeak-ng >/dev/null 2>&1 || die "espeak-ng is not installed (Debian: apt-get install espeak-ng)"
 command -v sox >/dev/null 2>&1 || die "sox is not installed (Debian: apt-get install sox)"
+
+ESPEAK_VOICE=$(awk -F'\t' '$1 == "#espeak" { print $2; exit }' "$TABLE")
+[[ -n $ESPEAK_VOICE ]] || die "$TABLE names no espeak-ng voice"
+if ! grep -qv '^#' "$TABLE"; then
+    echo "make-default-voice: $LANGUAGE has no sounds yet; no default voice in $LANGUAGE"
+    exit 0
+fi
 espeak-ng --voices="$ESPEAK_VOICE" | awk 'NR > 1 { found = 1 } END { exit !found }' \
     || die "espeak-ng has no voice '$ESPEAK_VOICE'"
 
@@ -35,60 +47,56 @@ mkdir -p "$OUT_DIR" || die "cannot create $OUT_DIR"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# Croatian cardinal numbers, masculine: "jedan sat", "dva sata", "jedan minut".
-ONES=(nula jedan dva tri četiri pet šest sedam osam devet)
-TEENS=(deset jedanaest dvanaest trinaest četrnaest petnaest šesnaest sedamnaest osamnaest devetnaest)
-TENS=([2]=dvadeset [3]=trideset [4]=četrdeset [5]=pedeset)
-
-numeral() {
-    local n=$1
-    if (( n < 10 )); then
-        printf '%s' "${ONES[n]}"
-    elif (( n < 20 )); then
-        printf '%s' "${TEENS[n - 10]}"
-    elif (( n % 10 == 0 )); then
-        printf '%s' "${TENS[n / 10]}"
-    else
-        printf '%s %s' "${TENS[n / 10]}" "${ONES[n % 10]}"
-    fi
-}
-
-# Unifies the format, evens out loudness between words and the signal, and
-# removes the silence the synthesiser puts around every utterance; the short
-# fades keep the cut edges from clicking.
+# Unifies the format, evens out loudness between words and removes the
+# silence the synthesiser puts around every utterance; the short fades keep
+# the cut edges from clicking.
 finish() {
     local in=$1 out=$2
-    sox -q -D "$in" -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/finished.wav" \
+    sox -q -D "$in" "${FORMAT[@]}" "$WORK/finished.wav" \
         silence 1 0.02 -50d reverse silence 1 0.02 -50d fade t 0.005 reverse fade t 0.005 \
         norm -3 \
         || die "sox failed on $in"
-    # Under 50 ms of sound (a 44-byte header, 2 bytes a sample) means the
-    # trim ate the word.
-    (( $(stat -c %s "$WORK/finished.wav") > 44 + RATE / 20 * 2 )) || die "$(basename "$out") came out empty"
+    # Under 50 ms of sound means the trim ate the word.
+    (( $(soxi -s "$WORK/finished.wav") > RATE / 20 )) || die "$(basename "$out") came out empty"
     mv -f "$WORK/finished.wav" "$out"
 }
 
-say() {
-    local name=$1 text=$2
+# RMS level in dB full scale.
+rms() { sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'; }
+
+count=0
+signals=()
+levels=()
+while IFS=$'\t' read -r name text signal; do
+    [[ -n $name && $name != \#* ]] || continue
+    [[ $name =~ ^[A-Za-z0-9_-]+$ ]] || die "'$name' is not a sound name"
+    if [[ $signal == 1 ]]; then
+        signals+=("$name")
+        continue
+    fi
     espeak-ng -v "$ESPEAK_VOICE" -s "$ESPEAK_SPEED" -w "$WORK/raw.wav" -- "$text" \
         || die "espeak-ng failed on '$text'"
     finish "$WORK/raw.wav" "$OUT_DIR/$name.WAV"
-}
+    levels+=("$(rms "$OUT_DIR/$name.WAV")")
+    count=$((count + 1))
+done <"$TABLE"
 
-for ((n = 0; n <= 59; n++)); do
-    say "$n" "$(numeral "$n")"
-done
-for word in sat sata sati minut minuta; do
-    say "$word" "$word"
-done
-say ispred "Sada je"
-say ponoc "iza ponoći"
+# The chime: a cuckoo's call, two short tones a minor third apart, brought to
+# the words' median RMS level so that it does not stand out; the end of its
+# fade that is quieter than the words' trim is cut like theirs.
+if ((${#signals[@]} > 0)); then
+    median=$(printf '%s\n' "${levels[@]}" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+    sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/cu.wav" synth 0.14 sine 784 fade h 0.01 -0 0.03
+    sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/gap.wav" trim 0 0.04
+    sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/ku.wav" synth 0.17 sine 659 fade h 0.01 -0 0.06
+    sox -q -D "$WORK/cu.wav" "$WORK/gap.wav" "$WORK/ku.wav" "$WORK/chime.wav" norm -3 || die "sox failed on the chime"
+    gain=$(awk -v m="$median" -v c="$(rms "$WORK/chime.wav")" 'BEGIN { printf "%.2f", m - c }')
+    for name in "${signals[@]}"; do
+        sox -q -D "$WORK/chime.wav" "${FORMAT[@]}" "$OUT_DIR/$name.WAV" gain "$gain" \
+            silence 1 0.001 -50d reverse silence 1 0.001 -50d reverse || die "sox failed on $name"
+        count=$((count + 1))
+    done
+fi
 
-# Full-hour signal: a cuckoo's call, two short tones a minor third apart.
-sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/cu.wav" synth 0.14 sine 784 fade h 0.01 -0 0.03
-sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/gap.wav" trim 0 0.04
-sox -q -D -n -r "$RATE" -c 1 -b 16 -e signed-integer "$WORK/ku.wav" synth 0.17 sine 659 fade h 0.01 -0 0.06
-sox -q -D "$WORK/cu.wav" "$WORK/gap.wav" "$WORK/ku.wav" -r "$RATE" -c 1 -b 16 -e signed-integer \
-    "$OUT_DIR/kuku.WAV" norm -3 || die "sox failed on kuku"
-
-echo "make-default-voice: wrote $(( 60 + 5 + 3 )) recordings to $OUT_DIR"
+printf '[Voice]\nLanguage=%s\n' "$LANGUAGE" >"$OUT_DIR/voice.ini" || die "cannot write $OUT_DIR/voice.ini"
+echo "make-default-voice: wrote $count recordings in $LANGUAGE to $OUT_DIR"

@@ -6,8 +6,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DHORAVOX_TESTS=OFF >/dev/null
 cmake --build "$top/build" -j"$(nproc)" --target horavox horavox_default_voice
 
-# The build puts the default voice in build/share/horavox/voice, where the
-# program in build/app finds it while its voice folders keep their first
+# The build puts the default voices in build/share/horavox/voices, where the
+# program in build/app finds them while its voice folders keep their first
 # names (Path1..Path3) and no such folders are in its working directory.
 run="$top/run"
 mkdir -p "$run"

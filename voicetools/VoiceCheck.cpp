@@ -28,10 +28,21 @@ constexpr double kMeasuredSeconds = 60.0;
 
 } // namespace
 
-FolderSnapshot::FolderSnapshot(const FileProbe& inner) : inner_(inner)
+FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also) : inner_(inner)
 {
-    for (const SoundName& n : soundNames())
-        fileNames_.push_back(n.name + ".WAV");
+    // The language is read from the folder through the snapshot, so every
+    // language's names are kept.
+    std::set<std::string> names;
+    const auto keep = [&names](const Language& language) {
+        for (const Sound& sound : language.sounds)
+            names.insert(sound.name + ".WAV");
+    };
+    for (const Language& language : languages())
+        keep(language);
+    if (also)
+        keep(*also);
+    fileNames_.assign(names.begin(), names.end());
+    fileNames_.push_back(kVoiceFileName);
 }
 
 bool FolderSnapshot::isRegularFile(const std::string& path) const
@@ -317,6 +328,18 @@ std::vector<TimeFault> judge(int hour, int minute, const std::vector<std::string
     return faults;
 }
 
+// The texts of a sentence's recordings, joined by single spaces; with
+// `withoutFrame`, the lead-in, closing and chime left out.
+std::string textOf(const Language& language, const std::vector<std::string>& names, bool withoutFrame)
+{
+    std::vector<std::string> kept;
+    for (const std::string& name : names) {
+        if (!withoutFrame || framePart(language, name) == FramePart::None)
+            kept.push_back(name);
+    }
+    return sentenceText(language, kept);
+}
+
 // --- grouping ----------------------------------------------------------------
 
 // "5", "5 and 7", "30 to 39", "0, 5 to 20"
@@ -518,6 +541,7 @@ std::string faultKey(TimeFault fault)
     case TimeFault::MinuteNumberMissing: return "minute number missing";
     case TimeFault::MinuteNumberWrong: return "minute number wrong";
     case TimeFault::MinuteWordMissing: return "minute word missing";
+    case TimeFault::SaidDifferently: return "said differently";
     }
     return {};
 }
@@ -538,6 +562,7 @@ std::string describe(TimeFault fault)
     case TimeFault::MinuteNumberMissing: return "no minute number";
     case TimeFault::MinuteNumberWrong: return "a different minute number";
     case TimeFault::MinuteWordMissing: return "no minute word";
+    case TimeFault::SaidDifferently: return "other words than the time's";
     }
     return {};
 }
@@ -549,26 +574,36 @@ int VoiceCheck::status() const
     return wrongTimes.empty() ? 0 : 1;
 }
 
-VoiceCheck checkVoice(const std::string& folder, const FileProbe& files)
+VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const Language* asked)
 {
     VoiceCheck check;
     check.folder = folder;
-    const FolderSnapshot probe(files);
+    const FolderSnapshot probe(files, asked);
+    if (asked)
+        check.language.language = asked;
+    else
+        check.language = readVoiceLanguage(folder, probe);
+    const Language& language = *check.language.language;
     const auto entries = probe.listFolder(folder.empty() ? std::string("/") : folder);
     if (!entries)
         return check;
     check.folderReadable = true;
 
     std::map<std::string, std::string> playable; // path -> sound name
-    for (const SoundName& n : soundNames()) {
+    std::set<std::string> reference;             // playable names and every required one
+    for (const SoundName& n : soundNames(language)) {
+        if (n.required)
+            reference.insert(n.name);
         SoundCheck sound;
         sound.name = n.name;
         sound.required = n.required;
         if (const auto path = findRecording(folder, n.name, probe)) {
             sound.file = fileNameOf(*path);
             measure(*path, sound);
-            if (sound.state == SoundState::Playable)
+            if (sound.state == SoundState::Playable) {
                 playable[*path] = n.name;
+                reference.insert(n.name);
+            }
         } else {
             explainMissing(folder, *entries, sound);
         }
@@ -586,13 +621,25 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files)
     QTime now;
     Speech speech(
         voices, output, [&now] { return QDateTime(QDate(2000, 1, 1), now); }, probe);
+    speech.setLanguage(&language);
+    const auto inReference = [&reference](const std::string& name) { return reference.count(name) > 0; };
+    // Croatian's listener tells which part of the time is wrong.
+    const bool croatianListener = language.code == "hr";
     for (int t = 0; t < 24 * 60; ++t) {
-        now = QTime(t / 60, t % 60);
+        const int hour = t / 60;
+        const int minute = t % 60;
+        now = QTime(hour, minute);
         output.heard.clear();
         speech.speakTime();
-        auto faults = judge(t / 60, t % 60, output.heard);
+        std::string expected = textOf(language, sentenceNames(language, hour, minute, inReference), true);
+        std::vector<TimeFault> faults;
+        if (croatianListener)
+            faults = judge(hour, minute, output.heard);
+        if (faults.empty() && textOf(language, output.heard, true) != expected)
+            faults.push_back(TimeFault::SaidDifferently);
         if (!faults.empty())
-            check.wrongTimes.push_back({t / 60, t % 60, output.heard, std::move(faults)});
+            check.wrongTimes.push_back({hour, minute, output.heard, std::move(faults),
+                                        textOf(language, output.heard, false), std::move(expected)});
     }
     groupFaults(check);
     addNotes(check);

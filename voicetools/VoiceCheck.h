@@ -1,6 +1,7 @@
 #pragma once
 #include "speech/Recordings.h"
 #include "speech/SoundNames.h"
+#include "speech/VoiceLanguage.h"
 
 #include <iosfwd>
 #include <map>
@@ -38,6 +39,7 @@ enum class TimeFault {
     MinuteNumberMissing,
     MinuteNumberWrong,
     MinuteWordMissing,
+    SaidDifferently, // the words are not those of the time (any language)
 };
 
 struct WrongTime {
@@ -45,6 +47,8 @@ struct WrongTime {
     int minute = 0;
     std::vector<std::string> heard; // sound names, in the order heard
     std::vector<TimeFault> faults;
+    std::string heardText;    // what is heard, as the language's table writes it
+    std::string expectedText; // what a voice with every required recording says, frame left out
 };
 
 // All the times of day that share one fault.
@@ -67,6 +71,7 @@ struct SoundNote {
 struct VoiceCheck {
     std::string folder;
     bool folderReadable = false;
+    VoiceLanguage language;         // the folder's voice.ini, or the language the check was asked for
     std::vector<SoundCheck> sounds; // every sound name a sentence can use
     std::vector<WrongTime> wrongTimes;
     std::vector<FaultGroup> faultGroups;
@@ -78,25 +83,31 @@ struct VoiceCheck {
 };
 
 // A voice folder's file checks, each asked once while the folder is checked.
-// A listing holds only the entries that can be recordings (a sound name and
-// ".WAV" in any letter case): every sentence looks the folder up again, and
+// A listing holds only the entries that can be recordings (a sound name of
+// any language and ".WAV" in any letter case) or the voice's voice.ini: every sentence looks the folder up again, and
 // a folder of many other files must not make each look-up go through them all.
 class FolderSnapshot : public FileProbe {
 public:
-    explicit FolderSnapshot(const FileProbe& inner);
+    // `also`: a language outside the clock's list whose names are kept too.
+    explicit FolderSnapshot(const FileProbe& inner, const Language* also = nullptr);
     bool isRegularFile(const std::string& path) const override;
     std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
 
 private:
     const FileProbe& inner_;
-    std::vector<std::string> fileNames_; // every sound name + ".WAV"
+    std::vector<std::string> fileNames_; // every sound name of every language + ".WAV", and voice.ini
     mutable std::map<std::string, bool> regular_;
     mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
 };
 
 // Reads `folder` as the clock does, speaks every minute of the day with it and
-// measures every recording it would play.
-VoiceCheck checkVoice(const std::string& folder, const FileProbe& files = systemFileProbe());
+// measures every recording it would play. The language is the folder's
+// (voice.ini), or `language` when given. A minute is spoken right when the
+// words heard, the frame (lead-in, closing, chime) left out, are those a
+// folder with the same recordings and every required one would say; for
+// Croatian, what is wrong is also told as hour and minute numbers and words.
+VoiceCheck checkVoice(const std::string& folder, const FileProbe& files = systemFileProbe(),
+                      const Language* language = nullptr);
 
 std::string describe(TimeFault fault);       // for people: "no hour word"
 std::string faultKey(TimeFault fault);       // for scripts: "hour word missing"

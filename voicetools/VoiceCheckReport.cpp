@@ -49,12 +49,26 @@ std::string noteKey(SoundNote::Kind kind)
     return {};
 }
 
-std::string spoken(const std::vector<std::string>& heard)
+// "Deutsch (German, de)"
+std::string languageName(const Language& language)
 {
-    std::string text;
-    for (const std::string& name : heard)
-        text += (text.empty() ? "" : " ") + name;
-    return text;
+    return language.name + " (" + (language.name == language.englishName ? "" : language.englishName + ", ")
+           + language.code + ")";
+}
+
+// Said only when the folder names its language or the check was asked for
+// one: a folder of Croatian recordings reads as it always has.
+void languageLine(std::string& out, const VoiceCheck& check)
+{
+    const VoiceLanguage& l = check.language;
+    if (l.source == VoiceLanguage::Source::NoFile && l.language == &croatian())
+        return;
+    out += "Language: " + languageName(*l.language);
+    if (!l.problem().empty())
+        out += ": " + l.problem();
+    else if (l.source == VoiceLanguage::Source::File)
+        out += ", from " + l.file;
+    out += "\n";
 }
 
 // "label: item, item, ..." wrapped under the label.
@@ -145,6 +159,7 @@ std::string voiceCheckText(const VoiceCheck& check)
     std::string out = "Voice folder: " + check.folder + "\n";
     if (!check.folderReadable)
         return out + "The folder cannot be read.\n";
+    languageLine(out, check);
     soundSection(out, check, true);
     soundSection(out, check, false);
 
@@ -153,8 +168,10 @@ std::string voiceCheckText(const VoiceCheck& check)
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
         const std::string time = clockText(e.hour, e.minute);
         out += "  " + g.where + ": " + describe(g.fault) + "; "
-               + (e.heard.empty() ? "nothing is heard at " + time : time + " is heard as \"" + spoken(e.heard) + "\"")
-               + "\n";
+               + (e.heardText.empty() ? "nothing is heard at " + time : time + " is heard as \"" + e.heardText + "\"");
+        if (g.fault == TimeFault::SaidDifferently)
+            out += ", not \"" + e.expectedText + "\"";
+        out += "\n";
     }
 
     out += "Sound: ";
@@ -199,6 +216,9 @@ std::string voiceCheckJson(const VoiceCheck& check)
     QJsonObject root;
     root["folder"] = qs(check.folder);
     root["status"] = check.status();
+    root["language"] = qs(check.language.language->code);
+    if (!check.language.problem().empty())
+        root["languageProblem"] = qs(check.language.problem());
     if (!check.folderReadable) {
         root["error"] = "the folder cannot be read";
         return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
@@ -234,6 +254,8 @@ std::string voiceCheckJson(const VoiceCheck& check)
         QJsonObject o;
         o["time"] = qs(clockText(w.hour, w.minute));
         o["heard"] = strings(w.heard);
+        o["heardText"] = qs(w.heardText);
+        o["expectedText"] = qs(w.expectedText);
         std::vector<std::string> faults;
         for (TimeFault f : w.faults)
             faults.push_back(faultKey(f));

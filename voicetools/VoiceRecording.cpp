@@ -1,7 +1,7 @@
 #include "voicetools/VoiceRecording.h"
 
 #include "audio/RecordingFile.h"
-#include "speech/Speech.h"
+#include "speech/VoiceLanguage.h"
 #include "voicetools/SoundSpan.h"
 
 #include <sndfile.h>
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
 
@@ -24,24 +25,6 @@ namespace horavox {
 namespace {
 
 // ---- what to say ---------------------------------------------------------
-
-const std::array<const char*, 21> kSmallNumbers = {
-    "nula",      "jedan",    "dva",      "tri",        "četiri",    "pet",        "šest",
-    "sedam",     "osam",     "devet",    "deset",      "jedanaest", "dvanaest",   "trinaest",
-    "četrnaest", "petnaest", "šesnaest", "sedamnaest", "osamnaest", "devetnaest", "dvadeset",
-};
-const std::array<const char*, 6> kTens = {"", "", "dvadeset", "trideset", "četrdeset", "pedeset"};
-
-// 0..59 in Croatian words: "dvadeset jedan".
-std::string numberWords(int n)
-{
-    if (n <= 20)
-        return kSmallNumbers[static_cast<size_t>(n)];
-    std::string text = kTens[static_cast<size_t>(n / 10)];
-    if (n % 10 != 0)
-        text += std::string(" ") + kSmallNumbers[static_cast<size_t>(n % 10)];
-    return text;
-}
 
 bool allDigits(const std::string& s)
 {
@@ -70,87 +53,98 @@ std::string listText(const std::vector<int>& values)
     return text;
 }
 
-// When an hour or minute word is heard, taken from the clock's own rule.
-std::string wordNote(const std::string& word)
+std::string textOfSound(const Language& language, const std::string& name)
 {
-    std::vector<int> hours;
-    for (int h = 0; h < 24; ++h) {
-        if (word == hourWord(h))
-            hours.push_back(h);
-    }
-    if (!hours.empty())
-        return "heard after " + listText(hours) + " o'clock: " + numberWords(hours.front()) + " " + word;
-    std::vector<int> minutes;
-    for (int m = 1; m < 60; ++m) {
-        if (word == minuteWord(m))
-            minutes.push_back(m);
-    }
-    if (minutes.empty())
-        return {};
-    const std::string when = minutes.size() > 10 ? "every other minute" : listText(minutes) + " minutes";
-    return "heard after " + when + ": " + numberWords(minutes.front()) + " " + word;
+    const Sound* sound = findSound(language, name);
+    return sound ? sound->text : name;
 }
 
-struct Phrase {
-    const char* name;
-    const char* say;
-    const char* note;
-};
-// In the order a person records them: the frame of the sentence first.
-const std::array<Phrase, 4> kPhrases = {{
-    {"ispred", "Sada je", "a lead-in said before every time; any words you like"},
-    {"iza", "(your closing words)", "a closing said after every time"},
-    {"kuku", "ku-ku (or a chime)", "a short signal at every full hour"},
-    {"ponoc", "poslije ponoći",
-     "said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour"},
-}};
-
-// Where an optional name comes in the session: phrases, then whole numbers,
-// then hours with their word, then minutes with theirs.
-int optionalRank(const std::string& name)
+// When a voice with only the required recordings says each required word,
+// and an example with the word before it: "heard after 1 and 21 o'clock:
+// jedan sat", taken from the language's own sentences.
+std::map<std::string, std::string> usageNotes(const Language& language)
 {
-    for (size_t i = 0; i < kPhrases.size(); ++i) {
-        if (name == kPhrases[i].name)
-            return static_cast<int>(i);
+    std::set<std::string> required;
+    for (const Sound& sound : language.sounds) {
+        if (sound.required)
+            required.insert(sound.name);
     }
-    if (allDigits(name))
-        return 10;
-    return name.back() == 'h' ? 11 : 12;
-}
-
-RecordingStep stepFor(const SoundName& sound)
-{
-    RecordingStep step{sound.name, sound.required, {}, {}, false};
-    const std::string& name = sound.name;
-    if (allDigits(name)) {
-        step.say = numberWords(std::stoi(name));
-        if (!sound.required)
-            step.note = "optional: said whole rather than as " + numberWords(std::stoi(name) / 10 * 10) + " + "
-                        + numberWords(std::stoi(name) % 10);
-        return step;
-    }
-    const std::string stem = name.substr(0, name.size() - 1);
-    if (allDigits(stem) && name.back() == 'h') {
-        const int h = std::stoi(stem);
-        step.say = numberWords(h) + " " + hourWord(h);
-        step.note = "optional: the hour and its word in one";
-        return step;
-    }
-    if (allDigits(stem) && name.back() == 'm') {
-        const int m = std::stoi(stem);
-        step.say = numberWords(m) + " " + minuteWord(m);
-        step.note = "optional: the minutes and their word in one";
-        return step;
-    }
-    for (const Phrase& phrase : kPhrases) {
-        if (name == phrase.name) {
-            step.say = phrase.say;
-            step.note = std::string("optional: ") + phrase.note;
-            return step;
+    struct Use {
+        std::set<int> times;
+        std::string example;
+    };
+    std::map<std::string, Use> uses;
+    const auto has = [&required](const std::string& name) { return required.count(name) > 0; };
+    for (int t = 0; t < 24 * 60; ++t) {
+        const std::vector<std::string> names = sentenceNames(language, t / 60, t % 60, has);
+        for (size_t i = 0; i < names.size(); ++i) {
+            Use& use = uses[names[i]];
+            if (use.times.empty()) {
+                use.example = textOfSound(language, names[i]);
+                if (i > 0 && framePart(language, names[i - 1]) == FramePart::None)
+                    use.example = textOfSound(language, names[i - 1]) + " " + use.example;
+            }
+            use.times.insert(t);
         }
     }
-    step.say = name; // the hour and minute words are said as written
-    step.note = wordNote(name);
+    std::map<std::string, std::string> notes;
+    for (const auto& [name, use] : uses) {
+        std::vector<int> hours;
+        std::vector<int> minutes;
+        for (int h = 0; h < 24; ++h) {
+            if (std::distance(use.times.lower_bound(h * 60), use.times.lower_bound(h * 60 + 60)) == 60)
+                hours.push_back(h);
+        }
+        for (int m = 0; m < 60; ++m) {
+            bool all = true;
+            for (int h = 0; h < 24 && all; ++h)
+                all = use.times.count(h * 60 + m) > 0;
+            if (all)
+                minutes.push_back(m);
+        }
+        std::string when;
+        if (!hours.empty() && hours.size() * 60 == use.times.size())
+            when = "after " + listText(hours) + " o'clock";
+        else if (!minutes.empty() && minutes.size() * 24 == use.times.size())
+            when =
+                "after " + (minutes.size() > 10 ? std::string("every other minute") : listText(minutes) + " minutes");
+        else {
+            char first[16];
+            std::snprintf(first, sizeof first, "%02d:%02d", *use.times.begin() / 60, *use.times.begin() % 60);
+            when = "at " + std::string(first) + " and " + std::to_string(use.times.size() - 1) + " other times";
+        }
+        notes[name] = "heard " + when + ": " + use.example;
+    }
+    return notes;
+}
+
+// Where an optional name comes in the session: the frame, then other words
+// (in table order), then numbers and numbers with their words.
+int optionalRank(const Language& language, const std::string& name)
+{
+    switch (framePart(language, name)) {
+    case FramePart::Lead: return 0;
+    case FramePart::Close: return 1;
+    case FramePart::Chime: return 2;
+    case FramePart::None: break;
+    }
+    return name.empty() || (name[0] >= '0' && name[0] <= '9') ? 10 : 3;
+}
+
+RecordingStep stepFor(const Language& language, const Sound& sound, const std::map<std::string, std::string>& usage)
+{
+    RecordingStep step{sound.name, sound.required, sound.text, sound.note, false};
+    if (step.say.empty())
+        step.say = framePart(language, sound.name) == FramePart::Close ? "(your closing words)" : "(your own words)";
+    else if (sound.signal)
+        step.say += " (or a chime)";
+    if (!sound.required) {
+        step.note = "optional" + (sound.note.empty() ? std::string() : ": " + sound.note);
+    } else if (step.note.empty() && !allDigits(sound.name)) {
+        const auto it = usage.find(sound.name);
+        if (it != usage.end())
+            step.note = it->second;
+    }
     return step;
 }
 
@@ -217,7 +211,7 @@ int createTempFile(const std::string& folder, const std::string& name, std::stri
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", device());
-        path = folder + "/." + name + ".wav." + suffix;
+        path = folder + "/." + name + "." + suffix;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -266,37 +260,38 @@ bool moveIntoPlace(const std::string& from, const std::string& to, bool replacin
 std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::vector<std::string>& only,
                                           const FileProbe& probe)
 {
-    std::vector<SoundName> names = soundNames();
+    const Language& language = *readVoiceLanguage(folder, probe).language;
+    std::vector<Sound> sounds = language.sounds;
     if (only.empty()) {
-        std::stable_sort(names.begin(), names.end(), [](const SoundName& a, const SoundName& b) {
+        std::stable_sort(sounds.begin(), sounds.end(), [&](const Sound& a, const Sound& b) {
             if (a.required != b.required)
                 return a.required;
-            return !a.required && optionalRank(a.name) < optionalRank(b.name);
+            return !a.required && optionalRank(language, a.name) < optionalRank(language, b.name);
         });
     } else {
-        std::vector<SoundName> chosen;
+        std::vector<Sound> chosen;
         for (const std::string& name : only) {
-            const auto it =
-                std::find_if(names.begin(), names.end(), [&](const SoundName& n) { return n.name == name; });
-            if (it != names.end())
+            const auto it = std::find_if(sounds.begin(), sounds.end(), [&](const Sound& n) { return n.name == name; });
+            if (it != sounds.end())
                 chosen.push_back(*it);
         }
-        names = std::move(chosen);
+        sounds = std::move(chosen);
     }
+    const std::map<std::string, std::string> usage = usageNotes(language);
     std::vector<RecordingStep> steps;
-    for (const SoundName& name : names) {
-        RecordingStep step = stepFor(name);
-        const auto path = findRecording(folder, name.name, probe);
+    for (const Sound& sound : sounds) {
+        RecordingStep step = stepFor(language, sound, usage);
+        const auto path = findRecording(folder, sound.name, probe);
         step.recorded = path && playableRate(*path) > 0;
         steps.push_back(std::move(step));
     }
     return steps;
 }
 
-size_t firstStepToRecord(const std::vector<RecordingStep>& steps)
+size_t firstStepToRecord(const std::vector<RecordingStep>& steps, const Language& language)
 {
     // Fewer steps than sound names: a list asked for by name, taken in its order.
-    if (steps.size() != soundNames().size())
+    if (steps.size() != language.sounds.size())
         return 0;
     for (bool required : {true, false}) {
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -390,7 +385,7 @@ unsigned folderSampleRate(const std::string& folder, const FileProbe& probe)
 {
     constexpr unsigned kDefaultRate = 44100;
     std::set<int> rates;
-    for (const SoundName& name : soundNames()) {
+    for (const SoundName& name : soundNames(*readVoiceLanguage(folder, probe).language)) {
         if (const auto path = findRecording(folder, name.name, probe)) {
             if (const int rate = playableRate(*path))
                 rates.insert(rate);
@@ -402,7 +397,7 @@ unsigned folderSampleRate(const std::string& folder, const FileProbe& probe)
 std::optional<std::string> writeRecording(const std::string& folder, const std::string& name, const ProcessedTake& take,
                                           std::string& error, const FileProbe& probe)
 {
-    const auto names = soundNames();
+    const auto names = soundNames(*readVoiceLanguage(folder, probe).language);
     if (std::none_of(names.begin(), names.end(), [&](const SoundName& n) { return n.name == name; })) {
         error = "\"" + name + "\" is not a sound name";
         return std::nullopt;
@@ -431,7 +426,7 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
     }
 
     std::string temp;
-    const int fd = createTempFile(folder, name, temp);
+    const int fd = createTempFile(folder, name + ".wav", temp);
     if (fd < 0) {
         error = "Cannot write in " + folderOf(folder) + ": " + std::strerror(errno);
         return std::nullopt;
@@ -453,6 +448,36 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
         ::close(dir);
     }
     return target;
+}
+
+} // namespace horavox
+
+namespace horavox {
+
+bool writeVoiceLanguage(const std::string& folder, const Language& language, std::string& error, const FileProbe& probe)
+{
+    const auto found = findFileIgnoringCase(folder, kVoiceFileName, probe);
+    const std::string target = found ? *found : folder + "/" + kVoiceFileName;
+    std::string temp;
+    const int fd = createTempFile(folder, kVoiceFileName, temp);
+    if (fd < 0) {
+        error = "Cannot write in " + folderOf(folder) + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::string text = voiceFileText(language);
+    std::string reason;
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
+        reason = std::strerror(errno);
+    if (::close(fd) != 0 && reason.empty())
+        reason = std::strerror(errno);
+    if (reason.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
+        reason = std::strerror(errno);
+    if (!reason.empty()) {
+        ::unlink(temp.c_str());
+        error = "Cannot write " + fileNameOf(target) + " in " + folderOf(folder) + ": " + reason;
+        return false;
+    }
+    return true;
 }
 
 } // namespace horavox

@@ -18,8 +18,9 @@ struct RecordingStep {
     bool recorded;    // the folder already holds a playable recording of it
 };
 
-// Every sound name a sentence can use: the required ones first, then the
-// optional ones, each with what to say. With `only` not empty, just those
+// Every sound name a sentence can use in the folder's language (its
+// voice.ini): the required ones first, then the optional ones (the frame, other
+// words, numbers), each with what to say from the language's table. With `only` not empty, just those
 // names, in the order given.
 std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::vector<std::string>& only = {},
                                           const FileProbe& probe = systemFileProbe());
@@ -27,7 +28,7 @@ std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::
 // Where a session starts: the first required step not yet recorded, else the
 // first optional one not recorded, else 0. With `--only`, always 0 (known by
 // the steps being fewer than the sound names).
-size_t firstStepToRecord(const std::vector<RecordingStep>& steps);
+size_t firstStepToRecord(const std::vector<RecordingStep>& steps, const Language& language);
 
 // ---- One take -------------------------------------------------------------
 
@@ -76,6 +77,7 @@ ProcessedTake processTake(const std::vector<float>& samples, unsigned rate);
 
 // The one format of a voice folder's recordings: 16-bit PCM WAV, mono, at the
 // rate the folder's playable recordings already share, else 44100.
+// Sound names are those of the folder's language (its voice.ini).
 unsigned folderSampleRate(const std::string& folder, const FileProbe& probe = systemFileProbe());
 
 // Writes the take as the recording of `name` in `folder`: over the file the
@@ -85,5 +87,11 @@ unsigned folderSampleRate(const std::string& folder, const FileProbe& probe = sy
 // path written, or nothing with a reason for people in `error`.
 std::optional<std::string> writeRecording(const std::string& folder, const std::string& name, const ProcessedTake& take,
                                           std::string& error, const FileProbe& probe = systemFileProbe());
+
+// Names the folder's language in its voice.ini (written over the one there,
+// whatever its letter case; atomic like a recording). False with a reason
+// for people in `error`.
+bool writeVoiceLanguage(const std::string& folder, const Language& language, std::string& error,
+                        const FileProbe& probe = systemFileProbe());
 
 } // namespace horavox

@@ -2,9 +2,11 @@
 
 #include "recorder/VoiceHandOver.h"
 #include "recorder/VoiceReportPage.h"
+#include "speech/VoiceLanguage.h"
 #include "voicetools/VoiceCheck.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,10 +50,11 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
                                AudioOutput& output, QWidget* parent)
     : QWidget(parent),
       folder_(folder),
+      only_(only),
       input_(input),
       output_(output),
       steps_(recordingSteps(folder_, only)),
-      step_(firstStepToRecord(steps_)),
+      step_(firstStepToRecord(steps_, *readVoiceLanguage(folder_).language)),
       rate_(folderSampleRate(folder_)),
       pages_(new QStackedWidget(this)),
       report_(new VoiceReportPage),
@@ -63,6 +66,24 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     connect(&poll_, &QTimer::timeout, this, &RecorderWindow::poll);
 
     auto* page = new QWidget;
+    language_ = new QComboBox(page);
+    language_->setObjectName(QStringLiteral("language"));
+    language_->setAccessibleName(QStringLiteral("Language"));
+    // The keys of the session stay with the session unless the box is clicked.
+    language_->setFocusPolicy(Qt::ClickFocus);
+    for (const Language& language : languages()) {
+        if (isSpoken(language))
+            language_->addItem(qs(language.name + " (" + language.englishName + ")"), qs(language.code));
+    }
+    language_->setCurrentIndex(language_->findData(qs(readVoiceLanguage(folder_).language->code)));
+    connect(language_, &QComboBox::activated, this,
+            [this](int index) { setLanguage(language_->itemData(index).toString()); });
+    auto* languageLabel = new QLabel(QStringLiteral("&Language:"), page);
+    languageLabel->setBuddy(language_);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language_);
+    languageRow->addStretch();
     name_ = new QLabel(page);
     name_->setObjectName(QStringLiteral("name"));
     // The name holds the focus: a screen reader reads it, and its description
@@ -120,6 +141,7 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     moveButtons->addStretch();
     moveButtons->addWidget(finish_);
     auto* layout = new QVBoxLayout(page);
+    layout->addLayout(languageRow);
     layout->addWidget(name_);
     layout->addWidget(say_);
     layout->addWidget(note_);
@@ -251,6 +273,35 @@ void RecorderWindow::updateControls()
     redo_->setEnabled(running || !ready_.empty());
     play_->setEnabled(!running && (!ready_.empty() || recorded));
     back_->setEnabled(step_ > 0);
+    // A take belongs to the language it was said in.
+    language_->setEnabled(!running && ready_.empty());
+}
+
+void RecorderWindow::setLanguage(const QString& code)
+{
+    const Language* language = findLanguage(code.toStdString());
+    const Language& current = *readVoiceLanguage(folder_).language;
+    if (!language || !isSpoken(*language) || take_ || !ready_.empty() || language == &current) {
+        language_->setCurrentIndex(language_->findData(qs(current.code)));
+        return;
+    }
+    std::string error;
+    if (!writeVoiceLanguage(folder_, *language, error)) {
+        language_->setCurrentIndex(language_->findData(qs(current.code)));
+        setState(State::Failed, qs(error));
+        return;
+    }
+    language_->setCurrentIndex(language_->findData(code));
+    steps_ = recordingSteps(folder_, only_);
+    if (steps_.empty()) {
+        endSession();
+        return;
+    }
+    step_ = firstStepToRecord(steps_, *language);
+    rate_ = folderSampleRate(folder_);
+    showStep();
+    setState(State::Ready, QStringLiteral("The voice is now in %1.").arg(qs(language->englishName)));
+    name_->setFocus();
 }
 
 void RecorderWindow::keyPressEvent(QKeyEvent* event)

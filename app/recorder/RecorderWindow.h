@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,7 +26,8 @@ class VoiceReportPage;
 // Left or B goes back, Esc discards a take or else ends the session. The end
 // shows the voice check's report and offers to use the folder as voice 1, 2
 // or 3 of the clock; the window's status is the check's. Nothing is written
-// before Enter.
+// before Enter, but for the folder's voice.ini when another language is
+// chosen.
 class RecorderWindow : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +65,9 @@ public slots:
     void endSession();
     // "Use as voice n" on the end page.
     void useAsVoice(int voice);
+    // The language chosen in the window (a code): written to the folder's
+    // voice.ini, and the steps asked for in it.
+    void setLanguage(const QString& code);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +86,7 @@ private:
     QString progressText() const;
 
     std::string folder_;
+    std::vector<std::string> only_;
     AudioInput& input_;
     UiPlayback output_;
     std::vector<RecordingStep> steps_;
@@ -93,6 +99,7 @@ private:
     QTimer poll_;
 
     QStackedWidget* pages_;
+    QComboBox* language_;
     QLabel* name_;
     QLabel* say_;
     QLabel* note_;

@@ -47,6 +47,13 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
         std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.c_str());
         return 2;
     }
+    if (!command.language.empty()) {
+        std::string problem;
+        if (!writeVoiceLanguage(folder, *findLanguage(command.language), problem)) {
+            std::fprintf(stderr, "horavox: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     PulseAudioInput input;
     PulseAudioOutput output;
     RecorderWindow window(folder, command.only, input, output);

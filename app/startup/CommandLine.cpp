@@ -1,7 +1,9 @@
 #include "startup/CommandLine.h"
 
 #include "paths/Locations.h"
+#include "speech/DefaultVoice.h"
 #include "speech/SoundNames.h"
+#include "speech/VoiceLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,15 +50,23 @@ void printHelp(const CommandLineContext& c, QTextStream& out)
         << "                            sound bad; exit status 0 when all is spoken\n"
         << "                            right; without DIR, ask for the folder and show\n"
         << "                            the report in a window\n"
+        << "      --language list     list the languages the clock speaks, code and name\n"
         << "      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO\n"
         << "                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;\n"
         << "                            a running clock follows at once\n"
-        << "      --record-voice [DIR] [--only NAMES]  record your own voice into\n"
-        << "                            folder DIR in a window, sound name by sound name,\n"
-        << "                            starting at the first one not yet recorded;\n"
-        << "                            without DIR, ask for the folder; NAMES (e.g.\n"
-        << "                            30,sati) records just those; ends with the\n"
-        << "                            check's report and its exit status\n"
+        << "      --record-voice [DIR] [--language LL] [--only NAMES]  record your own\n"
+        << "                            voice into folder DIR in a window, sound name by\n"
+        << "                            sound name, starting at the first one not yet\n"
+        << "                            recorded; without DIR, ask for the folder; LL\n"
+        << "                            (e.g. de) is the voice's language, written to\n"
+        << "                            DIR/voice.ini; NAMES (e.g. 30,sati) records just\n"
+        << "                            those; ends with the check's report and its exit\n"
+        << "                            status\n"
+        << "      --say HH:MM [--language LL | --voice DIR]  print the words said at\n"
+        << "                            HH:MM (24-hour): by the default voice in language\n"
+        << "                            LL, or by the recordings of folder DIR in its\n"
+        << "                            language; with neither, by the default voice of\n"
+        << "                            the desktop's language\n"
         << "  -h, --help              display this help and exit\n"
         << "      --version           output version information and exit\n"
         << "\n"
@@ -65,7 +75,10 @@ void printHelp(const CommandLineContext& c, QTextStream& out)
         << "\n"
         << "Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).\n"
         << "Voice folders still named Path1, Path2, Path3 that are not found in the\n"
-        << "current directory speak with the installed default voice.\n";
+        << "current directory speak with the installed default voice in the desktop's\n"
+        << "language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.\n"
+        << "A voice folder's language is named in its voice.ini ([Voice] Language=de);\n"
+        << "without one, the voice is Croatian.\n";
 }
 
 void printVersion(const CommandLineContext& c, QTextStream& out)
@@ -252,6 +265,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
     CommandLine command;
     QString chosenBy; // the option that chose the action, for a conflict's message
     std::optional<QString> only;
+    std::optional<QString> language;
+    std::optional<std::string> voice;
     // Any wrong argument beside --check-voice gives the check's usage line.
     const bool checking = std::any_of(args.begin(), args.end(), isCheckVoice);
     const auto fail = [&](const QString& message) {
@@ -288,6 +303,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
     };
     const auto isOption = [](const QString& arg, QLatin1String name) {
         return arg == name || (arg.startsWith(name) && arg.at(name.size()) == QLatin1Char('='));
+    };
+    // --say and --language tell what is wrong in one line, for scripts.
+    const auto oneLine = [&](const QString& message) {
+        if (checking)
+            return checkVoiceUsage(c, err);
+        err << c.programName << ": " << message << '\n';
+        return just(Action::Exit, 2);
     };
 
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -344,6 +366,35 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
             command.folder = optionalFolder(i, QLatin1String("--record-voice"));
             continue;
         }
+        if (isOption(arg, QLatin1String("--say"))) {
+            const std::optional<QString> value = valueOf(i, QLatin1String("--say"));
+            if (!value)
+                return oneLine(QStringLiteral("option '--say' requires a time, HH:MM"));
+            static const QRegularExpression time(QStringLiteral("^([0-9]{1,2}):([0-9]{2})$"));
+            const QRegularExpressionMatch m = time.match(*value);
+            if (!m.hasMatch() || m.captured(1).toInt() > 23 || m.captured(2).toInt() > 59)
+                return oneLine(QStringLiteral("--say takes a time HH:MM (00:00 to 23:59), not \"%1\"").arg(*value));
+            if (!choose(Action::Say, QStringLiteral("--say")))
+                return conflict(QStringLiteral("--say"));
+            command.hour = m.captured(1).toInt();
+            command.minute = m.captured(2).toInt();
+            continue;
+        }
+        if (isOption(arg, QLatin1String("--language"))) {
+            language = valueOf(i, QLatin1String("--language"));
+            if (!language)
+                return oneLine(QStringLiteral("option '--language' requires a language code, or list"));
+            continue;
+        }
+        if (isOption(arg, QLatin1String("--voice"))) {
+            if (arg.size() > 7)
+                voice = bytes[static_cast<size_t>(i)].substr(8);
+            else if (i + 1 < args.size())
+                voice = bytes[static_cast<size_t>(++i)];
+            else
+                return fail(QStringLiteral("option '--voice' requires a folder"));
+            continue;
+        }
         if (isOption(arg, QLatin1String("--only"))) {
             only = valueOf(i, QLatin1String("--only"));
             if (!only)
@@ -364,10 +415,37 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         return fail(QStringLiteral("extra operand '%1'").arg(arg));
     }
 
+    if (language && *language == QLatin1String("list")) {
+        if (command.action != Action::StartClock || voice || only)
+            return fail(QStringLiteral("'--language list' goes with no other option"));
+        return just(Action::Languages);
+    }
+    if (language) {
+        if (command.action != Action::Say && command.action != Action::RecordVoice)
+            return fail(QStringLiteral("option '--language' goes with '--say' or '--record-voice'"));
+        const Language* known = findLanguage(language->toStdString());
+        if (!known)
+            return oneLine(QStringLiteral("unknown language \"%1\" ('--language list' lists them)").arg(*language));
+        if (!isSpoken(*known))
+            return oneLine(QStringLiteral("%1 is not spoken yet ('--language list' lists the languages)")
+                               .arg(QString::fromStdString(known->englishName)));
+        command.language = known->code;
+    }
+    if (voice) {
+        if (command.action != Action::Say)
+            return fail(QStringLiteral("option '--voice' goes with '--say'"));
+        if (language)
+            return fail(QStringLiteral("options '--language' and '--voice' cannot be used together"));
+        command.voice = voice;
+    }
     if (only) {
         if (command.action != Action::RecordVoice)
             return fail(QStringLiteral("option '--only' goes with '--record-voice'"));
-        const OnlyList list = parseOnlyList(only->toStdString());
+        // The names are those of the language the voice is recorded in.
+        const Language& names = !command.language.empty() ? *findLanguage(command.language)
+                                : command.folder          ? *readVoiceLanguage(*command.folder).language
+                                                          : croatian();
+        const OnlyList list = parseOnlyList(only->toStdString(), names);
         if (!list.error.empty())
             return fail(QStringLiteral("--only: %1").arg(QString::fromStdString(list.error)));
         command.only = list.names;
@@ -389,12 +467,63 @@ std::optional<int> runSimpleAction(const CommandLine& command, const CommandLine
     case CommandLine::Action::Help: printHelp(c, out); return 0;
     case CommandLine::Action::Version: printVersion(c, out); return 0;
     case CommandLine::Action::Autostart: return setAutostart(command.autostartOn, c, out, err);
+    case CommandLine::Action::Languages: out << languageListText(); return 0;
+    case CommandLine::Action::Say: {
+        std::string error;
+        const auto text = sayText(command.hour, command.minute, command.language, command.voice, error);
+        if (!text) {
+            err << c.programName << ": " << QString::fromStdString(error) << '\n';
+            return 2;
+        }
+        out << QString::fromStdString(*text) << '\n';
+        return 0;
+    }
     case CommandLine::Action::StartClock:
     case CommandLine::Action::Quiet:
     case CommandLine::Action::CheckVoice:
     case CommandLine::Action::RecordVoice: break;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> sayText(int hour, int minute, const std::string& language,
+                                   const std::optional<std::string>& voice, std::string& error)
+{
+    if (voice) {
+        std::vector<std::string> dirs;
+        for (const QString& dir : dataFolders())
+            dirs.push_back(QFile::encodeName(dir).toStdString());
+        const std::string folder = voiceFolder(*voice, dirs, defaultVoiceLanguage());
+        if (!systemFileProbe().isFolder(folder.empty() ? std::string("/") : folder)) {
+            error = "cannot read the voice folder " + *voice;
+            return std::nullopt;
+        }
+        const Language& spoken = *readVoiceLanguage(folder).language;
+        return sentenceText(spoken, sentenceNames(spoken, hour, minute, [&folder](const std::string& name) {
+                                return findRecording(folder, name).has_value();
+                            }));
+    }
+    const Language* spoken = findLanguage(language.empty() ? defaultVoiceLanguage() : language);
+    if (!spoken) {
+        error = "unknown language \"" + language + "\"";
+        return std::nullopt;
+    }
+    return sentenceText(*spoken, sentenceNames(*spoken, hour, minute, [spoken](const std::string& name) {
+        const Sound* sound = findSound(*spoken, name);
+        return sound && sound->inDefaultVoice;
+    }));
+}
+
+QString languageListText()
+{
+    QString text;
+    for (const Language& language : languages()) {
+        if (isSpoken(language))
+            text += QStringLiteral("%1  %2 (%3)\n")
+                        .arg(QString::fromStdString(language.code), QString::fromStdString(language.name),
+                             QString::fromStdString(language.englishName));
+    }
+    return text;
 }
 
 std::vector<std::string> commandLineArguments(int argc, char** argv)

@@ -34,7 +34,9 @@ struct CommandLine {
         Autostart,   // --autostart=on|off
         Quiet,       // --quiet FROM-TO|off
         CheckVoice,  // --check-voice [DIR] [--json]
-        RecordVoice, // --record-voice [DIR] [--only NAMES]
+        RecordVoice, // --record-voice [DIR] [--language LL] [--only NAMES]
+        Say,         // --say HH:MM [--language LL | --voice DIR]
+        Languages,   // --language list
     };
     Action action = Action::StartClock;
     int status = 0;                    // Exit
@@ -43,6 +45,10 @@ struct CommandLine {
     std::optional<std::string> folder; // CheckVoice, RecordVoice: bytes, as given; nothing: ask in a window
     bool json = false;                 // CheckVoice
     std::vector<std::string> only;     // RecordVoice: just these sound names, in this order
+    std::string language;              // RecordVoice, Say: a code of a language the clock speaks; empty: none given
+    std::optional<std::string> voice;  // Say: the folder whose recordings say it (bytes, as given)
+    int hour = 0;                      // Say
+    int minute = 0;                    // Say
 };
 
 struct QuietOption {
@@ -68,10 +74,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Command
 // The same for arguments that are text: each is taken as its file name bytes.
 CommandLine parseCommandLine(const QStringList& args, const CommandLineContext& context, QTextStream& err);
 
-// Does what needs neither a window nor the settings: Help, Version, Autostart
-// and Exit. Returns the exit status, or nothing for the other actions.
+// Does what needs neither a window nor the settings: Help, Version, Autostart,
+// Say, Languages and Exit. Returns the exit status, or nothing for the other actions.
 std::optional<int> runSimpleAction(const CommandLine& command, const CommandLineContext& context, QTextStream& out,
                                    QTextStream& err);
+
+// What `--say` prints: the words of the time, from the language's table, as
+// the default voice in `language` says it, or with `voice` as that folder's
+// recordings say it in its language. Nothing and a reason in `error` when
+// the folder cannot be read.
+std::optional<std::string> sayText(int hour, int minute, const std::string& language,
+                                   const std::optional<std::string>& voice, std::string& error);
+// What `--language list` prints: "de  Deutsch (German)", a line a language.
+QString languageListText();
 
 // main()'s arguments as they are, without the program's name.
 std::vector<std::string> commandLineArguments(int argc, char** argv);

@@ -3,7 +3,9 @@
 // that need more than the command line, "--quiet" among them.
 #include "startup/CommandLine.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -351,6 +353,151 @@ private slots:
         if (outStart.isEmpty())
             QCOMPARE(r.out, QString());
         QCOMPARE(r.err, err);
+    }
+
+    // --say: the words of a time, one line on standard output; a one-line
+    // error and status 2 for a time or language it cannot take. The texts
+    // are Croatian's, written by hand.
+    void say_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        const QString hint = QStringLiteral("Try 'horavox --help' for more information.\n");
+        const QString voice = dir_.path() + QStringLiteral("/required");
+        QTest::newRow("default voice in a language")
+            << QStringList{"--say", "14:21", "--language", "hr"} << 0
+            << QStringLiteral("Sada je četrnaest sati dvadeset jedan minut\n") << QString();
+        QTest::newRow("after midnight, code in capitals")
+            << QStringList{"--say=00:05", "--language=HR"} << 0 << QStringLiteral("Sada je pet minuta poslije ponoći\n")
+            << QString();
+        QTest::newRow("full hour with the chime") << QStringList{"--language", "hr", "--say", "13:00"} << 0
+                                                  << QStringLiteral("ku-ku Sada je trinaest sati\n") << QString();
+        QTest::newRow("one-digit hour") << QStringList{"--say", "9:05", "--language", "hr"} << 0
+                                        << QStringLiteral("Sada je devet sati pet minuta\n") << QString();
+        QTest::newRow("the desktop's language")
+            << QStringList{"--say", "21:01"} << 0 << QStringLiteral("Sada je dvadeset jedan sat jedan minut\n")
+            << QString();
+        QTest::newRow("a folder's recordings")
+            << QStringList{"--say", "23:59", "--voice", voice} << 0
+            << QStringLiteral("dvadeset tri sata pedeset devet minuta\n") << QString();
+        QTest::newRow("hour out of range")
+            << QStringList{"--say", "24:00"} << 2 << QString()
+            << QStringLiteral("horavox: --say takes a time HH:MM (00:00 to 23:59), not \"24:00\"\n");
+        QTest::newRow("minute out of range")
+            << QStringList{"--say", "12:60", "--language", "hr"} << 2 << QString()
+            << QStringLiteral("horavox: --say takes a time HH:MM (00:00 to 23:59), not \"12:60\"\n");
+        QTest::newRow("not a time") << QStringList{"--say", "noon"} << 2 << QString()
+                                    << QStringLiteral(
+                                           "horavox: --say takes a time HH:MM (00:00 to 23:59), not \"noon\"\n");
+        QTest::newRow("seconds") << QStringList{"--say", "12:00:00"} << 2 << QString()
+                                 << QStringLiteral(
+                                        "horavox: --say takes a time HH:MM (00:00 to 23:59), not \"12:00:00\"\n");
+        QTest::newRow("no time") << QStringList{"--say"} << 2 << QString()
+                                 << QStringLiteral("horavox: option '--say' requires a time, HH:MM\n");
+        QTest::newRow("unknown language")
+            << QStringList{"--say", "12:00", "--language", "xx"} << 2 << QString()
+            << QStringLiteral("horavox: unknown language \"xx\" ('--language list' lists them)\n");
+        QTest::newRow("no language") << QStringList{"--say", "12:00", "--language"} << 2 << QString()
+                                     << QStringLiteral(
+                                            "horavox: option '--language' requires a language code, or list\n");
+        QTest::newRow("folder not there")
+            << QStringList{"--say", "12:00", "--voice", dir_.path() + QStringLiteral("/gone")} << 2 << QString()
+            << QStringLiteral("horavox: cannot read the voice folder %1/gone\n").arg(dir_.path());
+        QTest::newRow("language and folder")
+            << QStringList{"--say", "12:00", "--language", "hr", "--voice", voice} << 2 << QString()
+            << QStringLiteral("horavox: options '--language' and '--voice' cannot be used together\n") + hint;
+        QTest::newRow("language alone") << QStringList{"--language", "hr"} << 2 << QString()
+                                        << QStringLiteral(
+                                               "horavox: option '--language' goes with '--say' or '--record-voice'\n")
+                                               + hint;
+        QTest::newRow("folder without --say") << QStringList{"--voice", voice} << 2 << QString()
+                                              << QStringLiteral("horavox: option '--voice' goes with '--say'\n") + hint;
+    }
+
+    void say()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        // Croatian's required recordings, as empty files: --say plays nothing.
+        QDir().mkpath(dir_.path() + QStringLiteral("/required"));
+        QStringList names{"sat", "sata", "sati", "minut", "minuta", "30", "40", "50"};
+        for (int n = 0; n <= 20; ++n)
+            names << QString::number(n);
+        for (const QString& name : names) {
+            QFile file(dir_.path() + QStringLiteral("/required/") + name + QStringLiteral(".WAV"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "hr_HR.UTF-8");
+        const Run r = run(args, context());
+        QCOMPARE(r.status.value_or(-1), status);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.err, err);
+    }
+
+    // --language list: one line a language, "code  name (English name)".
+    void languageList()
+    {
+        const Run r = run({"--language", "list"}, context());
+        QCOMPARE(r.status.value_or(-1), 0);
+        QCOMPARE(r.err, QString());
+        const QStringList lines = r.out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.last(), QString());
+        QCOMPARE(lines.first(), QStringLiteral("hr  hrvatski (Croatian)"));
+        const QStringList codes{"hr", "en", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
+        static const QRegularExpression line(QStringLiteral("^([a-z]{2})  \\S.* \\([A-Z][a-z]+\\)$"));
+        for (const QString& l : lines.mid(0, lines.size() - 1)) {
+            const QRegularExpressionMatch m = line.match(l);
+            QVERIFY2(m.hasMatch(), qPrintable(l));
+            QVERIFY2(codes.contains(m.captured(1)), qPrintable(l));
+        }
+        const Run other = run({"--language", "list", "--say", "12:00"}, context());
+        QCOMPARE(other.status.value_or(-1), 2);
+        QVERIFY(other.err.startsWith(QStringLiteral("horavox: '--language list' goes with no other option\n")));
+    }
+
+    // --record-voice --language: the code as the table writes it, and --only
+    // read in that language.
+    void recordLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("language"); // empty: a usage error
+        QTest::addColumn<QStringList>("only");
+        QTest::newRow("code") << QStringList{"--record-voice", "v", "--language", "hr"} << "hr" << QStringList{};
+        QTest::newRow("capitals and --only") << QStringList{"--record-voice", "v", "--language=HR", "--only", "5H,sati"}
+                                             << "hr" << QStringList{"5h", "sati"};
+        QTest::newRow("--only in the folder's language")
+            << QStringList{"--record-voice", "v", "--only", "ponoc"} << "" << QStringList{"ponoc"};
+        QTest::newRow("unknown") << QStringList{"--record-voice", "v", "--language", "xx"} << "-" << QStringList{};
+    }
+
+    void recordLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, language);
+        QFETCH(QStringList, only);
+        CommandLineContext c = context();
+        c.desktop = true;
+        QString errors;
+        QTextStream err(&errors);
+        const CommandLine command = parseCommandLine(args, c, err);
+        if (language == QLatin1String("-")) {
+            QCOMPARE(static_cast<int>(command.action), static_cast<int>(CommandLine::Action::Exit));
+            QCOMPARE(command.status, 2);
+            return;
+        }
+        QCOMPARE(static_cast<int>(command.action), static_cast<int>(CommandLine::Action::RecordVoice));
+        QCOMPARE(QString::fromStdString(command.language), language);
+        QStringList names;
+        for (const std::string& name : command.only)
+            names << QString::fromStdString(name);
+        QCOMPARE(names, only);
     }
 
     void autostart_data()

@@ -25,7 +25,7 @@ failures=0
 # case: exit status | a line stdout must hold | a line stderr must hold | ARGS...
 cases=(
     "0|Every minute of the day is spoken completely and correctly.||--check-voice|$work/a"
-    "1|  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"1 sat 0 minuta\"||--check-voice|$work/a-30"
+    "1|  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"jedan sat nula minuta\"||--check-voice|$work/a-30"
     "1|  not playable: 7.WAV (not a regular file: a FIFO)||--check-voice|$work/a-fifo"
     "1|    \"status\": 1,||--json|--check-voice|$work/a-30"
     "2||horavox: cannot read the voice folder $work/none|--check-voice|$work/none"

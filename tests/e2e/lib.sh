@@ -395,6 +395,22 @@ e2e_decode() {
     "$E2E_TOOLS/tonedecode" "${args[@]}" "$E2E_CAPTURE"
 }
 
+# e2e_texts TABLE NAME...: the texts of the sound names as the table
+# (sound_table's output) writes them, joined by single spaces; empty texts
+# are left out, as the clock's --say leaves them out.
+e2e_texts() {
+    local table=$1
+    shift
+    awk -F'\t' -v names="$*" '
+        !/^#/ { text[$1] = $2 }
+        END {
+            n = split(names, list, " ")
+            for (i = 1; i <= n; i++)
+                if (text[list[i]] != "") { printf "%s%s", sep, text[list[i]]; sep = " " }
+            print ""
+        }' "$table"
+}
+
 # e2e_labels < decoder output: the labels on one line, space-separated.
 e2e_labels() { awk '!/^#/ { printf "%s%s", sep, $1; sep = " " } END { print "" }'; }
 

@@ -27,6 +27,7 @@ private:
 struct FolderCase {
     const char* label;
     std::string folder;                // as the settings file names it
+    std::string language;              // the desktop's, as defaultVoiceLanguage() gives it
     std::set<std::string> existing;    // folders there are
     std::vector<std::string> dataDirs; // nearest first
     std::string expected;
@@ -38,33 +39,38 @@ std::ostream& operator<<(std::ostream& os, const FolderCase& c)
 }
 
 const std::vector<std::string> kDirs{"/opt/hv/bin/../share", "/home/u/.local/share", "/usr/share"};
+const std::string kDe = "/usr/share/horavox/voices/de";
+const std::string kEn = "/usr/share/horavox/voices/en";
 
 const FolderCase kFolderCases[] = {
-    {"DefaultNameFindsInstalledVoice", "Path1", {"/usr/share/horavox/voice"}, kDirs, "/usr/share/horavox/voice"},
-    {"EveryDefaultNameFindsIt", "Path3", {"/usr/share/horavox/voice"}, kDirs, "/usr/share/horavox/voice"},
+    {"DefaultNameFindsInstalledVoice", "Path1", "de", {kDe, kEn}, kDirs, kDe},
+    {"EveryDefaultNameFindsIt", "Path3", "de", {kDe}, kDirs, kDe},
     {"NearestInstallationWins",
      "Path2",
-     {"/opt/hv/bin/../share/horavox/voice", "/usr/share/horavox/voice"},
+     "de",
+     {"/opt/hv/bin/../share/horavox/voices/de", kDe},
      kDirs,
-     "/opt/hv/bin/../share/horavox/voice"},
+     "/opt/hv/bin/../share/horavox/voices/de"},
     {"UserDataBeforeSystem",
      "Path1",
-     {"/home/u/.local/share/horavox/voice", "/usr/share/horavox/voice"},
+     "de",
+     {"/home/u/.local/share/horavox/voices/de", kDe},
      kDirs,
-     "/home/u/.local/share/horavox/voice"},
-    {"FolderBelowWorkingDirectoryWins", "Path1", {"Path1", "/usr/share/horavox/voice"}, kDirs, "Path1"},
-    {"UserFolderAlwaysWins", "/home/u/voices/one", {"/usr/share/horavox/voice"}, kDirs, "/home/u/voices/one"},
-    {"MissingUserFolderIsKept", "/home/u/gone", {"/usr/share/horavox/voice"}, kDirs, "/home/u/gone"},
-    {"OtherRelativeNameIsKept", "voices", {"/usr/share/horavox/voice"}, kDirs, "voices"},
-    {"NameDiffersInCase", "path1", {"/usr/share/horavox/voice"}, kDirs, "path1"},
-    {"NameWithSlashIsTheUsers", "Path1/", {"/usr/share/horavox/voice"}, kDirs, "Path1/"},
-    {"NoVoiceInstalled", "Path1", {"/usr/share/horavox"}, kDirs, "Path1"},
-    {"NoDataDirs", "Path1", {"/usr/share/horavox/voice"}, {}, "Path1"},
-    {"EmptyDataDirSkipped",
-     "Path1",
-     {"/horavox/voice", "/usr/share/horavox/voice"},
-     {"", "/usr/share"},
-     "/usr/share/horavox/voice"},
+     "/home/u/.local/share/horavox/voices/de"},
+    {"LanguageBeforeNearness", "Path1", "de", {"/opt/hv/bin/../share/horavox/voices/en", kDe}, kDirs, kDe},
+    {"LanguageNotInstalledSpeaksEnglish", "Path1", "fr", {kDe, kEn}, kDirs, kEn},
+    {"NeitherInstalled", "Path1", "fr", {kDe}, kDirs, "Path1"},
+    {"CodeIsNoPath", "Path1", "../voices/de", {kDe, kEn}, kDirs, kEn},
+    {"OldSingleVoiceFolderIsNotUsed", "Path1", "hr", {"/usr/share/horavox/voice"}, kDirs, "Path1"},
+    {"FolderBelowWorkingDirectoryWins", "Path1", "de", {"Path1", kDe}, kDirs, "Path1"},
+    {"UserFolderAlwaysWins", "/home/u/voices/one", "de", {kDe}, kDirs, "/home/u/voices/one"},
+    {"MissingUserFolderIsKept", "/home/u/gone", "de", {kDe}, kDirs, "/home/u/gone"},
+    {"OtherRelativeNameIsKept", "voices", "de", {kDe}, kDirs, "voices"},
+    {"NameDiffersInCase", "path1", "de", {kDe}, kDirs, "path1"},
+    {"NameWithSlashIsTheUsers", "Path1/", "de", {kDe}, kDirs, "Path1/"},
+    {"NoVoiceInstalled", "Path1", "de", {"/usr/share/horavox/voices"}, kDirs, "Path1"},
+    {"NoDataDirs", "Path1", "de", {kDe}, {}, "Path1"},
+    {"EmptyDataDirSkipped", "Path1", "de", {"/horavox/voices/de", kDe}, {"", "/usr/share"}, kDe},
 };
 
 class VoiceFolder : public testing::TestWithParam<FolderCase> {};
@@ -73,7 +79,7 @@ TEST_P(VoiceFolder, Resolves)
 {
     const FolderCase& c = GetParam();
     const FakeFolders probe(c.existing);
-    EXPECT_EQ(voiceFolder(c.folder, c.dataDirs, probe), c.expected);
+    EXPECT_EQ(voiceFolder(c.folder, c.dataDirs, c.language, probe), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VoiceFolder, testing::ValuesIn(kFolderCases),

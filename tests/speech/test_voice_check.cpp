@@ -421,7 +421,7 @@ TEST(VoiceCheck, RequiredNamesAreTheOnesEveryTimeOfDayNeeds)
 {
     Lines required;
     size_t optional = 0;
-    for (const SoundName& n : soundNames()) {
+    for (const SoundName& n : soundNames(croatian())) {
         if (n.required)
             required.push_back(n.name);
         else
@@ -458,7 +458,7 @@ TEST(VoiceCheck, TextReportLines)
              "  playable: KUKU.WAV",
              "  missing: 21 to 29, 31 to 39, 41 to 49, 51 to 59, 0h to 23h, 0m to 59m, ispred, ponoc, iza",
              "Wrongly spoken: 240 of 1440 minutes",
-             "  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"1 sat 0 minuta\"",
+             "  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"jedan sat nula minuta\"",
              "Sound: 1 note",
              "  KUKU.WAV is 20 dB quieter than the others",
              "240 minutes of the day are not spoken correctly.",
@@ -706,5 +706,161 @@ TEST_P(VoiceCheckRun, GivesTheStatusAndPrintsTheReport)
 
 INSTANTIATE_TEST_SUITE_P(Folders, VoiceCheckRun, ::testing::ValuesIn(kRunCases),
                          [](const auto& test) { return testName(test.param.label); });
+
+// ---- the check in another language ------------------------------------------
+
+// A small language of the test's own: "it is" 14 "hours" 21 "minutes", with
+// an optional "half past" that stands for the minutes at half past.
+Language toyLanguage()
+{
+    Language toy{"xx", "toy", "Toy", "en", {}, {}};
+    for (int n = 0; n < 60; ++n)
+        toy.sounds.push_back(requiredSound(std::to_string(n), "n" + std::to_string(n)));
+    toy.sounds.push_back(requiredSound("hours", "hours"));
+    toy.sounds.push_back(requiredSound("minutes", "minutes"));
+    toy.sounds.push_back(optionalSound("half", "half past"));
+    toy.sounds.push_back(signalSound("chime", "ding", "at every full hour"));
+    toy.sounds.push_back(optionalSound("lead", "it is"));
+    toy.sounds.push_back(optionalSound("close", "", "closing words", false));
+    toy.speak = [](int h, int m, SentenceSink& sink) {
+        if (m == 0)
+            sink.play("chime");
+        sink.play("lead");
+        const bool half = m == 30 && sink.has("half");
+        if (half)
+            sink.play("half");
+        sink.play(std::to_string(h));
+        sink.play("hours");
+        if (m != 0 && !half) {
+            sink.play(std::to_string(m));
+            sink.play("minutes");
+        }
+        sink.play("close");
+    };
+    return toy;
+}
+
+std::set<std::string> toyRequired()
+{
+    std::set<std::string> names{"hours", "minutes"};
+    for (int n = 0; n < 60; ++n)
+        names.insert(std::to_string(n));
+    return names;
+}
+
+struct ToyCase {
+    const char* label;
+    std::function<void(const fs::path&)> make;
+    size_t wrongMinutes;
+    // The text report's lines on wrong minutes.
+    Lines wrongLines;
+};
+
+void PrintTo(const ToyCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const ToyCase kToyCases[] = {
+    {"OnlyTheRequired", [](const fs::path& d) { writeVoice(d, toyRequired()); }, 0, {}},
+    {"WithTheFrameAndHalf",
+     [](const fs::path& d) {
+         writeVoice(d, with(toyRequired(), {"half", "chime", "lead", "close"}));
+     },
+     0,
+     {}},
+    {"HourWordMissing",
+     [](const fs::path& d) { writeVoice(d, with(toyRequired(), {"lead"}, {"hours"})); },
+     1440,
+     {"  every minute of the day: other words than the time's; 01:00 is heard as \"it is n1\", not \"n1 hours\""}},
+    {"ThirtyMissing",
+     [](const fs::path& d) { writeVoice(d, with(toyRequired(), {}, {"30"})); },
+     24,
+     {"  minute 30 of every hour: other words than the time's; 01:30 is heard as \"n1 hours minutes\", not "
+      "\"n1 hours n30 minutes\""}},
+    {"HalfStandsForThirty", [](const fs::path& d) { writeVoice(d, with(toyRequired(), {"half"}, {"30"})); }, 0, {}},
+    {"HalfThereButNotPlayable",
+     [](const fs::path& d) {
+         writeVoice(d, toyRequired());
+         writeBytes(d / "half.wav", "");
+     },
+     24,
+     {"  minute 30 of every hour: other words than the time's; 01:30 is heard as \"n1 hours\", not "
+      "\"n1 hours n30 minutes\""}},
+};
+
+class ToyLanguageCheck : public ::testing::TestWithParam<ToyCase> {};
+
+TEST_P(ToyLanguageCheck, JudgesByTheLanguagesOwnWords)
+{
+    const ToyCase& c = GetParam();
+    const Language toy = toyLanguage();
+    TempFolder dir;
+    c.make(dir.path());
+    const VoiceCheck check = checkVoice(dir.path().string(), systemFileProbe(), &toy);
+    EXPECT_EQ(check.status(), c.wrongMinutes == 0 ? 0 : 1);
+    ASSERT_EQ(check.sounds.size(), toy.sounds.size());
+    EXPECT_EQ(check.wrongTimes.size(), c.wrongMinutes);
+    for (const WrongTime& w : check.wrongTimes)
+        EXPECT_EQ(w.faults, std::vector<TimeFault>{TimeFault::SaidDifferently}) << clockText(w.hour, w.minute);
+    const std::string text = voiceCheckText(check);
+    EXPECT_NE(text.find("Language: toy (Toy, xx)\n"), std::string::npos) << text;
+    Lines wrong;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" is heard as ") != std::string::npos || line.find("nothing is heard") != std::string::npos)
+            wrong.push_back(line);
+    }
+    EXPECT_EQ(wrong, c.wrongLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ToyLanguageCheck, ::testing::ValuesIn(kToyCases),
+                         [](const auto& test) { return testName(test.param.label); });
+
+// Every language the clock speaks: a folder of only its required recordings
+// speaks every minute of the day, as its own check says.
+class RequiredOnly : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RequiredOnly, PassesTheCheck)
+{
+    const Language* language = findLanguage(GetParam());
+    ASSERT_NE(language, nullptr);
+    if (!isSpoken(*language))
+        GTEST_SKIP() << language->englishName << " has no sound table yet";
+    TempFolder dir;
+    std::set<std::string> required;
+    for (const Sound& sound : language->sounds) {
+        if (sound.required)
+            required.insert(sound.name);
+    }
+    writeVoice(dir.path(), required);
+    writeBytes(dir.path() / "voice.ini", std::string("[Voice]\nLanguage=") + GetParam() + "\n");
+    const VoiceCheck check = checkVoice(dir.path().string());
+    EXPECT_EQ(check.language.language, language);
+    EXPECT_EQ(check.wrongTimes.size(), 0u) << voiceCheckText(check);
+    EXPECT_EQ(check.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RequiredOnly,
+                         ::testing::Values("hr", "en", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru",
+                                           "uk"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST(VoiceCheck, AnUnknownLanguageIsToldAndTakenAsCroatian)
+{
+    TempFolder dir;
+    writeVoice(dir.path(), folderA());
+    writeBytes(dir.path() / "Voice.ini", "[Voice]\nLanguage=xx\n");
+    const VoiceCheck check = checkVoice(dir.path().string());
+    EXPECT_EQ(check.status(), 0);
+    const std::string text = voiceCheckText(check);
+    EXPECT_NE(text.find("Language: hrvatski (Croatian, hr): Voice.ini names the language \"xx\", which Horavox does "
+                        "not know; the voice is taken as Croatian\n"),
+              std::string::npos)
+        << text;
+    const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(voiceCheckJson(check))).object();
+    EXPECT_EQ(json["language"].toString(), "hr");
+    EXPECT_TRUE(json["languageProblem"].toString().contains("\"xx\""));
+}
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(RecordingSteps, EveryNameOnceRequiredFirstThenPhrasesNumbersHoursMinutes)
         EXPECT_FALSE(s.say.empty()) << s.name;
     }
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(names.size(), soundNames().size());
+    EXPECT_EQ(names.size(), soundNames(croatian()).size());
 }
 
 struct SayCase {
@@ -261,7 +261,7 @@ TEST_P(FirstStep, StartsAtTheFirstMissingRequiredThenOptional)
     const Names& recorded = GetParam().recorded;
     for (RecordingStep& step : steps)
         step.recorded = std::find(recorded.begin(), recorded.end(), step.name) != recorded.end();
-    const size_t first = firstStepToRecord(steps);
+    const size_t first = firstStepToRecord(steps, croatian());
     ASSERT_LT(first, steps.size());
     EXPECT_EQ(steps[first].name, GetParam().first);
 }
@@ -269,7 +269,7 @@ TEST_P(FirstStep, StartsAtTheFirstMissingRequiredThenOptional)
 Names everything()
 {
     Names names;
-    for (const SoundName& n : soundNames())
+    for (const SoundName& n : soundNames(croatian()))
         names.push_back(n.name);
     return names;
 }
@@ -307,7 +307,7 @@ class OnlyListTable : public ::testing::TestWithParam<OnlyCase> {};
 
 TEST_P(OnlyListTable, Parses)
 {
-    const OnlyList list = parseOnlyList(GetParam().text);
+    const OnlyList list = parseOnlyList(GetParam().text, croatian());
     if (GetParam().errorHas.empty()) {
         EXPECT_EQ(list.error, "");
         EXPECT_EQ(list.names, GetParam().names);
@@ -674,6 +674,52 @@ TEST(WriteRecording, ProcessedTakesPassTheVoiceCheck)
         }
     }
     EXPECT_EQ(folderSampleRate(folder), kRate);
+}
+
+// ---- the folder's language ---------------------------------------------------
+
+struct LanguageFileCase {
+    const char* label;
+    std::string existing; // a voice.ini there before, by this name; empty: none
+    std::string written;  // the name it is written under
+};
+
+void PrintTo(const LanguageFileCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class LanguageFile : public ::testing::TestWithParam<LanguageFileCase> {};
+
+TEST_P(LanguageFile, IsWrittenWholeAndReadBack)
+{
+    const LanguageFileCase& c = GetParam();
+    TempFolder dir;
+    if (!c.existing.empty())
+        writeBytes(dir.file(c.existing), "[Voice]\nLanguage=xx\n");
+    std::string error;
+    ASSERT_TRUE(writeVoiceLanguage(dir.path().string(), croatian(), error)) << error;
+    EXPECT_EQ(readBytes(dir.file(c.written)), "[Voice]\nLanguage=hr\n");
+    EXPECT_EQ(entryCount(dir.path()), 1u); // no second file, no temporary left
+    const VoiceLanguage read = readVoiceLanguage(dir.path().string());
+    EXPECT_EQ(read.source, VoiceLanguage::Source::File);
+    EXPECT_EQ(read.language, &croatian());
+}
+
+const LanguageFileCase kLanguageFileCases[] = {
+    {"New", "", "voice.ini"},
+    {"OverTheOldOne", "voice.ini", "voice.ini"},
+    {"OverOneInAnotherCase", "Voice.INI", "Voice.INI"},
+};
+INSTANTIATE_TEST_SUITE_P(Folders, LanguageFile, ::testing::ValuesIn(kLanguageFileCases),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+TEST(LanguageFile, AFolderThatIsNotThereIsTold)
+{
+    TempFolder dir;
+    std::string error;
+    EXPECT_FALSE(writeVoiceLanguage(dir.file("gone"), croatian(), error));
+    EXPECT_NE(error.find("Cannot write in"), std::string::npos) << error;
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "speech/VoiceLanguage.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace horavox {
+
+namespace {
+
+// A voice.ini is a few lines; more is not read.
+constexpr std::streamsize kMaxFileBytes = 64 * 1024;
+
+std::string trimmed(const std::string& s)
+{
+    const auto notSpace = [](char c) { return c != ' ' && c != '\t' && c != '\r'; };
+    const auto begin = std::find_if(s.begin(), s.end(), notSpace);
+    const auto end = std::find_if(s.rbegin(), s.rend(), notSpace).base();
+    return begin < end ? std::string(begin, end) : std::string();
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+} // namespace
+
+std::string VoiceLanguage::problem() const
+{
+    const std::string asCroatian = "; the voice is taken as Croatian";
+    switch (source) {
+    case Source::NoFile:
+    case Source::File: return {};
+    case Source::Unreadable: return file + " cannot be read" + asCroatian;
+    case Source::NoLanguage: return file + " names no language (Language= in [Voice])" + asCroatian;
+    case Source::Unknown:
+        return file + " names the language \"" + named + "\", which Horavox does not know" + asCroatian;
+    case Source::NotSpoken: {
+        const Language* known = findLanguage(localeLanguage(named));
+        return file + " names " + (known ? known->englishName : named) + ", which Horavox does not speak yet"
+               + asCroatian;
+    }
+    }
+    return {};
+}
+
+std::string localeLanguage(const std::string& locale)
+{
+    const std::string name = locale.substr(0, locale.find_first_of("_.@-"));
+    if (name == "C" || name == "POSIX")
+        return "en";
+    return lower(trimmed(name));
+}
+
+VoiceLanguage voiceLanguageFromText(const std::string& text, const std::string& file)
+{
+    VoiceLanguage result;
+    result.language = &croatian();
+    result.file = file;
+    result.source = VoiceLanguage::Source::NoLanguage;
+    std::string section;
+    bool named = false;
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line.front() == '[') {
+            section = lower(trimmed(line.substr(1, line.find(']') - 1)));
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (section != "voice" || equals == std::string::npos || lower(trimmed(line.substr(0, equals))) != "language")
+            continue;
+        std::string value = trimmed(line.substr(equals + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = trimmed(value.substr(1, value.size() - 2));
+        result.named = value;
+        named = !value.empty();
+    }
+    if (!named)
+        return result;
+    const Language* language = findLanguage(localeLanguage(result.named));
+    if (!language) {
+        result.source = VoiceLanguage::Source::Unknown;
+    } else if (!isSpoken(*language)) {
+        result.source = VoiceLanguage::Source::NotSpoken;
+    } else {
+        result.source = VoiceLanguage::Source::File;
+        result.language = language;
+    }
+    return result;
+}
+
+VoiceLanguage readVoiceLanguage(const std::string& folder, const FileProbe& probe)
+{
+    const auto path = findFileIgnoringCase(folder, kVoiceFileName, probe);
+    if (!path) {
+        VoiceLanguage none;
+        none.language = &croatian();
+        return none;
+    }
+    const std::string file = path->substr(path->rfind('/') + 1);
+    std::ifstream in(*path, std::ios::binary);
+    std::string text(static_cast<size_t>(kMaxFileBytes), '\0');
+    in.read(text.data(), kMaxFileBytes);
+    if (in.bad() || (!in && !in.eof())) {
+        VoiceLanguage unreadable;
+        unreadable.language = &croatian();
+        unreadable.source = VoiceLanguage::Source::Unreadable;
+        unreadable.file = file;
+        return unreadable;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    return voiceLanguageFromText(text, file);
+}
+
+std::string voiceFileText(const Language& language)
+{
+    return "[Voice]\nLanguage=" + language.code + "\n";
+}
+
+std::string defaultVoiceLanguage(const std::function<const char*(const char*)>& env,
+                                 const std::function<bool(const std::string&)>& speaks)
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = env(variable);
+        if (!value || !*value)
+            continue;
+        const std::string code = localeLanguage(value);
+        if (speaks(code))
+            return code;
+        break;
+    }
+    return speaks("en") ? "en" : "hr";
+}
+
+std::string defaultVoiceLanguage()
+{
+    return defaultVoiceLanguage([](const char* name) { return std::getenv(name); },
+                                [](const std::string& code) {
+                                    const Language* language = findLanguage(code);
+                                    return language && isSpoken(*language);
+                                });
+}
+
+} // namespace horavox

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# End to end: under LANG=de_DE.UTF-8, a new user's clock (voice folders still
+# Path1..Path3, none of them there) speaks with the installation's German
+# default voice. The clock is installed into a prefix of its own, and the
+# recordings of share/horavox/voices/de are replaced by tones of the same
+# names, so that what is heard tells which recordings were played; their
+# texts must be what `--say 21:45 --language de` prints.
+#
+#   tests/e2e/default_voice_language.sh PATH/TO/BUILD/app/horavox [TOOLS_DIR]
+set -uo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin --tones --clock --need cmake -- "$@"
+
+build=$(cd "$(dirname "$E2E_PROGRAM")/.." && pwd)
+table=$build/assets/voices/de.tsv
+[[ -f $table ]] || e2e_fail "no table at $table (are espeak-ng and sox installed?)"
+grep -qv '^#' "$table" || e2e_fail "German has no sound table yet, so there is no German default voice"
+
+prefix=$E2E_RIG_DIR/prefix
+cmake --install "$build" --prefix "$prefix" >"$E2E_RIG_DIR/install.log" 2>&1 \
+    || { cat "$E2E_RIG_DIR/install.log" >&2; e2e_fail "cmake --install into $prefix failed"; }
+voice=$prefix/share/horavox/voices/de
+grep -qx 'Language=de' "$voice/voice.ini" || e2e_fail "no voice.ini naming German in $voice"
+mapfile -t names < <(cd "$voice" && ls -- *.WAV | sed 's/\.WAV$//')
+((${#names[@]} > 0)) || e2e_fail "no recordings in $voice"
+rm -f -- "$voice"/*.WAV
+e2e_tone_voice "$voice" --step 100 "${names[@]}" >/dev/null || e2e_fail "cannot make the tone voice"
+
+home=$E2E_RIG_DIR/new-home
+mkdir -p "$home"
+E2E_PROGRAM=$prefix/bin/horavox
+E2E_WORK=$home
+e2e_sound_start
+e2e_launch HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_DATA_DIRS="$E2E_RIG_DIR/no-data" \
+    LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8
+
+e2e_say "$voice/tones.map"
+heard=$(e2e_labels <<<"$E2E_DECODED")
+said=$(e2e_texts "$table" $heard)
+expected=$("$E2E_PROGRAM" --say 21:45 --language de) || e2e_fail "--say failed"
+[[ -n $heard && $said == "$expected" ]] \
+    || { cat "$E2E_APP_LOG" >&2; e2e_fail "heard '$heard' ('$said'), expected '$expected'"; }
+e2e_close_app
+e2e_log "PASS"
