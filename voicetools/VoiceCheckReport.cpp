@@ -207,8 +207,8 @@ std::string voiceCheckVerdict(const VoiceCheck& check)
         check.wrongTimes[check.faultGroups.empty() ? 0 : static_cast<size_t>(check.faultGroups.front().example)];
     const std::string time = clockText(first.hour, first.minute);
     return what + ": "
-           + (first.heard.empty() ? "nothing is heard at " + time
-                                  : time + " is heard as \"" + spoken(first.heard) + "\"");
+           + (first.heardText.empty() ? "nothing is heard at " + time
+                                      : time + " is heard as \"" + first.heardText + "\"");
 }
 
 std::string voiceCheckJson(const VoiceCheck& check)
