@@ -603,15 +603,15 @@ You may pass it on freely, whole and unchanged.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Cada %1 min, en silencio: no molestar</translation>
+        <translation>    Cada %1 min, no molestar</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
-        <translation>    Cada %1 min, en silencio todo el día</translation>
+        <translation>    Cada %1 min, callado todo el día</translation>
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
-        <translation>    Cada %1 min, la próxima a las  %2</translation>
+        <translation>    Cada %1 min, luego a las  %2</translation>
     </message>
 </context>
 <context>

@@ -603,15 +603,15 @@ You may pass it on freely, whole and unchanged.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Toutes les %1 min, muet : ne pas déranger</translation>
+        <translation>    Toutes les %1 min, ne pas déranger</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
-        <translation>    Toutes les %1 min, muet toute la journée</translation>
+        <translation>    Toutes les %1 min, muet tout le jour</translation>
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
-        <translation>    Toutes les %1 min, ensuite à  %2</translation>
+        <translation>    Toutes les %1 min, puis à  %2</translation>
     </message>
 </context>
 <context>

@@ -603,7 +603,7 @@ You may pass it on freely, whole and unchanged.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Ogni %1 min, muto: non disturbare</translation>
+        <translation>    Ogni %1 min, non disturbare</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
@@ -611,7 +611,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
-        <translation>    Ogni %1 min, la prossima alle  %2</translation>
+        <translation>    Ogni %1 min, poi alle  %2</translation>
     </message>
 </context>
 <context>

@@ -603,15 +603,15 @@ You may pass it on freely, whole and unchanged.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    A cada %1 min, em silêncio: não incomodar</translation>
+        <translation>    Cada %1 min, não incomodar</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
-        <translation>    A cada %1 min, em silêncio todo o dia</translation>
+        <translation>    Cada %1 min, calado todo o dia</translation>
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
-        <translation>    A cada %1 min, próxima às  %2</translation>
+        <translation>    Cada %1 min, depois às  %2</translation>
     </message>
 </context>
 <context>

@@ -603,15 +603,15 @@ You may pass it on freely, whole and unchanged.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Каждые %1 мин, тихо: не беспокоить</translation>
+        <translation>    Раз в %1 мин, не беспокоить</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
-        <translation>    Каждые %1 мин, весь день тихо</translation>
+        <translation>    Раз в %1 мин, весь день тихо</translation>
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
-        <translation>    Каждые %1 мин, далее в  %2</translation>
+        <translation>    Раз в %1 мин, далее в  %2</translation>
     </message>
 </context>
 <context>

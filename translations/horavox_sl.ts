@@ -611,7 +611,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
-        <translation>    Vsakih %1 min, naslednjič ob  %2</translation>
+        <translation>    Vsakih %1 min, nato ob  %2</translation>
     </message>
 </context>
 <context>
