@@ -32,14 +32,19 @@ public:
 };
 
 // What the user gave or what is no language: names and numbers.
-const QStringList kUntranslated{
-    QStringLiteral("ProductName"), QStringLiteral("VersionNumber"), QStringLiteral("RxLabel2"), // name, number, address
-    QStringLiteral("Sat"),                                                                        // the time
-    QStringLiteral("family"),      QStringLiteral("sizes"),         QStringLiteral("sample"),   // fonts, numbers
-    QStringLiteral("l10"),         QStringLiteral("l15"),           QStringLiteral("l30"),      QStringLiteral("l60"),
-    QStringLiteral("Path1"),       QStringLiteral("Path2"),         QStringLiteral("Path3"),    QStringLiteral("Next"),
-    QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
-};
+const QStringList
+    kUntranslated{
+        QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
+        QStringLiteral("RxLabel2"), // name, number, address
+        QStringLiteral("Sat"),      // the time
+        QStringLiteral("family"),       QStringLiteral("sizes"),
+        QStringLiteral("sample"), // fonts, numbers
+        QStringLiteral("l10"),          QStringLiteral("l15"),
+        QStringLiteral("l30"),          QStringLiteral("l60"),
+        QStringLiteral("Path1"),        QStringLiteral("Path2"),
+        QStringLiteral("Path3"),        QStringLiteral("Next"),
+        QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
+    };
 
 bool isFolderHint(const QWidget* w)
 {
@@ -54,8 +59,9 @@ QStringList shownTexts(QWidget* root)
     QStringList texts;
     const auto add = [&texts](const QObject* o, const char* what, const QString& text) {
         if (!text.isEmpty())
-            texts << QStringLiteral("%1 %2 %3: %4").arg(QString::fromLatin1(o->metaObject()->className()),
-                                                       o->objectName(), QString::fromLatin1(what), text);
+            texts << QStringLiteral("%1 %2 %3: %4")
+                         .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+                              QString::fromLatin1(what), text);
     };
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
@@ -232,7 +238,8 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, file);
         QTranslator t;
-        const bool found = t.load(QLocale(locale), QStringLiteral("horavox"), QStringLiteral("_"), translationsFolder());
+        const bool found =
+            t.load(QLocale(locale), QStringLiteral("horavox"), QStringLiteral("_"), translationsFolder());
         QCOMPARE(found, !file.isEmpty());
         if (found)
             QCOMPARE(QFileInfo(t.filePath()).fileName(), file);
@@ -325,14 +332,14 @@ private slots:
         QString caption = speakButton()->text();
         caption.remove(QLatin1Char('&'));
         const int captionWidth = speakButton()->fontMetrics().horizontalAdvance(caption);
-        QVERIFY2(captionWidth <= 100 - 5 - 15, qPrintable(QStringLiteral("'%1' is %2 px").arg(caption).arg(captionWidth)));
+        QVERIFY2(captionWidth <= 100 - 5 - 15,
+                 qPrintable(QStringLiteral("'%1' is %2 px").arg(caption).arg(captionWidth)));
         const QLocale locale(code);
         QStringList tooWide;
         for (int interval : {10, 15, 30, 60}) {
-            for (const QString& line : {statusText(interval, QTime(22, 0), locale, false),
-                                        statusText(interval, QTime(0, 0), locale, false),
-                                        statusText(interval, QTime(), locale, false),
-                                        statusText(interval, QTime(22, 0), locale, true)}) {
+            for (const QString& line :
+                 {statusText(interval, QTime(22, 0), locale, false), statusText(interval, QTime(0, 0), locale, false),
+                  statusText(interval, QTime(), locale, false), statusText(interval, QTime(22, 0), locale, true)}) {
                 const int width = status()->fontMetrics().horizontalAdvance(line);
                 if (width > 220 - 8 - 16)
                     tooWide << QStringLiteral("'%1' is %2 px").arg(line).arg(width);
