@@ -15,13 +15,13 @@ ContextMenu::ContextMenu(QWidget& window, ClockWidget& clock)
 {
     setObjectName(QStringLiteral("Desni"));
     setStyle(style_.get());
-    analog_ = addItem("Analogni", QStringLiteral("&Analogue"), QKeySequence(QStringLiteral("Ctrl+A")), true,
-                      &ContextMenu::toggleAnalog);
-    automatic_ = addItem("Auto", QStringLiteral("Automatic"), QKeySequence(QStringLiteral("Ctrl+P")), true,
-                         &ContextMenu::toggleAutomatic);
-    font_ = addItem("FontSata", QStringLiteral("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false,
-                    &ContextMenu::chooseClockFont);
-    about_ = addItem("About1", QStringLiteral("Ab&out..."), QKeySequence(Qt::Key_F1), false, &ContextMenu::showAbout);
+    analog_ =
+        addItem("Analogni", tr("&Analogue"), QKeySequence(QStringLiteral("Ctrl+A")), true, &ContextMenu::toggleAnalog);
+    automatic_ =
+        addItem("Auto", tr("Automatic"), QKeySequence(QStringLiteral("Ctrl+P")), true, &ContextMenu::toggleAutomatic);
+    font_ =
+        addItem("FontSata", tr("&Font"), QKeySequence(QStringLiteral("Ctrl+F")), false, &ContextMenu::chooseClockFont);
+    about_ = addItem("About1", tr("Ab&out..."), QKeySequence(Qt::Key_F1), false, &ContextMenu::showAbout);
     addSeparator();
     settings_ = addItem("Settings", tr("&Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma), false,
                         &ContextMenu::openSettings);

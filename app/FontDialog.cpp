@@ -21,15 +21,27 @@ namespace horavox {
 namespace {
 
 const std::pair<const char*, QColor> kColors[] = {
-    {"Black", QColor(0, 0, 0)},       {"Maroon", QColor(128, 0, 0)},    {"Green", QColor(0, 128, 0)},
-    {"Olive", QColor(128, 128, 0)},   {"Navy", QColor(0, 0, 128)},      {"Purple", QColor(128, 0, 128)},
-    {"Teal", QColor(0, 128, 128)},    {"Gray", QColor(128, 128, 128)},  {"Silver", QColor(192, 192, 192)},
-    {"Red", QColor(255, 0, 0)},       {"Lime", QColor(0, 255, 0)},      {"Yellow", QColor(255, 255, 0)},
-    {"Blue", QColor(0, 0, 255)},      {"Fuchsia", QColor(255, 0, 255)}, {"Aqua", QColor(0, 255, 255)},
-    {"White", QColor(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Black"), QColor(0, 0, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Maroon"), QColor(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Green"), QColor(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Olive"), QColor(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Navy"), QColor(0, 0, 128)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Purple"), QColor(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Teal"), QColor(0, 128, 128)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Gray"), QColor(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Silver"), QColor(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Red"), QColor(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Lime"), QColor(0, 255, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Yellow"), QColor(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Blue"), QColor(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Fuchsia"), QColor(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "Aqua"), QColor(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("horavox::FontDialog", "White"), QColor(255, 255, 255)},
 };
 
-const char* const kStyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
+const char* const kStyleNames[] = {
+    QT_TRANSLATE_NOOP("horavox::FontDialog", "Regular"), QT_TRANSLATE_NOOP("horavox::FontDialog", "Italic"),
+    QT_TRANSLATE_NOOP("horavox::FontDialog", "Bold"), QT_TRANSLATE_NOOP("horavox::FontDialog", "Bold Italic")};
 
 // A framed square of the colour, at 1x and 2x so that it stays sharp on a
 // scaled screen.
@@ -78,13 +90,13 @@ void nameFromLabels(QWidget* dialog)
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SatFont"));
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
 
     // The list is made once: a font combo box would rebuild it (symbol fonts
     // and all) whenever the current font is set.
     family = new QListWidget(this);
     family->setObjectName(QStringLiteral("family"));
-    family->setAccessibleName(QStringLiteral("Font"));
+    family->setAccessibleName(tr("Font"));
     for (const QString& f : QFontDatabase::families()) {
         // Symbol typefaces cannot show the digits. Fontconfig reports them
         // with Latin as well, so any mention of Symbol rules a family out.
@@ -96,18 +108,18 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     styles = new QListWidget(this);
     styles->setObjectName(QStringLiteral("styles"));
     for (const char* name : kStyleNames)
-        styles->addItem(QString::fromLatin1(name));
+        styles->addItem(tr(name));
 
     sizes = new QListWidget(this);
     sizes->setObjectName(QStringLiteral("sizes"));
-    sizes->setAccessibleName(QStringLiteral("Size"));
+    sizes->setAccessibleName(tr("Size"));
     for (int pt = 10; pt <= 24; ++pt)
         sizes->addItem(QString::number(pt));
     for (QListWidget* list : {styles, sizes})
         list->setMaximumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
 
-    underline = new QCheckBox(QStringLiteral("&Underline"), this);
-    strikeOut = new QCheckBox(QStringLiteral("Stri&keout"), this);
+    underline = new QCheckBox(tr("&Underline"), this);
+    strikeOut = new QCheckBox(tr("Stri&keout"), this);
     colors = new QComboBox(this);
     colors->setObjectName(QStringLiteral("colors"));
     fillColors();
@@ -122,26 +134,26 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     sample->setAutoFillBackground(true);
     sample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
+    auto* effects = new QGroupBox(tr("Effects"), this);
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(strikeOut);
     effectsLayout->addWidget(underline);
     auto* colorRow = new QHBoxLayout;
-    auto* colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
+    auto* colorLabel = new QLabel(tr("&Color:"), effects);
     colorLabel->setBuddy(colors);
     colorRow->addWidget(colorLabel);
     colorRow->addWidget(colors, 1);
     effectsLayout->addLayout(colorRow);
     effectsLayout->addStretch(1);
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sampleBox = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(sample);
 
     auto* lists = new QHBoxLayout;
-    lists->addLayout(labelled(QStringLiteral("&Font:"), family, this), 3);
-    lists->addLayout(labelled(QStringLiteral("Font st&yle:"), styles, this), 1);
-    lists->addLayout(labelled(QStringLiteral("&Size:"), sizes, this), 1);
+    lists->addLayout(labelled(tr("&Font:"), family, this), 3);
+    lists->addLayout(labelled(tr("Font st&yle:"), styles, this), 1);
+    lists->addLayout(labelled(tr("&Size:"), sizes, this), 1);
 
     auto* below = new QHBoxLayout;
     below->addWidget(effects, 1);
@@ -179,9 +191,9 @@ void FontDialog::fillColors()
     colors->clear();
     const QColor frame = palette().color(QPalette::WindowText);
     // The clock's own default: whatever the desktop's text colour is.
-    colors->addItem(swatch(palette().color(QPalette::WindowText), frame), QStringLiteral("Window text"), QColor());
+    colors->addItem(swatch(palette().color(QPalette::WindowText), frame), tr("Window text"), QColor());
     for (const auto& [name, color] : kColors)
-        colors->addItem(swatch(color, frame), QString::fromLatin1(name), color);
+        colors->addItem(swatch(color, frame), tr(name), color);
     colors->setCurrentIndex(current);
 }
 

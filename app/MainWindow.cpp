@@ -81,7 +81,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     speech_.setDataDirs(dataFolders(), defaultVoiceLanguage());
     readAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Prozor"));
-    setWindowTitle(QStringLiteral("Horavox..."));
+    setWindowTitle(tr("Horavox..."));
     setWindowIcon(programIcon());
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
@@ -139,20 +139,20 @@ void MainWindow::buildControls()
     clock_ = new ClockWidget(this);
     clock_->setObjectName(QStringLiteral("Sat"));
     clock_->move(MainLayout::ClockLeft, 0);
-    clock_->setToolTip(QStringLiteral("Click the right button..."));
+    clock_->setToolTip(tr("Click the right button..."));
     clock_->setWallClock(now_);
     connectGuarded(clock_, &ClockWidget::ticked, this, [this] { schedule_.tick(); });
 
     intervalSlider_ = new IntervalSlider(this);
     intervalSlider_->setObjectName(QStringLiteral("Int"));
     intervalSlider_->setGeometry(0, 0, MainLayout::SliderWidth, 80);
-    intervalSlider_->setToolTip(QStringLiteral("Here we set how often should I talk"));
+    intervalSlider_->setToolTip(tr("Here we set how often should I talk"));
     connectGuarded(intervalSlider_, &IntervalSlider::valueChanged, this,
                    [this] { schedule_.setInterval(intervalForPosition(intervalSlider_->value())); });
 
-    speakButton_ = new PictureButton(speakerIcon(), QStringLiteral("&what's the time?"), this);
+    speakButton_ = new PictureButton(speakerIcon(), tr("&what's the time?"), this);
     speakButton_->setObjectName(QStringLiteral("Dugme"));
-    speakButton_->setToolTip(QStringLiteral("Click here and I'll tell you something :)"));
+    speakButton_->setToolTip(tr("Click here and I'll tell you something :)"));
     connectGuarded(speakButton_, &QPushButton::clicked, this, [this] {
         speakTime();
         intervalSlider_->setFocus();

@@ -4,6 +4,7 @@
 #include "speech/VoiceModel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -26,14 +27,15 @@ VoiceControls::VoiceControls(QWidget& window, VoiceModel& voices) : QObject(&win
         const int n = i + 1;
         buttons_[i] = new VoiceButton(&window);
         buttons_[i]->setObjectName(QStringLiteral("but%1").arg(n));
-        buttons_[i]->setAccessibleName(QStringLiteral("Voice %1").arg(n));
+        buttons_[i]->setAccessibleName(QCoreApplication::translate("horavox::VoiceControls", "Voice %1").arg(n));
         // The voice buttons take no focus; Ctrl+1..3 reach them from the keyboard.
         buttons_[i]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         connectGuarded(buttons_[i], &QAbstractButton::clicked, this, [this, n] { voices_.select(n); });
 
         boxes_[i] = new QCheckBox(&window);
         boxes_[i]->setObjectName(QStringLiteral("cb%1").arg(n));
-        boxes_[i]->setAccessibleName(QStringLiteral("Voice %1 takes part").arg(n));
+        boxes_[i]->setAccessibleName(
+            QCoreApplication::translate("horavox::VoiceControls", "Voice %1 takes part").arg(n));
         const int side = i == 0 ? 15 : 17;
         boxes_[i]->resize(side, side);
         boxes_[i]->setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 #include "app/Termination.h"
 #include "base/Application.h"
 #include "desktop/DesktopIntegration.h"
+#include "i18n/Translations.h"
 #include "modules/SoundModule.h"
 #include "settings/QuietSettings.h"
 #include "settings/SettingsStore.h"
@@ -43,6 +44,8 @@ int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
 
 int main(int argc, char** argv)
 {
+    // The command line is answered in the desktop's language too.
+    horavox::loadTranslations();
     const horavox::CommandLineContext context = horavox::systemCommandLineContext();
     const std::vector<std::string> args = horavox::commandLineArguments(argc, argv);
     horavox::CommandLine command;
@@ -75,8 +78,11 @@ int main(int argc, char** argv)
         const horavox::SoundModule module(horavox::SoundModule::voiceToolsPath());
         if (const auto status = module.runVoiceTool(argc, argv, command))
             return *status;
-        std::fprintf(stderr, "horavox: no voice tools: %s\n",
-                     module.error().empty() ? "the sound module is not usable" : module.error().c_str());
+        const QString why = module.error().empty()
+                                ? horavox::translate("horavox::main", "the sound module is not usable")
+                                : QString::fromStdString(module.error());
+        std::fprintf(stderr, "horavox: %s\n",
+                     qPrintable(horavox::translate("horavox::main", "no voice tools: %1").arg(why)));
         return 2;
     }
     default: break;

@@ -1,5 +1,6 @@
 #include "schedule/Schedule.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -161,13 +162,14 @@ QString longTimeFormatWithoutZone(const QLocale& locale)
 
 QString statusText(int intervalMinutes, QTime t, const QLocale& locale, bool doNotDisturb)
 {
-    const QString head = QStringLiteral("    Every ") + QString::number(intervalMinutes) + QStringLiteral(" min, ");
+    const QString minutes = QString::number(intervalMinutes);
     // The planned time would pass in silence.
     if (doNotDisturb)
-        return head + QStringLiteral("quiet: do not disturb");
+        return QCoreApplication::translate("horavox::Schedule", "    Every %1 min, quiet: do not disturb").arg(minutes);
     if (t.isNull())
-        return head + QStringLiteral("quiet all day");
-    return head + QStringLiteral("next time at  ") + locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed();
+        return QCoreApplication::translate("horavox::Schedule", "    Every %1 min, quiet all day").arg(minutes);
+    return QCoreApplication::translate("horavox::Schedule", "    Every %1 min, next time at  %2")
+        .arg(minutes, locale.toString(t, longTimeFormatWithoutZone(locale)).trimmed());
 }
 
 } // namespace horavox

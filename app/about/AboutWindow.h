@@ -14,7 +14,8 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    static const QStringList& helpLines();
+    // The help text in the window's language, before it is wrapped to fit.
+    static QStringList helpLines();
 
     QListWidget* helpList = nullptr;
     QPushButton* okButton = nullptr;

@@ -1,5 +1,6 @@
 #include "base/Application.h"
 #include "base/Fonts.h"
+#include "i18n/Translations.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@ namespace horavox {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    loadTranslations();
     // A repaint of the face is one image of some 60 KB, and a Unix socket
     // counts as writable only while less than a quarter of its send buffer is
     // queued: with the default buffer every repaint waits for the X server.
@@ -31,7 +33,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        showError(tr("Unknown error"));
     }
     return false;
 }

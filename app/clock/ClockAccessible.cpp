@@ -4,6 +4,7 @@
 #include "schedule/Schedule.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <cmath>
 
@@ -29,7 +30,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QStringLiteral("Clock");
+            return QCoreApplication::translate("horavox::ClockWidget", "Clock");
         if (t == QAccessible::Value)
             return clock()->shownTime();
         return QAccessibleWidget::text(t);
@@ -97,7 +98,7 @@ public:
         switch (t) {
         case QAccessible::Name:
             if (widget()->accessibleName().isEmpty())
-                return QStringLiteral("Speaking interval");
+                return QCoreApplication::translate("horavox::IntervalSlider", "Speaking interval");
             break;
         case QAccessible::Value: return IntervalSlider::valueText(slider()->value());
         // Also the description: a bridge that carries no value text (AT-SPI

@@ -130,7 +130,7 @@ void IntervalSlider::setValue(int value)
 
 QString IntervalSlider::valueText(int position)
 {
-    return QStringLiteral("every %1 minutes").arg(intervalForPosition(position));
+    return tr("every %1 minutes").arg(intervalForPosition(position));
 }
 
 void IntervalSlider::stepTo(int target)

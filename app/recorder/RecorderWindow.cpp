@@ -60,8 +60,8 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
       report_(new VoiceReportPage),
       handedOver_(new QLabel)
 {
-    setWindowTitle(QStringLiteral("Record a voice - %1")
-                       .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)))));
+    setWindowTitle(
+        tr("Record a voice - %1").arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)))));
     poll_.setInterval(30);
     connect(&poll_, &QTimer::timeout, this, &RecorderWindow::poll);
 
@@ -103,7 +103,7 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
     required_ = new QLabel(page);
-    required_->setObjectName(QStringLiteral("required"));
+    required_->setObjectName(tr("required"));
     progress_ = new QLabel(page);
     progress_->setObjectName(QStringLiteral("progress"));
     level_ = new QProgressBar(page);
@@ -111,19 +111,19 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     level_->setRange(0, 100);
     level_->setValue(0);
     level_->setTextVisible(false);
-    level_->setAccessibleName(QStringLiteral("Input level"));
+    level_->setAccessibleName(tr("Input level"));
     stateLabel_ = new QLabel(page);
     stateLabel_->setObjectName(QStringLiteral("state"));
     stateLabel_->setWordWrap(true);
     stateLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    record_ = button(QStringLiteral("Re&cord"), QStringLiteral("record"), QStringLiteral("Space"), page);
-    keep_ = button(QStringLiteral("&Keep"), QStringLiteral("keep"), QStringLiteral("Enter"), page);
-    redo_ = button(QStringLiteral("&Redo"), QStringLiteral("redo"), QStringLiteral("R"), page);
-    play_ = button(QStringLiteral("&Play"), QStringLiteral("play"), QStringLiteral("P"), page);
-    back_ = button(QStringLiteral("&Back"), QStringLiteral("back"), QStringLiteral("Left or B"), page);
-    next_ = button(QStringLiteral("&Next"), QStringLiteral("next"), QStringLiteral("Right or N"), page);
-    finish_ = button(QStringLiteral("&Finish"), QStringLiteral("finish"), QStringLiteral("Esc"), page);
+    record_ = button(tr("Re&cord"), QStringLiteral("record"), tr("Space"), page);
+    keep_ = button(tr("&Keep"), QStringLiteral("keep"), tr("Enter"), page);
+    redo_ = button(tr("&Redo"), QStringLiteral("redo"), QStringLiteral("R"), page);
+    play_ = button(tr("&Play"), QStringLiteral("play"), QStringLiteral("P"), page);
+    back_ = button(tr("&Back"), QStringLiteral("back"), tr("Left or B"), page);
+    next_ = button(tr("&Next"), QStringLiteral("next"), tr("Right or N"), page);
+    finish_ = button(tr("&Finish"), QStringLiteral("finish"), tr("Esc"), page);
     connect(record_, &QPushButton::clicked, this, &RecorderWindow::recordOrStop);
     connect(keep_, &QPushButton::clicked, this, &RecorderWindow::keep);
     connect(redo_, &QPushButton::clicked, this, &RecorderWindow::redo);
@@ -208,16 +208,14 @@ QString RecorderWindow::message() const
     };
     switch (state_) {
     case State::Ready:
-        return withDetail(steps_[step_].recorded
-                              ? QStringLiteral("Saved. P plays it, Space records it again, N goes on.")
-                              : QStringLiteral("Press Space, then say it."));
-    case State::Waiting: return QStringLiteral("Waiting for speech: say it now.");
-    case State::Recording: return QStringLiteral("Recording...");
-    case State::TakeReady:
-        return withDetail(QStringLiteral("Take ready: Enter keeps it, P plays it, R records it again."));
-    case State::NothingHeard: return QStringLiteral("Nothing heard. Press Space to try again.");
+        return withDetail(steps_[step_].recorded ? tr("Saved. P plays it, Space records it again, N goes on.")
+                                                 : tr("Press Space, then say it."));
+    case State::Waiting: return tr("Waiting for speech: say it now.");
+    case State::Recording: return tr("Recording...");
+    case State::TakeReady: return withDetail(tr("Take ready: Enter keeps it, P plays it, R records it again."));
+    case State::NothingHeard: return tr("Nothing heard. Press Space to try again.");
     case State::Failed: return detail_;
-    case State::Ended: return QStringLiteral("The session has ended.");
+    case State::Ended: return tr("The session has ended.");
     }
     return {};
 }
@@ -230,9 +228,9 @@ QString RecorderWindow::progressText() const
         required += s.required ? 1 : 0;
         recorded += s.required && s.recorded ? 1 : 0;
     }
-    QString text = QStringLiteral("Sound %1 of %2").arg(step_ + 1).arg(steps_.size());
+    QString text = tr("Sound %1 of %2").arg(step_ + 1).arg(steps_.size());
     if (required > 0)
-        text += QStringLiteral(", %1 of %2 required recorded").arg(recorded).arg(required);
+        text += tr(", %1 of %2 required recorded").arg(recorded).arg(required);
     return text;
 }
 
@@ -240,14 +238,12 @@ void RecorderWindow::showStep()
 {
     const RecordingStep& s = steps_[step_];
     name_->setText(qs(s.name));
-    say_->setText(QStringLiteral("Say: \u201c%1\u201d").arg(qs(s.say)));
+    say_->setText(tr("Say: \u201c%1\u201d").arg(qs(s.say)));
     note_->setText(qs(s.note));
     note_->setVisible(!s.note.empty());
-    required_->setText(s.required ? QStringLiteral("Required") : QStringLiteral("Optional"));
+    required_->setText(s.required ? tr("Required") : tr("Optional"));
     progress_->setText(progressText());
-    QString spoken =
-        QStringLiteral("%1, %2. Say: %3.")
-            .arg(qs(s.name), s.required ? QStringLiteral("required") : QStringLiteral("optional"), qs(s.say));
+    QString spoken = tr("%1, %2. Say: %3.").arg(qs(s.name), s.required ? tr("required") : tr("optional"), qs(s.say));
     if (!s.note.empty())
         spoken += QLatin1Char(' ') + qs(s.note);
     name_->setAccessibleName(spoken);
@@ -267,8 +263,8 @@ void RecorderWindow::updateControls()
 {
     const bool running = take_.has_value();
     const bool recorded = step_ < steps_.size() && steps_[step_].recorded;
-    record_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("Re&cord"));
-    record_->setAccessibleName(running ? QStringLiteral("Stop") : QStringLiteral("Record"));
+    record_->setText(running ? tr("&Stop") : tr("Re&cord"));
+    record_->setAccessibleName(running ? tr("Stop") : tr("Record"));
     keep_->setEnabled(!running && !ready_.empty());
     redo_->setEnabled(running || !ready_.empty());
     play_->setEnabled(!running && (!ready_.empty() || recorded));
@@ -359,7 +355,7 @@ void RecorderWindow::startTake()
     discardTake();
     std::string error;
     if (!input_.start(rate_, error)) {
-        setState(State::Failed, QStringLiteral("Cannot record: %1").arg(qs(error)));
+        setState(State::Failed, tr("Cannot record: %1").arg(qs(error)));
         return;
     }
     take_.emplace(rate_);
@@ -374,8 +370,8 @@ void RecorderWindow::poll()
     std::vector<float> block;
     if (!input_.take(block)) {
         discardTake();
-        setState(State::Failed, QStringLiteral("Recording stopped: the sound input failed. "
-                                               "Is a microphone there and the sound server running?"));
+        setState(State::Failed, tr("Recording stopped: the sound input failed. "
+                                   "Is a microphone there and the sound server running?"));
         return;
     }
     if (!block.empty())
@@ -405,7 +401,7 @@ void RecorderWindow::finishTake()
         setState(State::NothingHeard);
     else
         setState(State::TakeReady,
-                 tooLong ? QStringLiteral("The take went on too long; listen to it before you keep it.") : QString());
+                 tooLong ? tr("The take went on too long; listen to it before you keep it.") : QString());
 }
 
 void RecorderWindow::discardTake()
@@ -433,12 +429,12 @@ void RecorderWindow::keep()
     const std::optional<std::string> path = writeRecording(folder_, steps_[step_].name, ready_, error);
     if (!path) {
         // The take stays, so Enter can try again.
-        setState(State::Failed, QStringLiteral("Cannot save: %1").arg(qs(error)));
+        setState(State::Failed, tr("Cannot save: %1").arg(qs(error)));
         return;
     }
     steps_[step_].recorded = true;
     ready_ = {};
-    moveOn(QStringLiteral("Saved %1.").arg(QFileInfo(QFile::decodeName(path->c_str())).fileName()));
+    moveOn(tr("Saved %1.").arg(QFileInfo(QFile::decodeName(path->c_str())).fileName()));
 }
 
 void RecorderWindow::redo()

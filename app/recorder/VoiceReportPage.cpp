@@ -16,22 +16,22 @@ QString askForVoiceFolder(const QString& title)
 QString voiceCheckSummary(const VoiceCheck& check)
 {
     if (!check.folderReadable)
-        return QStringLiteral("The folder cannot be read.");
+        return VoiceReportPage::tr("The folder cannot be read.");
     const auto missing = std::count_if(check.sounds.begin(), check.sounds.end(), [](const SoundCheck& s) {
         return s.required && s.state != SoundState::Playable;
     });
     const auto notes = check.notes.size();
     const QString onSound = notes == 0   ? QString()
-                            : notes == 1 ? QStringLiteral(" 1 note on the sound.")
-                                         : QStringLiteral(" %1 notes on the sound.").arg(notes);
+                            : notes == 1 ? VoiceReportPage::tr(" 1 note on the sound.")
+                                         : VoiceReportPage::tr(" %1 notes on the sound.").arg(notes);
     if (check.wrongTimes.empty())
-        return QStringLiteral("All is spoken right: every minute of the day is complete and correct.") + onSound;
-    const QString lacking = missing == 0 ? QString()
-                            : missing == 1
-                                ? QStringLiteral("1 required recording is missing or not playable; ")
-                                : QStringLiteral("%1 required recordings are missing or not playable; ").arg(missing);
-    return QStringLiteral("Not yet: ") + lacking
-           + QStringLiteral("%1 of 1440 minutes are not spoken right.").arg(check.wrongTimes.size()) + onSound;
+        return VoiceReportPage::tr("All is spoken right: every minute of the day is complete and correct.") + onSound;
+    const QString lacking =
+        missing == 0   ? QString()
+        : missing == 1 ? VoiceReportPage::tr("1 required recording is missing or not playable; ")
+                       : VoiceReportPage::tr("%1 required recordings are missing or not playable; ").arg(missing);
+    return VoiceReportPage::tr("Not yet: ") + lacking
+           + VoiceReportPage::tr("%1 of 1440 minutes are not spoken right.").arg(check.wrongTimes.size()) + onSound;
 }
 
 QString voiceCheckReport(const VoiceCheck& check)
@@ -46,7 +46,7 @@ void VoiceReportPage::showCheck(const VoiceCheck& check)
 
 VoiceReportWindow::VoiceReportWindow(const QString& folder)
 {
-    setWindowTitle(QStringLiteral("Voice check - %1").arg(QDir::toNativeSeparators(folder)));
+    setWindowTitle(tr("Voice check - %1").arg(QDir::toNativeSeparators(folder)));
     resize(640, 480);
     showCheck(checkVoice(QFile::encodeName(folder).toStdString()));
     connect(this, &VoiceReportPage::done, this, &QWidget::close);

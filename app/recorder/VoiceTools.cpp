@@ -8,6 +8,7 @@
 #include "startup/StandardOutput.h"
 #include "voicetools/VoiceCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 int checkVoiceInWindow(int argc, char** argv)
 {
     Application app(argc, argv);
-    const QString folder = askForVoiceFolder(QStringLiteral("Check a voice"));
+    const QString folder = askForVoiceFolder(QCoreApplication::translate("horavox::VoiceTools", "Check a voice"));
     if (folder.isEmpty())
         return kFolderNotChosen;
     VoiceReportWindow window(folder);
@@ -36,8 +37,10 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
     Application app(argc, argv);
     // The folder's bytes as given: its name need not be text in the locale.
     const std::string folder =
-        command.folder ? *command.folder
-                       : QFile::encodeName(askForVoiceFolder(QStringLiteral("Record a voice"))).toStdString();
+        command.folder
+            ? *command.folder
+            : QFile::encodeName(askForVoiceFolder(QCoreApplication::translate("horavox::VoiceTools", "Record a voice")))
+                  .toStdString();
     if (folder.empty())
         return kFolderNotChosen;
     // A new voice may name a folder that is not there yet.

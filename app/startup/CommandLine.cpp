@@ -1,5 +1,6 @@
 #include "startup/CommandLine.h"
 
+#include "i18n/Translations.h"
 #include "paths/Locations.h"
 #include "speech/DefaultVoice.h"
 #include "speech/SoundNames.h"
@@ -39,58 +40,61 @@ const QStringList kQtFlags{QStringLiteral("-reverse"), QStringLiteral("-nograb")
 
 void printHelp(const CommandLineContext& c, QTextStream& out)
 {
-    out << "Usage: " << c.programName << " [OPTION]...\n"
-        << "Show the time and speak it aloud with recordings you made.\n"
-        << "\n"
-        << "      --autostart=on|off  start the clock at every login, or no longer\n"
-        << "                            (writes or removes " << c.programName << ".desktop in\n"
-        << "                            $XDG_CONFIG_HOME/autostart)\n"
-        << "      --check-voice [DIR] [--json]  check the recordings in folder DIR:\n"
-        << "                            every time of day spoken in full, and what would\n"
-        << "                            sound bad; exit status 0 when all is spoken\n"
-        << "                            right; without DIR, ask for the folder and show\n"
-        << "                            the report in a window\n"
-        << "      --language list     list the languages the clock speaks, code and name\n"
-        << "      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO\n"
-        << "                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;\n"
-        << "                            a running clock follows at once\n"
-        << "      --record-voice [DIR] [--language LL] [--only NAMES]  record your own\n"
-        << "                            voice into folder DIR in a window, sound name by\n"
-        << "                            sound name, starting at the first one not yet\n"
-        << "                            recorded; without DIR, ask for the folder; LL\n"
-        << "                            (e.g. de) is the voice's language, written to\n"
-        << "                            DIR/voice.ini; NAMES (e.g. 30,sati) records just\n"
-        << "                            those; ends with the check's report and its exit\n"
-        << "                            status\n"
-        << "      --say HH:MM [--language LL | --voice DIR]  print the words said at\n"
-        << "                            HH:MM (24-hour): by the default voice in language\n"
-        << "                            LL, or by the recordings of folder DIR in its\n"
-        << "                            language; with neither, by the default voice of\n"
-        << "                            the desktop's language\n"
-        << "  -h, --help              display this help and exit\n"
-        << "      --version           output version information and exit\n"
-        << "\n"
-        << "With no option, start the clock; if one already runs on this display,\n"
-        << "bring its window to the front instead.\n"
-        << "\n"
-        << "Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).\n"
-        << "Voice folders still named Path1, Path2, Path3 that are not found in the\n"
-        << "current directory speak with the installed default voice in the desktop's\n"
-        << "language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.\n"
-        << "A voice folder's language is named in its voice.ini ([Voice] Language=de);\n"
-        << "without one, the voice is Croatian.\n";
+    out << translate("horavox::CommandLine",
+                     "Usage: %1 [OPTION]...\n"
+                     "Show the time and speak it aloud with recordings you made.\n"
+                     "\n"
+                     "      --autostart=on|off  start the clock at every login, or no longer\n"
+                     "                            (writes or removes %1.desktop in\n"
+                     "                            $XDG_CONFIG_HOME/autostart)\n"
+                     "      --check-voice [DIR] [--json]  check the recordings in folder DIR:\n"
+                     "                            every time of day spoken in full, and what would\n"
+                     "                            sound bad; exit status 0 when all is spoken\n"
+                     "                            right; without DIR, ask for the folder and show\n"
+                     "                            the report in a window\n"
+                     "      --language list     list the languages the clock speaks, code and name\n"
+                     "      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO\n"
+                     "                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;\n"
+                     "                            a running clock follows at once\n"
+                     "      --record-voice [DIR] [--language LL] [--only NAMES]  record your own\n"
+                     "                            voice into folder DIR in a window, sound name by\n"
+                     "                            sound name, starting at the first one not yet\n"
+                     "                            recorded; without DIR, ask for the folder; LL\n"
+                     "                            (e.g. de) is the voice's language, written to\n"
+                     "                            DIR/voice.ini; NAMES (e.g. 30,sati) records just\n"
+                     "                            those; ends with the check's report and its exit\n"
+                     "                            status\n"
+                     "      --say HH:MM [--language LL | --voice DIR]  print the words said at\n"
+                     "                            HH:MM (24-hour): by the default voice in language\n"
+                     "                            LL, or by the recordings of folder DIR in its\n"
+                     "                            language; with neither, by the default voice of\n"
+                     "                            the desktop's language\n"
+                     "  -h, --help              display this help and exit\n"
+                     "      --version           output version information and exit\n"
+                     "\n"
+                     "With no option, start the clock; if one already runs on this display,\n"
+                     "bring its window to the front instead.\n"
+                     "\n"
+                     "Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).\n"
+                     "Voice folders still named Path1, Path2, Path3 that are not found in the\n"
+                     "current directory speak with the installed default voice in the desktop's\n"
+                     "language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.\n"
+                     "A voice folder's language is named in its voice.ini ([Voice] Language=de);\n"
+                     "without one, the voice is Croatian.\n")
+               .arg(c.programName);
 }
 
 void printVersion(const CommandLineContext& c, QTextStream& out)
 {
     out << c.programName << ' ' << c.version << '\n'
-        << "This program is given as it is, without any warranty.\n"
-        << "You may pass it on freely, whole and unchanged.\n";
+        << translate("horavox::CommandLine", "This program is given as it is, without any warranty.\n"
+                                             "You may pass it on freely, whole and unchanged.\n");
 }
 
 int usageError(const CommandLineContext& c, QTextStream& err, const QString& message)
 {
-    err << c.programName << ": " << message << '\n' << "Try '" << c.programName << " --help' for more information.\n";
+    err << c.programName << ": " << message << '\n'
+        << translate("horavox::CommandLine", "Try '%1 --help' for more information.\n").arg(c.programName);
     return 2;
 }
 
@@ -103,7 +107,8 @@ int setAutostart(bool on, const CommandLineContext& c, QTextStream& out, QTextSt
 {
     // Without a home folder the entry would be looked for at the file-system root.
     if (c.autostartDir.isEmpty()) {
-        err << c.programName << ": cannot find the home folder for the autostart entry\n";
+        err << c.programName << ": "
+            << translate("horavox::CommandLine", "cannot find the home folder for the autostart entry") << '\n';
         return 1;
     }
     const QString path = entryPath(c);
@@ -111,20 +116,24 @@ int setAutostart(bool on, const CommandLineContext& c, QTextStream& out, QTextSt
         if (QFileInfo(path).isSymLink() || QFile::exists(path)) {
             QFile file(path);
             if (!file.remove()) {
-                err << c.programName << ": cannot remove '" << path << "': " << file.errorString() << '\n';
+                err << c.programName << ": "
+                    << translate("horavox::CommandLine", "cannot remove '%1': %2").arg(path, file.errorString())
+                    << '\n';
                 return 1;
             }
         }
-        out << c.programName << " will no longer start at login.\n";
+        out << translate("horavox::CommandLine", "%1 will no longer start at login.\n").arg(c.programName);
         return 0;
     }
     const QString exec = desktopExecValue(c.executable);
     if (c.executable.isEmpty() || exec.isEmpty()) {
-        err << c.programName << ": cannot name the program in '" << path << "'\n";
+        err << c.programName << ": " << translate("horavox::CommandLine", "cannot name the program in '%1'").arg(path)
+            << '\n';
         return 1;
     }
     if (!QDir().mkpath(c.autostartDir)) {
-        err << c.programName << ": cannot create '" << c.autostartDir << "'\n";
+        err << c.programName << ": " << translate("horavox::CommandLine", "cannot create '%1'").arg(c.autostartDir)
+            << '\n';
         return 1;
     }
     QSaveFile file(path);
@@ -141,10 +150,11 @@ int setAutostart(bool on, const CommandLineContext& c, QTextStream& out, QTextSt
         entry.flush();
     }
     if (!file.commit()) {
-        err << c.programName << ": cannot write '" << path << "': " << file.errorString() << '\n';
+        err << c.programName << ": "
+            << translate("horavox::CommandLine", "cannot write '%1': %2").arg(path, file.errorString()) << '\n';
         return 1;
     }
-    out << c.programName << " will start at login (" << path << ").\n";
+    out << translate("horavox::CommandLine", "%1 will start at login (%2).\n").arg(c.programName, path);
     return 0;
 }
 
@@ -176,7 +186,9 @@ QuietOption parseQuietOption(const QStringList& arguments)
         QString value;
         if (a == QLatin1String("--quiet")) {
             if (i + 1 == arguments.size()) {
-                option = {QuietOption::Kind::Invalid, {}, QStringLiteral("--quiet needs HH:MM-HH:MM or off")};
+                option = {QuietOption::Kind::Invalid,
+                          {},
+                          translate("horavox::CommandLine", "--quiet needs HH:MM-HH:MM or off")};
                 continue;
             }
             value = arguments[++i];
@@ -193,13 +205,15 @@ QuietOption parseQuietOption(const QStringList& arguments)
         const QTime from = m.hasMatch() ? decodeClockTime(m.captured(1).toStdString()) : QTime();
         const QTime to = m.hasMatch() ? decodeClockTime(m.captured(2).toStdString()) : QTime();
         if (!from.isValid() || !to.isValid())
-            option = {QuietOption::Kind::Invalid,
-                      {},
-                      QStringLiteral("--quiet takes HH:MM-HH:MM (24-hour) or off, not \"%1\"").arg(value)};
+            option = {
+                QuietOption::Kind::Invalid,
+                {},
+                translate("horavox::CommandLine", "--quiet takes HH:MM-HH:MM (24-hour) or off, not \"%1\"").arg(value)};
         else if (from == to)
-            option = {QuietOption::Kind::Invalid,
-                      {},
-                      QStringLiteral("--quiet %1: both ends are the same; use --quiet off").arg(value)};
+            option = {
+                QuietOption::Kind::Invalid,
+                {},
+                translate("horavox::CommandLine", "--quiet %1: both ends are the same; use --quiet off").arg(value)};
         else
             option = {QuietOption::Kind::Request, {false, from, to}, {}};
     }
@@ -230,7 +244,7 @@ CommandLine just(CommandLine::Action action, int status = 0)
 // argument it cannot take.
 CommandLine checkVoiceUsage(const CommandLineContext& c, QTextStream& err)
 {
-    err << "usage: " << c.programName << " --check-voice DIR [--json]\n";
+    err << translate("horavox::CommandLine", "usage: %1 --check-voice DIR [--json]\n").arg(c.programName);
     return just(CommandLine::Action::Exit, 2);
 }
 
@@ -281,7 +295,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         return true;
     };
     const auto conflict = [&](const QString& option) {
-        return fail(QStringLiteral("options '%1' and '%2' cannot be used together").arg(chosenBy, option));
+        return fail(
+            translate("horavox::CommandLine", "options '%1' and '%2' cannot be used together").arg(chosenBy, option));
     };
     // "--name=VALUE" or "--name VALUE": the value, or nothing when missing.
     const auto valueOf = [&](qsizetype& i, QLatin1String name) -> std::optional<QString> {
@@ -316,7 +331,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         const QString& arg = args[i];
         if (arg == QLatin1String("--")) {
             if (i + 1 < args.size())
-                return fail(QStringLiteral("extra operand '%1'").arg(args[i + 1]));
+                return fail(translate("horavox::CommandLine", "extra operand '%1'").arg(args[i + 1]));
             break;
         }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
@@ -326,9 +341,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         if (isOption(arg, QLatin1String("--autostart"))) {
             const std::optional<QString> value = valueOf(i, QLatin1String("--autostart"));
             if (!value)
-                return fail(QStringLiteral("option '--autostart' requires an argument"));
+                return fail(translate("horavox::CommandLine", "option '--autostart' requires an argument"));
             if (*value != QLatin1String("on") && *value != QLatin1String("off"))
-                return fail(QStringLiteral("invalid argument '%1' for '--autostart' (valid: 'on', 'off')").arg(*value));
+                return fail(
+                    translate("horavox::CommandLine", "invalid argument '%1' for '--autostart' (valid: 'on', 'off')")
+                        .arg(*value));
             if (!choose(Action::Autostart, QStringLiteral("--autostart")))
                 return conflict(QStringLiteral("--autostart"));
             command.autostartOn = *value == QLatin1String("on");
@@ -398,21 +415,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         if (isOption(arg, QLatin1String("--only"))) {
             only = valueOf(i, QLatin1String("--only"));
             if (!only)
-                return fail(QStringLiteral("option '--only' requires an argument"));
+                return fail(translate("horavox::CommandLine", "option '--only' requires an argument"));
             continue;
         }
         if (kQtFlags.contains(arg))
             continue;
         if (kQtValueOptions.contains(arg)) {
             if (++i >= args.size())
-                return fail(QStringLiteral("option '%1' requires an argument").arg(arg));
+                return fail(translate("horavox::CommandLine", "option '%1' requires an argument").arg(arg));
             continue;
         }
         if (arg.startsWith(QLatin1String("--")) && arg.size() > 2)
-            return fail(QStringLiteral("unrecognized option '%1'").arg(arg));
+            return fail(translate("horavox::CommandLine", "unrecognized option '%1'").arg(arg));
         if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1)
-            return fail(QStringLiteral("invalid option -- '%1'").arg(arg.mid(1)));
-        return fail(QStringLiteral("extra operand '%1'").arg(arg));
+            return fail(translate("horavox::CommandLine", "invalid option -- '%1'").arg(arg.mid(1)));
+        return fail(translate("horavox::CommandLine", "extra operand '%1'").arg(arg));
     }
 
     if (language && *language == QLatin1String("list")) {
@@ -440,14 +457,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
     }
     if (only) {
         if (command.action != Action::RecordVoice)
-            return fail(QStringLiteral("option '--only' goes with '--record-voice'"));
+            return fail(translate("horavox::CommandLine", "option '--only' goes with '--record-voice'"));
         // The names are those of the language the voice is recorded in.
         const Language& names = !command.language.empty() ? *findLanguage(command.language)
                                 : command.folder          ? *readVoiceLanguage(*command.folder).language
                                                           : croatian();
         const OnlyList list = parseOnlyList(only->toStdString(), names);
         if (!list.error.empty())
-            return fail(QStringLiteral("--only: %1").arg(QString::fromStdString(list.error)));
+            return fail(translate("horavox::CommandLine", "--only: %1").arg(QString::fromStdString(list.error)));
         command.only = list.names;
     }
     // The report as JSON is for scripts, which name the folder; and without a
@@ -455,7 +472,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
     if (command.action == Action::CheckVoice && !command.folder && (command.json || !c.desktop))
         return checkVoiceUsage(c, err);
     if (command.action == Action::RecordVoice && !c.desktop)
-        return fail(QStringLiteral("option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
+        return fail(
+            translate("horavox::CommandLine", "option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)"));
     return command;
 }
 

@@ -1,4 +1,5 @@
 #include "startup/Display.h"
+#include "i18n/Translations.h"
 
 #include <QFile>
 
@@ -103,7 +104,7 @@ QString displayProblem(const DisplayEnvironment& env)
             return {};
         }
     }
-    return QStringLiteral("cannot open a display (%1): is a desktop session running?")
+    return translate("horavox::Display", "cannot open a display (%1): is a desktop session running?")
         .arg(tried.join(QStringLiteral(", ")));
 }
 

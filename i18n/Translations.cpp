@@ -1,0 +1,82 @@
+#include "i18n/Translations.h"
+#include "paths/Locations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace horavox {
+
+namespace {
+
+struct Loaded {
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    bool done = false;
+    const QCoreApplication* installedIn = nullptr;
+};
+
+Loaded& loaded()
+{
+    static Loaded l;
+    return l;
+}
+
+// Qt's own lookup: horavox_de_DE, then horavox_de, for every language the
+// locale lists, in each folder until one is found.
+std::unique_ptr<QTranslator> find(const QString& name, const QStringList& folders)
+{
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : folders) {
+        if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
+            return translator;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList translationFolders()
+{
+    QStringList folders;
+    for (const QString& data : dataFolders())
+        folders << data + QStringLiteral("/horavox/translations");
+    return folders;
+}
+
+void loadTranslations()
+{
+    Loaded& l = loaded();
+    if (!l.done) {
+        l.done = true;
+        if (auto own = find(QStringLiteral("horavox"), translationFolders())) {
+            l.translators.push_back(std::move(own));
+            // Qt's texts only beside ours: a window half in another language
+            // reads worse than one wholly in English.
+            if (auto qt = find(QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
+                l.translators.push_back(std::move(qt));
+        }
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && l.installedIn != app) {
+        l.installedIn = app;
+        for (const auto& translator : l.translators)
+            QCoreApplication::installTranslator(translator.get());
+    }
+}
+
+QString translate(const char* context, const char* source)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, source);
+    for (const auto& translator : loaded().translators) {
+        const QString text = translator->translate(context, source);
+        if (!text.isNull())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+} // namespace horavox

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The program's texts in the desktop's language (LC_ALL, LC_MESSAGES, LANG,
+// as QLocale reads them). English texts are the sources, so without a
+// translation every text is the program's own.
+namespace horavox {
+
+// share/horavox/translations in each data folder, nearest first.
+QStringList translationFolders();
+
+// Loads the program's and Qt's own translations for the desktop's language,
+// once; installs them in the application object when there is one. Called
+// before the command line is read, and again by each application object.
+void loadTranslations();
+
+// QCoreApplication::translate, also before an application object exists:
+// the command line is read and answered without one.
+QString translate(const char* context, const char* source);
+
+} // namespace horavox

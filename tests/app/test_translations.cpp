@@ -1,0 +1,361 @@
+// The windows in the user's language: no text escapes translation, the
+// translations are found by Qt's own lookup, German and Croatian reach the
+// main window, and every language's texts fit the main window's fixed room.
+#include "WindowTestSupport.h"
+#include "about/AboutWindow.h"
+#include "recorder/VoiceReportPage.h"
+#include "schedule/Schedule.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTranslator>
+
+using namespace horavox;
+
+namespace {
+
+const QString kMark = QStringLiteral("\u00a4");
+
+// Marks every line of every text that goes through translation, Qt's own
+// texts included: a text shown without the mark was never translated.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return text.isEmpty() ? text : kMark + QString(text).replace(QLatin1Char('\n'), QLatin1Char('\n') + kMark);
+    }
+};
+
+// What the user gave or what is no language: names and numbers.
+const QStringList
+    kUntranslated{
+        QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
+        QStringLiteral("RxLabel2"), // name, number, address
+        QStringLiteral("Sat"),      // the time
+        QStringLiteral("family"),       QStringLiteral("sizes"),
+        QStringLiteral("sample"), // fonts, numbers
+        QStringLiteral("l10"),          QStringLiteral("l15"),
+        QStringLiteral("l30"),          QStringLiteral("l60"),
+        QStringLiteral("Path1"),        QStringLiteral("Path2"),
+        QStringLiteral("Path3"),        QStringLiteral("Next"),
+        QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
+    };
+
+bool isFolderHint(const QWidget* w)
+{
+    const QString name = w->objectName();
+    return name.startsWith(QLatin1String("but")) || name.startsWith(QLatin1String("cb"));
+}
+
+// Every text a widget, its children and their actions show or tell a screen
+// reader, as "where: text".
+QStringList shownTexts(QWidget* root)
+{
+    QStringList texts;
+    const auto add = [&texts](const QObject* o, const char* what, const QString& text) {
+        if (!text.isEmpty())
+            texts << QStringLiteral("%1 %2 %3: %4")
+                         .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+                              QString::fromLatin1(what), text);
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (kUntranslated.contains(w->objectName()))
+            continue;
+        if (w->isWindow())
+            add(w, "title", w->windowTitle());
+        if (!isFolderHint(w)) {
+            add(w, "tooltip", w->toolTip());
+            add(w, "description", w->accessibleDescription());
+        }
+        add(w, "name", w->accessibleName());
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            add(w, "text", b->text());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            add(w, "text", l->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            add(w, "title", g->title());
+        if (auto* s = qobject_cast<QStatusBar*>(w))
+            add(w, "message", s->currentMessage());
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(w, "item", list->item(i)->text());
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(w, "item", combo->itemText(i));
+        }
+        for (const QAction* a : w->actions()) {
+            add(a, "text", a->text());
+            add(a, "tooltip", a->text() == a->toolTip() ? QString() : a->toolTip());
+        }
+    }
+    return texts;
+}
+
+QStringList unmarked(const QStringList& texts)
+{
+    QStringList bad;
+    for (const QString& t : texts) {
+        if (!t.section(QStringLiteral(": "), 1).startsWith(kMark))
+            bad << t;
+    }
+    return bad;
+}
+
+const QStringList kLanguages{"hr", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
+
+// The first lines of the long help texts not yet translated everywhere.
+const QStringList kHelpTexts{
+    QStringLiteral("Usage: %1 [OPTION]..."),
+    QStringLiteral("This program is given as it is, without any warranty."),
+    QStringLiteral("This is a simple program that shows"),
+    QStringLiteral("Path1_Caption=(path to the first voice)"),
+    QStringLiteral("Second and third path may not exist. If they do"),
+    QStringLiteral("Keys: Menu or Shift+F10 opens the menu, and"),
+    QStringLiteral("Horavox is free software under the GNU General"),
+};
+
+QString translationsFolder()
+{
+    return QStringLiteral(HORAVOX_TRANSLATIONS_DIR);
+}
+
+} // namespace
+
+class TestTranslations : public QObject, public FirstRunWindow {
+    Q_OBJECT
+
+    FakeOutput out_;
+    std::unique_ptr<QTranslator> translator_;
+
+    void translateWith(std::unique_ptr<QTranslator> translator)
+    {
+        translator_ = std::move(translator);
+        QVERIFY(QCoreApplication::installTranslator(translator_.get()));
+    }
+
+    void loadLanguage(const QString& code)
+    {
+        auto t = std::make_unique<QTranslator>();
+        QVERIFY2(t->load(QStringLiteral("horavox_") + code, translationsFolder()), qPrintable(code));
+        translateWith(std::move(t));
+    }
+
+private slots:
+    void cleanup()
+    {
+        stopWindow();
+        if (translator_)
+            QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+
+    // ---- nothing escapes ----
+
+    void mainWindowAndMenuMarked()
+    {
+        translateWith(std::make_unique<MarkingTranslator>());
+        startWindow(out_);
+        QStringList texts = shownTexts(window_.get());
+        texts += shownTexts(contextMenu());
+        QVERIFY(texts.size() > 10);
+        QVERIFY2(unmarked(texts).isEmpty(), qPrintable(unmarked(texts).join(QLatin1Char('\n'))));
+    }
+
+    void dialogsMarked_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("about") << "about";
+        QTest::newRow("font") << "font";
+        QTest::newRow("voice check") << "check";
+    }
+
+    void dialogsMarked()
+    {
+        QFETCH(QString, dialog);
+        translateWith(std::make_unique<MarkingTranslator>());
+        startWindow(out_);
+        std::unique_ptr<QWidget> w;
+        QTemporaryDir voice;
+        if (dialog == "about")
+            w = std::make_unique<AboutWindow>();
+        else if (dialog == "font")
+            w = std::make_unique<FontDialog>();
+        else
+            w = std::make_unique<VoiceReportWindow>(voice.path());
+        w->show();
+        const QStringList texts = shownTexts(w.get());
+        QVERIFY(texts.size() > 3);
+        QVERIFY2(unmarked(texts).isEmpty(), qPrintable(unmarked(texts).join(QLatin1Char('\n'))));
+    }
+
+    void helpLinesMarked()
+    {
+        translateWith(std::make_unique<MarkingTranslator>());
+        const QStringList lines = AboutWindow::helpLines();
+        QVERIFY(lines.size() > 40);
+        for (const QString& line : lines)
+            QVERIFY2(line.isEmpty() || line.startsWith(kMark), qPrintable(line));
+    }
+
+    // ---- the real translations ----
+
+    // The desktop's locale picks the file as Qt looks it up; Serbian is one
+    // file for every Serbian locale, written in Latin script.
+    void foundByLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("German") << "de_DE"
+                                << "horavox_de.qm";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "horavox_de.qm";
+        QTest::newRow("Croatian") << "hr_HR"
+                                  << "horavox_hr.qm";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "horavox_pt.qm";
+        QTest::newRow("Serbian") << "sr_RS"
+                                 << "horavox_sr.qm";
+        QTest::newRow("Serbian, Latin") << "sr_Latn_RS"
+                                        << "horavox_sr.qm";
+        QTest::newRow("Ukrainian") << "uk_UA"
+                                   << "horavox_uk.qm";
+        QTest::newRow("English") << "en_GB"
+                                 << "";
+        QTest::newRow("Turkish") << "tr_TR"
+                                 << "";
+    }
+
+    void foundByLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        QTranslator t;
+        const bool found =
+            t.load(QLocale(locale), QStringLiteral("horavox"), QStringLiteral("_"), translationsFolder());
+        QCOMPARE(found, !file.isEmpty());
+        if (found)
+            QCOMPARE(QFileInfo(t.filePath()).fileName(), file);
+    }
+
+    // Every message of every language has its translation, but for the long
+    // texts still to come (the help texts), which show in English meanwhile.
+    void everyMessageTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : kLanguages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void everyMessageTranslated()
+    {
+        QFETCH(QString, code);
+        QFile ts(QStringLiteral(HORAVOX_TS_DIR "/horavox_") + code + QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        const QByteArray text = ts.readAll();
+        QVERIFY(text.contains("<translation>"));
+        static const QRegularExpression unfinished(
+            QStringLiteral("<source>([^<]*)</source>\\s*<translation type=\"unfinished\""));
+        QStringList missing;
+        for (const QRegularExpressionMatch& m : unfinished.globalMatch(QString::fromUtf8(text))) {
+            const QString source = m.captured(1);
+            if (!kHelpTexts.contains(source.section(QLatin1Char('\n'), 0, 0)))
+                missing << source;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    void mainWindowInLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("analogue");
+        QTest::addColumn<QString>("about");
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<QString>("statusLine");
+        QTest::newRow("German") << "de"
+                                << "&wie spät ist es?"
+                                << "&Analog"
+                                << "Ü&ber..."
+                                << "Stimme 1"
+                                << "    Alle 15 Min., nächstes Mal  22:00:00";
+        QTest::newRow("Croatian") << "hr"
+                                  << "&koliko je sati?"
+                                  << "&Analogni"
+                                  << "&O programu..."
+                                  << "Glas 1"
+                                  << "    Svakih 15 min, sljedeće u  22:00:00";
+    }
+
+    void mainWindowInLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, button);
+        QFETCH(QString, analogue);
+        QFETCH(QString, about);
+        QFETCH(QString, voice);
+        QFETCH(QString, statusLine);
+        loadLanguage(code);
+        QLocale::setDefault(QLocale(code));
+        startWindow(out_);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(speakButton()->text(), button);
+        QCOMPARE(analogAction()->text(), analogue);
+        QCOMPARE(byName<QAction>(window_.get(), "About1")->text(), about);
+        QCOMPARE(voiceButton(0)->accessibleName(), voice);
+        QCOMPARE(status()->currentMessage(), statusLine);
+    }
+
+    // ---- fit ----
+
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : kLanguages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // The button's caption and the status line at the smallest window, with
+    // the longest times of day, as the English ones are measured.
+    void textsFit()
+    {
+        QFETCH(QString, code);
+        loadLanguage(code);
+        startWindow(out_);
+        QString caption = speakButton()->text();
+        caption.remove(QLatin1Char('&'));
+        const int captionWidth = speakButton()->fontMetrics().horizontalAdvance(caption);
+        QVERIFY2(captionWidth <= 100 - 5 - 15,
+                 qPrintable(QStringLiteral("'%1' is %2 px").arg(caption).arg(captionWidth)));
+        const QLocale locale(code);
+        QStringList tooWide;
+        for (int interval : {10, 15, 30, 60}) {
+            for (const QString& line :
+                 {statusText(interval, QTime(22, 0), locale, false), statusText(interval, QTime(0, 0), locale, false),
+                  statusText(interval, QTime(), locale, false), statusText(interval, QTime(22, 0), locale, true)}) {
+                const int width = status()->fontMetrics().horizontalAdvance(line);
+                if (width > 220 - 8 - 16)
+                    tooWide << QStringLiteral("'%1' is %2 px").arg(line).arg(width);
+            }
+        }
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+    }
+};
+
+// The application object of the program, with its stand-ins for the design's
+// fonts: the fit is measured in the fonts the clock shows.
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    TestTranslations test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_translations.moc"

@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>horavox::AboutWindow</name>
+    <message>
+        <source>This is a simple program that shows
+and speaks time with prerecorded voice.
+You can record and use three different
+voices. For each voice WAV files must be
+created with filenames corresponding to
+their content - 0, 1, .., 9, 10, 11, ...,
+20, 30, 40, 50. Time will be spoken by playing
+all needed wav files. Other numbers (21, 22,
+23...) will be used if corresponding wav files
+exist, which will provide little bit smoother
+pronounciation. Besides that, if there is a
+file named 'ispred.wav' it will be played
+before the time, so it's good to put something
+like 'It is now' in that file. If there is a
+file named 'iza.wav' it'll be played after the
+time. If there is a file named 'kuku.wav' it
+will be played on each full hour. If there is
+a file named 'ponoc.wav' than in the first hour
+after midnight file '0.wav' will be ignored,
+minutes will be played, and than file 'ponoc.wav'
+so you can put something like 'After midnight'
+in it. For each voice separate folder should be
+created. First time you start the program, ini
+file named 'rivadado.ini' will be created. It
+must be edited manualy to correct paths to the
+voice files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Path1_Caption=(path to the first voice)
+Path2_Caption=(path to the second voice)
+Path3_Caption=(path to the third voice)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second and third path may not exist. If they do
+exist, then checking the 'Automatic' option in
+the right-click-mouse pop-up menu will make the
+program automaticaly change the voice each time
+it speaks. That will advance the blue button
+which shows with what voice time will be spoken
+next time. Checkbox inside button decides will it
+be used or not. Slide on the left determines how
+often (in minutes) the clock will speak.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start 'horavox --record-voice' or
+pick "Record a voice" in the menu entry of
+Horavox; 'horavox --check-voice' ("Check a
+voice") tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks: share/horavox/voice beside the
+program's bin folder, or in the XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horavox is free software under the GNU General
+Public License, version 3 or later, and comes
+with no warranty: no one answers for a wrong
+time told or any damage. Bugs, voices and ideas
+are welcome at the address above.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programu...</translation>
+    </message>
+    <message>
+        <source>Horavox icon</source>
+        <translation>Ikona Horavox</translation>
+    </message>
+    <message>
+        <source>First (and probably the last) version</source>
+        <translation>První (a asi poslední) verze</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Vytvořili</translation>
+    </message>
+    <message>
+        <source>The Horavox developers, 2026</source>
+        <translation>Vývojáři Horavoxu, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ClockWidget</name>
+    <message>
+        <source>Clock</source>
+        <translation>Hodiny</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--only NAMES]  record your own voice into
+                            folder DIR in a window, sound name by sound name,
+                            starting at the first one not yet recorded;
+                            without DIR, ask for the folder; NAMES (e.g.
+                            30,sati) records just those; ends with the
+                            check's report and its exit status
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>Více informací získáte příkazem '%1 --help'.
+</translation>
+    </message>
+    <message>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>nelze najít domovskou složku pro položku automatického spuštění</translation>
+    </message>
+    <message>
+        <source>cannot remove '%1': %2</source>
+        <translation>nelze odstranit '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 se již nebude spouštět při přihlášení.
+</translation>
+    </message>
+    <message>
+        <source>cannot name the program in '%1'</source>
+        <translation>nelze uvést program v '%1'</translation>
+    </message>
+    <message>
+        <source>cannot create '%1'</source>
+        <translation>nelze vytvořit '%1'</translation>
+    </message>
+    <message>
+        <source>cannot write '%1': %2</source>
+        <translation>nelze zapsat '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 se bude spouštět při přihlášení (%2).
+</translation>
+    </message>
+    <message>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet vyžaduje HH:MM-HH:MM nebo off</translation>
+    </message>
+    <message>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
+        <translation>--quiet přijímá HH:MM-HH:MM (24 hodin) nebo off, ne "%1"</translation>
+    </message>
+    <message>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: oba konce jsou stejné; použijte --quiet off</translation>
+    </message>
+    <message>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>použití: %1 --check-voice SLOŽKA [--json]
+</translation>
+    </message>
+    <message>
+        <source>options '%1' and '%2' cannot be used together</source>
+        <translation>volby '%1' a '%2' nelze použít společně</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>nadbytečný operand '%1'</translation>
+    </message>
+    <message>
+        <source>option '--autostart' requires an argument</source>
+        <translation>volba '--autostart' vyžaduje argument</translation>
+    </message>
+    <message>
+        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
+        <translation>neplatný argument '%1' pro '--autostart' (platné: 'on', 'off')</translation>
+    </message>
+    <message>
+        <source>option '--only' requires an argument</source>
+        <translation>volba '--only' vyžaduje argument</translation>
+    </message>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>volba '%1' vyžaduje argument</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>nerozpoznaná volba '%1'</translation>
+    </message>
+    <message>
+        <source>invalid option -- '%1'</source>
+        <translation>neplatná volba -- '%1'</translation>
+    </message>
+    <message>
+        <source>option '--only' goes with '--record-voice'</source>
+        <translation>volba '--only' patří k '--record-voice'</translation>
+    </message>
+    <message>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>volba '--record-voice' vyžaduje pracovní plochu (DISPLAY nebo WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ContextMenu</name>
+    <message>
+        <source>&amp;Analogue</source>
+        <translation>&amp;Analogové</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Písmo</translation>
+    </message>
+    <message>
+        <source>Ab&amp;out...</source>
+        <translation>&amp;O programu...</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Display</name>
+    <message>
+        <source>cannot open a display (%1): is a desktop session running?</source>
+        <translation>nelze otevřít displej (%1): běží relace pracovní plochy?</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kaštanová</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olivová</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Námořnická modrá</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fialová</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Modrozelená</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Šedá</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Stříbrná</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limetková</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Žlutá</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsiová</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Azurová</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bílá</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Obyčejné</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kurzíva</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Tučné</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Tučná kurzíva</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Písmo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Po&amp;dtržení</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>Přešk&amp;rtnutí</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Barva:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Ukázka</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Písmo:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Řez:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Velikost:</translation>
+    </message>
+    <message>
+        <source>Window text</source>
+        <translation>Text okna</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::IntervalSlider</name>
+    <message>
+        <source>Speaking interval</source>
+        <translation>Interval hlášení</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>každých %1 minut</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::MainWindow</name>
+    <message>
+        <source>Horavox...</source>
+        <translation>Horavox...</translation>
+    </message>
+    <message>
+        <source>Click the right button...</source>
+        <translation>Klikněte pravým tlačítkem...</translation>
+    </message>
+    <message>
+        <source>Here we set how often should I talk</source>
+        <translation>Zde se nastavuje, jak často mluvím</translation>
+    </message>
+    <message>
+        <source>&amp;what's the time?</source>
+        <translation>&amp;kolik je hodin?</translation>
+    </message>
+    <message>
+        <source>Click here and I'll tell you something :)</source>
+        <translation>Klikněte sem a něco vám řeknu :)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::RecorderWindow</name>
+    <message>
+        <source>Record a voice - %1</source>
+        <translation>Nahrát hlas - %1</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>povinná</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Úroveň vstupu</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord</source>
+        <translation>&amp;Nahrát</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mezerník</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Ponechat</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Zn&amp;ovu</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Pře&amp;hrát</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Zpě&amp;t</translation>
+    </message>
+    <message>
+        <source>Left or B</source>
+        <translation>Vlevo nebo B</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Další</translation>
+    </message>
+    <message>
+        <source>Right or N</source>
+        <translation>Vpravo nebo N</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Saved. P plays it, Space records it again, N goes on.</source>
+        <translation>Uloženo. P přehraje, mezerník nahraje znovu, N pokračuje.</translation>
+    </message>
+    <message>
+        <source>Press Space, then say it.</source>
+        <translation>Stiskněte mezerník a pak to řekněte.</translation>
+    </message>
+    <message>
+        <source>Waiting for speech: say it now.</source>
+        <translation>Čekám na řeč: řekněte to teď.</translation>
+    </message>
+    <message>
+        <source>Recording...</source>
+        <translation>Nahrávání...</translation>
+    </message>
+    <message>
+        <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
+        <translation>Záznam hotov: Enter ponechá, P přehraje, R nahraje znovu.</translation>
+    </message>
+    <message>
+        <source>Nothing heard. Press Space to try again.</source>
+        <translation>Nic není slyšet. Stiskněte mezerník a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relace skončila.</translation>
+    </message>
+    <message>
+        <source>Sound %1 of %2</source>
+        <translation>Zvuk %1 z %2</translation>
+    </message>
+    <message>
+        <source>, %1 of %2 required recorded</source>
+        <translation>, nahráno povinných: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Say: “%1”</source>
+        <translation>Řekněte: „%1“</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Povinná</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Nepovinná</translation>
+    </message>
+    <message>
+        <source>%1, %2. Say: %3.</source>
+        <translation>%1, %2. Řekněte: %3.</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>nepovinná</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Zastavit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1</source>
+        <translation>Nelze nahrávat: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
+        <translation>Nahrávání přerušeno: zvukový vstup selhal. Je připojen mikrofon a běží zvukový server?</translation>
+    </message>
+    <message>
+        <source>The take went on too long; listen to it before you keep it.</source>
+        <translation>Záznam byl příliš dlouhý; poslechněte si ho, než ho ponecháte.</translation>
+    </message>
+    <message>
+        <source>Cannot save: %1</source>
+        <translation>Nelze uložit: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Uloženo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Schedule</name>
+    <message>
+        <source>    Every %1 min, quiet: do not disturb</source>
+        <translation>    Každých %1 min, ticho: nerušit</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, quiet all day</source>
+        <translation>    Každých %1 min, celý den ticho</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, next time at  %2</source>
+        <translation>    Každých %1 min, příště v  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceControls</name>
+    <message>
+        <source>Voice %1</source>
+        <translation>Hlas %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>Hlas %1 se účastní</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportPage</name>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Složku nelze přečíst.</translation>
+    </message>
+    <message>
+        <source> 1 note on the sound.</source>
+        <translation> 1 poznámka ke zvuku.</translation>
+    </message>
+    <message>
+        <source> %1 notes on the sound.</source>
+        <translation> Poznámky ke zvuku: %1.</translation>
+    </message>
+    <message>
+        <source>All is spoken right: every minute of the day is complete and correct.</source>
+        <translation>Vše se vyslovuje správně: každá minuta dne je úplná a správná.</translation>
+    </message>
+    <message>
+        <source>1 required recording is missing or not playable; </source>
+        <translation>1 povinná nahrávka chybí nebo ji nelze přehrát; </translation>
+    </message>
+    <message>
+        <source>%1 required recordings are missing or not playable; </source>
+        <translation>chybějících nebo nepřehratelných povinných nahrávek: %1; </translation>
+    </message>
+    <message>
+        <source>Not yet: </source>
+        <translation>Ještě ne: </translation>
+    </message>
+    <message>
+        <source>%1 of 1440 minutes are not spoken right.</source>
+        <translation>Nesprávně vyslovených minut: %1 z 1440.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Kontrola hlasu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportWindow</name>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Kontrola hlasu - %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceTools</name>
+    <message>
+        <source>Check a voice</source>
+        <translation>Zkontrolovat hlas</translation>
+    </message>
+    <message>
+        <source>Record a voice</source>
+        <translation>Nahrát hlas</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::main</name>
+    <message>
+        <source>the sound module is not usable</source>
+        <translation>zvukový modul nelze použít</translation>
+    </message>
+    <message>
+        <source>no voice tools: %1</source>
+        <translation>nástroje pro hlas nejsou k dispozici: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>horavox::AboutWindow</name>
+    <message>
+        <source>This is a simple program that shows
+and speaks time with prerecorded voice.
+You can record and use three different
+voices. For each voice WAV files must be
+created with filenames corresponding to
+their content - 0, 1, .., 9, 10, 11, ...,
+20, 30, 40, 50. Time will be spoken by playing
+all needed wav files. Other numbers (21, 22,
+23...) will be used if corresponding wav files
+exist, which will provide little bit smoother
+pronounciation. Besides that, if there is a
+file named 'ispred.wav' it will be played
+before the time, so it's good to put something
+like 'It is now' in that file. If there is a
+file named 'iza.wav' it'll be played after the
+time. If there is a file named 'kuku.wav' it
+will be played on each full hour. If there is
+a file named 'ponoc.wav' than in the first hour
+after midnight file '0.wav' will be ignored,
+minutes will be played, and than file 'ponoc.wav'
+so you can put something like 'After midnight'
+in it. For each voice separate folder should be
+created. First time you start the program, ini
+file named 'rivadado.ini' will be created. It
+must be edited manualy to correct paths to the
+voice files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Path1_Caption=(path to the first voice)
+Path2_Caption=(path to the second voice)
+Path3_Caption=(path to the third voice)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second and third path may not exist. If they do
+exist, then checking the 'Automatic' option in
+the right-click-mouse pop-up menu will make the
+program automaticaly change the voice each time
+it speaks. That will advance the blue button
+which shows with what voice time will be spoken
+next time. Checkbox inside button decides will it
+be used or not. Slide on the left determines how
+often (in minutes) the clock will speak.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start 'horavox --record-voice' or
+pick "Record a voice" in the menu entry of
+Horavox; 'horavox --check-voice' ("Check a
+voice") tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks: share/horavox/voice beside the
+program's bin folder, or in the XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horavox is free software under the GNU General
+Public License, version 3 or later, and comes
+with no warranty: no one answers for a wrong
+time told or any damage. Bugs, voices and ideas
+are welcome at the address above.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Horavox icon</source>
+        <translation>Ikona Horavox</translation>
+    </message>
+    <message>
+        <source>First (and probably the last) version</source>
+        <translation>Pierwsza (i pewnie ostatnia) wersja</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message>
+        <source>The Horavox developers, 2026</source>
+        <translation>Twórcy Horavox, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ClockWidget</name>
+    <message>
+        <source>Clock</source>
+        <translation>Zegar</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--only NAMES]  record your own voice into
+                            folder DIR in a window, sound name by sound name,
+                            starting at the first one not yet recorded;
+                            without DIR, ask for the folder; NAMES (e.g.
+                            30,sati) records just those; ends with the
+                            check's report and its exit status
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>Polecenie '%1 --help' poda więcej informacji.
+</translation>
+    </message>
+    <message>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>nie można znaleźć katalogu domowego dla wpisu autostartu</translation>
+    </message>
+    <message>
+        <source>cannot remove '%1': %2</source>
+        <translation>nie można usunąć '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 nie będzie już uruchamiany po zalogowaniu.
+</translation>
+    </message>
+    <message>
+        <source>cannot name the program in '%1'</source>
+        <translation>nie można wskazać programu w '%1'</translation>
+    </message>
+    <message>
+        <source>cannot create '%1'</source>
+        <translation>nie można utworzyć '%1'</translation>
+    </message>
+    <message>
+        <source>cannot write '%1': %2</source>
+        <translation>nie można zapisać '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 będzie uruchamiany po zalogowaniu (%2).
+</translation>
+    </message>
+    <message>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet wymaga HH:MM-HH:MM lub off</translation>
+    </message>
+    <message>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
+        <translation>--quiet przyjmuje HH:MM-HH:MM (24-godzinny) lub off, a nie "%1"</translation>
+    </message>
+    <message>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: oba końce są takie same; użyj --quiet off</translation>
+    </message>
+    <message>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>użycie: %1 --check-voice KATALOG [--json]
+</translation>
+    </message>
+    <message>
+        <source>options '%1' and '%2' cannot be used together</source>
+        <translation>opcji '%1' i '%2' nie można używać razem</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>nadmiarowy argument '%1'</translation>
+    </message>
+    <message>
+        <source>option '--autostart' requires an argument</source>
+        <translation>opcja '--autostart' wymaga argumentu</translation>
+    </message>
+    <message>
+        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
+        <translation>nieprawidłowy argument '%1' dla '--autostart' (prawidłowe: 'on', 'off')</translation>
+    </message>
+    <message>
+        <source>option '--only' requires an argument</source>
+        <translation>opcja '--only' wymaga argumentu</translation>
+    </message>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>opcja '%1' wymaga argumentu</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>nierozpoznana opcja '%1'</translation>
+    </message>
+    <message>
+        <source>invalid option -- '%1'</source>
+        <translation>nieprawidłowa opcja -- '%1'</translation>
+    </message>
+    <message>
+        <source>option '--only' goes with '--record-voice'</source>
+        <translation>opcja '--only' działa tylko z '--record-voice'</translation>
+    </message>
+    <message>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>opcja '--record-voice' wymaga pulpitu (DISPLAY lub WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ContextMenu</name>
+    <message>
+        <source>&amp;Analogue</source>
+        <translation>&amp;Analogowy</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Czcionka</translation>
+    </message>
+    <message>
+        <source>Ab&amp;out...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Display</name>
+    <message>
+        <source>cannot open a display (%1): is a desktop session running?</source>
+        <translation>nie można otworzyć ekranu (%1): czy działa sesja pulpitu?</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kasztanowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliwkowy</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuksja</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Zwykły</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubiony</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Pogrubiona kursywa</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Podkreślenie</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>Prz&amp;ekreślenie</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Przykład</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Czcionka:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Styl:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Window text</source>
+        <translation>Tekst okna</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::IntervalSlider</name>
+    <message>
+        <source>Speaking interval</source>
+        <translation>Odstęp mówienia</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>co %1 minut</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::MainWindow</name>
+    <message>
+        <source>Horavox...</source>
+        <translation>Horavox...</translation>
+    </message>
+    <message>
+        <source>Click the right button...</source>
+        <translation>Kliknij prawym przyciskiem...</translation>
+    </message>
+    <message>
+        <source>Here we set how often should I talk</source>
+        <translation>Tu ustawia się, jak często mówię</translation>
+    </message>
+    <message>
+        <source>&amp;what's the time?</source>
+        <translation>&amp;która godzina?</translation>
+    </message>
+    <message>
+        <source>Click here and I'll tell you something :)</source>
+        <translation>Kliknij tutaj, a coś ci powiem :)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::RecorderWindow</name>
+    <message>
+        <source>Record a voice - %1</source>
+        <translation>Nagraj głos - %1</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>wymagane</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Poziom wejścia</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord</source>
+        <translation>&amp;Nagraj</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>Za&amp;chowaj</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Powtórz</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Odtwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Left or B</source>
+        <translation>W lewo lub B</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>Right or N</source>
+        <translation>W prawo lub N</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Saved. P plays it, Space records it again, N goes on.</source>
+        <translation>Zapisano. P odtwarza, Spacja nagrywa ponownie, N przechodzi dalej.</translation>
+    </message>
+    <message>
+        <source>Press Space, then say it.</source>
+        <translation>Naciśnij Spację, potem to powiedz.</translation>
+    </message>
+    <message>
+        <source>Waiting for speech: say it now.</source>
+        <translation>Czekam na mowę: powiedz to teraz.</translation>
+    </message>
+    <message>
+        <source>Recording...</source>
+        <translation>Nagrywanie...</translation>
+    </message>
+    <message>
+        <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
+        <translation>Nagranie gotowe: Enter zachowuje, P odtwarza, R nagrywa ponownie.</translation>
+    </message>
+    <message>
+        <source>Nothing heard. Press Space to try again.</source>
+        <translation>Nic nie słychać. Naciśnij Spację, aby spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesja została zakończona.</translation>
+    </message>
+    <message>
+        <source>Sound %1 of %2</source>
+        <translation>Dźwięk %1 z %2</translation>
+    </message>
+    <message>
+        <source>, %1 of %2 required recorded</source>
+        <translation>, nagrano wymaganych: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Say: “%1”</source>
+        <translation>Powiedz: „%1”</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Wymagane</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcjonalne</translation>
+    </message>
+    <message>
+        <source>%1, %2. Say: %3.</source>
+        <translation>%1, %2. Powiedz: %3.</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opcjonalne</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagraj</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1</source>
+        <translation>Nie można nagrywać: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
+        <translation>Nagrywanie przerwane: wejście dźwięku zawiodło. Czy mikrofon jest podłączony i działa serwer dźwięku?</translation>
+    </message>
+    <message>
+        <source>The take went on too long; listen to it before you keep it.</source>
+        <translation>Nagranie trwało za długo; odsłuchaj je przed zachowaniem.</translation>
+    </message>
+    <message>
+        <source>Cannot save: %1</source>
+        <translation>Nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Zapisano %1.</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Schedule</name>
+    <message>
+        <source>    Every %1 min, quiet: do not disturb</source>
+        <translation>    Co %1 min, cisza: nie przeszkadzać</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, quiet all day</source>
+        <translation>    Co %1 min, cisza przez cały dzień</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, next time at  %2</source>
+        <translation>    Co %1 min, następnie o  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceControls</name>
+    <message>
+        <source>Voice %1</source>
+        <translation>Głos %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>Głos %1 bierze udział</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportPage</name>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Nie można odczytać katalogu.</translation>
+    </message>
+    <message>
+        <source> 1 note on the sound.</source>
+        <translation> 1 uwaga o dźwięku.</translation>
+    </message>
+    <message>
+        <source> %1 notes on the sound.</source>
+        <translation> Uwagi o dźwięku: %1.</translation>
+    </message>
+    <message>
+        <source>All is spoken right: every minute of the day is complete and correct.</source>
+        <translation>Wszystko jest wypowiadane poprawnie: każda minuta doby jest pełna i poprawna.</translation>
+    </message>
+    <message>
+        <source>1 required recording is missing or not playable; </source>
+        <translation>brakuje 1 wymaganego nagrania lub nie da się go odtworzyć; </translation>
+    </message>
+    <message>
+        <source>%1 required recordings are missing or not playable; </source>
+        <translation>brakujących lub nieodtwarzalnych wymaganych nagrań: %1; </translation>
+    </message>
+    <message>
+        <source>Not yet: </source>
+        <translation>Jeszcze nie: </translation>
+    </message>
+    <message>
+        <source>%1 of 1440 minutes are not spoken right.</source>
+        <translation>Niepoprawnie wypowiadanych minut: %1 z 1440.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Sprawdzenie głosu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportWindow</name>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Sprawdzenie głosu - %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceTools</name>
+    <message>
+        <source>Check a voice</source>
+        <translation>Sprawdź głos</translation>
+    </message>
+    <message>
+        <source>Record a voice</source>
+        <translation>Nagraj głos</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::main</name>
+    <message>
+        <source>the sound module is not usable</source>
+        <translation>moduł dźwięku nie nadaje się do użycia</translation>
+    </message>
+    <message>
+        <source>no voice tools: %1</source>
+        <translation>brak narzędzi głosu: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>horavox::AboutWindow</name>
+    <message>
+        <source>This is a simple program that shows
+and speaks time with prerecorded voice.
+You can record and use three different
+voices. For each voice WAV files must be
+created with filenames corresponding to
+their content - 0, 1, .., 9, 10, 11, ...,
+20, 30, 40, 50. Time will be spoken by playing
+all needed wav files. Other numbers (21, 22,
+23...) will be used if corresponding wav files
+exist, which will provide little bit smoother
+pronounciation. Besides that, if there is a
+file named 'ispred.wav' it will be played
+before the time, so it's good to put something
+like 'It is now' in that file. If there is a
+file named 'iza.wav' it'll be played after the
+time. If there is a file named 'kuku.wav' it
+will be played on each full hour. If there is
+a file named 'ponoc.wav' than in the first hour
+after midnight file '0.wav' will be ignored,
+minutes will be played, and than file 'ponoc.wav'
+so you can put something like 'After midnight'
+in it. For each voice separate folder should be
+created. First time you start the program, ini
+file named 'rivadado.ini' will be created. It
+must be edited manualy to correct paths to the
+voice files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Path1_Caption=(path to the first voice)
+Path2_Caption=(path to the second voice)
+Path3_Caption=(path to the third voice)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second and third path may not exist. If they do
+exist, then checking the 'Automatic' option in
+the right-click-mouse pop-up menu will make the
+program automaticaly change the voice each time
+it speaks. That will advance the blue button
+which shows with what voice time will be spoken
+next time. Checkbox inside button decides will it
+be used or not. Slide on the left determines how
+often (in minutes) the clock will speak.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start 'horavox --record-voice' or
+pick "Record a voice" in the menu entry of
+Horavox; 'horavox --check-voice' ("Check a
+voice") tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks: share/horavox/voice beside the
+program's bin folder, or in the XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horavox is free software under the GNU General
+Public License, version 3 or later, and comes
+with no warranty: no one answers for a wrong
+time told or any damage. Bugs, voices and ideas
+are welcome at the address above.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Horavox icon</source>
+        <translation>Значок Horavox</translation>
+    </message>
+    <message>
+        <source>First (and probably the last) version</source>
+        <translation>Первая (и, видимо, последняя) версия</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Авторы</translation>
+    </message>
+    <message>
+        <source>The Horavox developers, 2026</source>
+        <translation>Разработчики Horavox, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ClockWidget</name>
+    <message>
+        <source>Clock</source>
+        <translation>Часы</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--only NAMES]  record your own voice into
+                            folder DIR in a window, sound name by sound name,
+                            starting at the first one not yet recorded;
+                            without DIR, ask for the folder; NAMES (e.g.
+                            30,sati) records just those; ends with the
+                            check's report and its exit status
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>Попробуйте '%1 --help' для получения справки.
+</translation>
+    </message>
+    <message>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>не удаётся найти домашнюю папку для записи автозапуска</translation>
+    </message>
+    <message>
+        <source>cannot remove '%1': %2</source>
+        <translation>не удаётся удалить '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 больше не будет запускаться при входе в систему.
+</translation>
+    </message>
+    <message>
+        <source>cannot name the program in '%1'</source>
+        <translation>не удаётся указать программу в '%1'</translation>
+    </message>
+    <message>
+        <source>cannot create '%1'</source>
+        <translation>не удаётся создать '%1'</translation>
+    </message>
+    <message>
+        <source>cannot write '%1': %2</source>
+        <translation>не удаётся записать '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 будет запускаться при входе в систему (%2).
+</translation>
+    </message>
+    <message>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet требует HH:MM-HH:MM или off</translation>
+    </message>
+    <message>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
+        <translation>--quiet принимает HH:MM-HH:MM (24 часа) или off, а не "%1"</translation>
+    </message>
+    <message>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: начало и конец совпадают; используйте --quiet off</translation>
+    </message>
+    <message>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>использование: %1 --check-voice ПАПКА [--json]
+</translation>
+    </message>
+    <message>
+        <source>options '%1' and '%2' cannot be used together</source>
+        <translation>параметры '%1' и '%2' нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>лишний операнд '%1'</translation>
+    </message>
+    <message>
+        <source>option '--autostart' requires an argument</source>
+        <translation>параметру '--autostart' нужен аргумент</translation>
+    </message>
+    <message>
+        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
+        <translation>недопустимый аргумент '%1' для '--autostart' (допустимы: 'on', 'off')</translation>
+    </message>
+    <message>
+        <source>option '--only' requires an argument</source>
+        <translation>параметру '--only' нужен аргумент</translation>
+    </message>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>параметру '%1' нужен аргумент</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>нераспознанный параметр '%1'</translation>
+    </message>
+    <message>
+        <source>invalid option -- '%1'</source>
+        <translation>недопустимый параметр -- '%1'</translation>
+    </message>
+    <message>
+        <source>option '--only' goes with '--record-voice'</source>
+        <translation>параметр '--only' используется с '--record-voice'</translation>
+    </message>
+    <message>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>параметру '--record-voice' нужен рабочий стол (DISPLAY или WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ContextMenu</name>
+    <message>
+        <source>&amp;Analogue</source>
+        <translation>&amp;Аналоговые</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Шрифт</translation>
+    </message>
+    <message>
+        <source>Ab&amp;out...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Display</name>
+    <message>
+        <source>cannot open a display (%1): is a desktop session running?</source>
+        <translation>не удаётся открыть дисплей (%1): запущен ли сеанс рабочего стола?</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Тёмно-бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймовый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Полужирный курсив</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Эффекты</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Цвет:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Начертание:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Window text</source>
+        <translation>Текст окна</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::IntervalSlider</name>
+    <message>
+        <source>Speaking interval</source>
+        <translation>Интервал озвучивания</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>каждые %1 минут</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::MainWindow</name>
+    <message>
+        <source>Horavox...</source>
+        <translation>Horavox...</translation>
+    </message>
+    <message>
+        <source>Click the right button...</source>
+        <translation>Щёлкните правой кнопкой...</translation>
+    </message>
+    <message>
+        <source>Here we set how often should I talk</source>
+        <translation>Здесь задаётся, как часто я говорю</translation>
+    </message>
+    <message>
+        <source>&amp;what's the time?</source>
+        <translation>&amp;который час?</translation>
+    </message>
+    <message>
+        <source>Click here and I'll tell you something :)</source>
+        <translation>Нажмите здесь, и я кое-что скажу :)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::RecorderWindow</name>
+    <message>
+        <source>Record a voice - %1</source>
+        <translation>Запись голоса - %1</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>обязательная</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Уровень входа</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord</source>
+        <translation>&amp;Записать</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Оставить</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Воспроизвести</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>Left or B</source>
+        <translation>Влево или B</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>Right or N</source>
+        <translation>Вправо или N</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Saved. P plays it, Space records it again, N goes on.</source>
+        <translation>Сохранено. P воспроизводит, пробел записывает заново, N — дальше.</translation>
+    </message>
+    <message>
+        <source>Press Space, then say it.</source>
+        <translation>Нажмите пробел и произнесите.</translation>
+    </message>
+    <message>
+        <source>Waiting for speech: say it now.</source>
+        <translation>Ожидание речи: говорите сейчас.</translation>
+    </message>
+    <message>
+        <source>Recording...</source>
+        <translation>Запись...</translation>
+    </message>
+    <message>
+        <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
+        <translation>Дубль готов: Enter оставляет, P воспроизводит, R записывает заново.</translation>
+    </message>
+    <message>
+        <source>Nothing heard. Press Space to try again.</source>
+        <translation>Ничего не слышно. Нажмите пробел, чтобы повторить.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершён.</translation>
+    </message>
+    <message>
+        <source>Sound %1 of %2</source>
+        <translation>Звук %1 из %2</translation>
+    </message>
+    <message>
+        <source>, %1 of %2 required recorded</source>
+        <translation>, записано обязательных: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Say: “%1”</source>
+        <translation>Скажите: «%1»</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Обязательная</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необязательная</translation>
+    </message>
+    <message>
+        <source>%1, %2. Say: %3.</source>
+        <translation>%1, %2. Скажите: %3.</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>необязательная</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1</source>
+        <translation>Запись невозможна: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
+        <translation>Запись прервана: звуковой вход отказал. Подключён ли микрофон и работает ли звуковой сервер?</translation>
+    </message>
+    <message>
+        <source>The take went on too long; listen to it before you keep it.</source>
+        <translation>Дубль слишком длинный; прослушайте его, прежде чем оставить.</translation>
+    </message>
+    <message>
+        <source>Cannot save: %1</source>
+        <translation>Не удаётся сохранить: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Сохранено: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Schedule</name>
+    <message>
+        <source>    Every %1 min, quiet: do not disturb</source>
+        <translation>    Раз в %1 мин, не беспокоить</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, quiet all day</source>
+        <translation>    Раз в %1 мин, весь день тихо</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, next time at  %2</source>
+        <translation>    Раз в %1 мин, далее в  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceControls</name>
+    <message>
+        <source>Voice %1</source>
+        <translation>Голос %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>Голос %1 участвует</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportPage</name>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Папку не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source> 1 note on the sound.</source>
+        <translation> 1 замечание о звуке.</translation>
+    </message>
+    <message>
+        <source> %1 notes on the sound.</source>
+        <translation> Замечаний о звуке: %1.</translation>
+    </message>
+    <message>
+        <source>All is spoken right: every minute of the day is complete and correct.</source>
+        <translation>Всё произносится верно: каждая минута суток полна и правильна.</translation>
+    </message>
+    <message>
+        <source>1 required recording is missing or not playable; </source>
+        <translation>1 обязательная запись отсутствует или не воспроизводится; </translation>
+    </message>
+    <message>
+        <source>%1 required recordings are missing or not playable; </source>
+        <translation>отсутствующих или невоспроизводимых обязательных записей: %1; </translation>
+    </message>
+    <message>
+        <source>Not yet: </source>
+        <translation>Пока нет: </translation>
+    </message>
+    <message>
+        <source>%1 of 1440 minutes are not spoken right.</source>
+        <translation>Неверно произносимых минут: %1 из 1440.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Проверка голоса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportWindow</name>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Проверка голоса - %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceTools</name>
+    <message>
+        <source>Check a voice</source>
+        <translation>Проверить голос</translation>
+    </message>
+    <message>
+        <source>Record a voice</source>
+        <translation>Записать голос</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::main</name>
+    <message>
+        <source>the sound module is not usable</source>
+        <translation>звуковой модуль непригоден</translation>
+    </message>
+    <message>
+        <source>no voice tools: %1</source>
+        <translation>нет инструментов для голоса: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>horavox::AboutWindow</name>
+    <message>
+        <source>This is a simple program that shows
+and speaks time with prerecorded voice.
+You can record and use three different
+voices. For each voice WAV files must be
+created with filenames corresponding to
+their content - 0, 1, .., 9, 10, 11, ...,
+20, 30, 40, 50. Time will be spoken by playing
+all needed wav files. Other numbers (21, 22,
+23...) will be used if corresponding wav files
+exist, which will provide little bit smoother
+pronounciation. Besides that, if there is a
+file named 'ispred.wav' it will be played
+before the time, so it's good to put something
+like 'It is now' in that file. If there is a
+file named 'iza.wav' it'll be played after the
+time. If there is a file named 'kuku.wav' it
+will be played on each full hour. If there is
+a file named 'ponoc.wav' than in the first hour
+after midnight file '0.wav' will be ignored,
+minutes will be played, and than file 'ponoc.wav'
+so you can put something like 'After midnight'
+in it. For each voice separate folder should be
+created. First time you start the program, ini
+file named 'rivadado.ini' will be created. It
+must be edited manualy to correct paths to the
+voice files.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Path1_Caption=(path to the first voice)
+Path2_Caption=(path to the second voice)
+Path3_Caption=(path to the third voice)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Second and third path may not exist. If they do
+exist, then checking the 'Automatic' option in
+the right-click-mouse pop-up menu will make the
+program automaticaly change the voice each time
+it speaks. That will advance the blue button
+which shows with what voice time will be spoken
+next time. Checkbox inside button decides will it
+be used or not. Slide on the left determines how
+often (in minutes) the clock will speak.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start 'horavox --record-voice' or
+pick "Record a voice" in the menu entry of
+Horavox; 'horavox --check-voice' ("Check a
+voice") tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks: share/horavox/voice beside the
+program's bin folder, or in the XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horavox is free software under the GNU General
+Public License, version 3 or later, and comes
+with no warranty: no one answers for a wrong
+time told or any damage. Bugs, voices and ideas
+are welcome at the address above.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Про програму...</translation>
+    </message>
+    <message>
+        <source>Horavox icon</source>
+        <translation>Значок Horavox</translation>
+    </message>
+    <message>
+        <source>First (and probably the last) version</source>
+        <translation>Перша (і, мабуть, остання) версія</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Автори</translation>
+    </message>
+    <message>
+        <source>The Horavox developers, 2026</source>
+        <translation>Розробники Horavox, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Невідома помилка</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ClockWidget</name>
+    <message>
+        <source>Clock</source>
+        <translation>Годинник</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--only NAMES]  record your own voice into
+                            folder DIR in a window, sound name by sound name,
+                            starting at the first one not yet recorded;
+                            without DIR, ask for the folder; NAMES (e.g.
+                            30,sati) records just those; ends with the
+                            check's report and its exit status
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Try '%1 --help' for more information.
+</source>
+        <translation>Спробуйте '%1 --help' для довідки.
+</translation>
+    </message>
+    <message>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>не вдається знайти домашню теку для запису автозапуску</translation>
+    </message>
+    <message>
+        <source>cannot remove '%1': %2</source>
+        <translation>не вдається вилучити '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 більше не запускатиметься під час входу.
+</translation>
+    </message>
+    <message>
+        <source>cannot name the program in '%1'</source>
+        <translation>не вдається вказати програму в '%1'</translation>
+    </message>
+    <message>
+        <source>cannot create '%1'</source>
+        <translation>не вдається створити '%1'</translation>
+    </message>
+    <message>
+        <source>cannot write '%1': %2</source>
+        <translation>не вдається записати '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 запускатиметься під час входу (%2).
+</translation>
+    </message>
+    <message>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet потребує HH:MM-HH:MM або off</translation>
+    </message>
+    <message>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
+        <translation>--quiet приймає HH:MM-HH:MM (24 години) або off, а не "%1"</translation>
+    </message>
+    <message>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: початок і кінець збігаються; використайте --quiet off</translation>
+    </message>
+    <message>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>використання: %1 --check-voice ТЕКА [--json]
+</translation>
+    </message>
+    <message>
+        <source>options '%1' and '%2' cannot be used together</source>
+        <translation>параметри '%1' і '%2' не можна використовувати разом</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>зайвий операнд '%1'</translation>
+    </message>
+    <message>
+        <source>option '--autostart' requires an argument</source>
+        <translation>параметр '--autostart' потребує аргументу</translation>
+    </message>
+    <message>
+        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
+        <translation>неприпустимий аргумент '%1' для '--autostart' (припустимі: 'on', 'off')</translation>
+    </message>
+    <message>
+        <source>option '--only' requires an argument</source>
+        <translation>параметр '--only' потребує аргументу</translation>
+    </message>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>параметр '%1' потребує аргументу</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>нерозпізнаний параметр '%1'</translation>
+    </message>
+    <message>
+        <source>invalid option -- '%1'</source>
+        <translation>неприпустимий параметр -- '%1'</translation>
+    </message>
+    <message>
+        <source>option '--only' goes with '--record-voice'</source>
+        <translation>параметр '--only' використовується з '--record-voice'</translation>
+    </message>
+    <message>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>параметр '--record-voice' потребує стільниці (DISPLAY або WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ContextMenu</name>
+    <message>
+        <source>&amp;Analogue</source>
+        <translation>&amp;Аналоговий</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Шрифт</translation>
+    </message>
+    <message>
+        <source>Ab&amp;out...</source>
+        <translation>&amp;Про програму...</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Display</name>
+    <message>
+        <source>cannot open a display (%1): is a desktop session running?</source>
+        <translation>не вдається відкрити дисплей (%1): чи запущено сеанс стільниці?</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Чорний</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовий</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелений</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковий</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Темно-синій</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фіолетовий</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Синьо-зелений</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Сірий</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Сріблястий</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Червоний</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймовий</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жовтий</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синій</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксія</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Блакитний</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Білий</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирний</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Жирний курсив</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Підкреслений</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Закреслений</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Ефекти</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Колір:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Зразок</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Накреслення:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Розмір:</translation>
+    </message>
+    <message>
+        <source>Window text</source>
+        <translation>Текст вікна</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::IntervalSlider</name>
+    <message>
+        <source>Speaking interval</source>
+        <translation>Інтервал озвучення</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>кожні %1 хвилин</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::MainWindow</name>
+    <message>
+        <source>Horavox...</source>
+        <translation>Horavox...</translation>
+    </message>
+    <message>
+        <source>Click the right button...</source>
+        <translation>Клацніть правою кнопкою...</translation>
+    </message>
+    <message>
+        <source>Here we set how often should I talk</source>
+        <translation>Тут задається, як часто я говорю</translation>
+    </message>
+    <message>
+        <source>&amp;what's the time?</source>
+        <translation>&amp;котра година?</translation>
+    </message>
+    <message>
+        <source>Click here and I'll tell you something :)</source>
+        <translation>Натисніть тут, і я дещо скажу :)</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::RecorderWindow</name>
+    <message>
+        <source>Record a voice - %1</source>
+        <translation>Запис голосу - %1</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>обов’язковий</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Рівень входу</translation>
+    </message>
+    <message>
+        <source>Re&amp;cord</source>
+        <translation>&amp;Записати</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>За&amp;лишити</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Перезаписати</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Відтворити</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>Left or B</source>
+        <translation>Ліворуч або B</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далі</translation>
+    </message>
+    <message>
+        <source>Right or N</source>
+        <translation>Праворуч або N</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Saved. P plays it, Space records it again, N goes on.</source>
+        <translation>Збережено. P відтворює, пропуск записує знову, N — далі.</translation>
+    </message>
+    <message>
+        <source>Press Space, then say it.</source>
+        <translation>Натисніть пропуск і промовте.</translation>
+    </message>
+    <message>
+        <source>Waiting for speech: say it now.</source>
+        <translation>Очікування мовлення: говоріть зараз.</translation>
+    </message>
+    <message>
+        <source>Recording...</source>
+        <translation>Запис...</translation>
+    </message>
+    <message>
+        <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
+        <translation>Дубль готовий: Enter залишає, P відтворює, R записує знову.</translation>
+    </message>
+    <message>
+        <source>Nothing heard. Press Space to try again.</source>
+        <translation>Нічого не чути. Натисніть пропуск, щоб повторити.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершено.</translation>
+    </message>
+    <message>
+        <source>Sound %1 of %2</source>
+        <translation>Звук %1 з %2</translation>
+    </message>
+    <message>
+        <source>, %1 of %2 required recorded</source>
+        <translation>, записано обов’язкових: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Say: “%1”</source>
+        <translation>Скажіть: «%1»</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Обов’язковий</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необов’язковий</translation>
+    </message>
+    <message>
+        <source>%1, %2. Say: %3.</source>
+        <translation>%1, %2. Скажіть: %3.</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>необов’язковий</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1</source>
+        <translation>Запис неможливий: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
+        <translation>Запис перервано: звуковий вхід відмовив. Чи підключено мікрофон і чи працює звуковий сервер?</translation>
+    </message>
+    <message>
+        <source>The take went on too long; listen to it before you keep it.</source>
+        <translation>Дубль задовгий; прослухайте його, перш ніж залишити.</translation>
+    </message>
+    <message>
+        <source>Cannot save: %1</source>
+        <translation>Не вдається зберегти: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Збережено: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Schedule</name>
+    <message>
+        <source>    Every %1 min, quiet: do not disturb</source>
+        <translation>    Кожні %1 хв, тихо: не турбувати</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, quiet all day</source>
+        <translation>    Кожні %1 хв, увесь день тихо</translation>
+    </message>
+    <message>
+        <source>    Every %1 min, next time at  %2</source>
+        <translation>    Кожні %1 хв, далі о  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceControls</name>
+    <message>
+        <source>Voice %1</source>
+        <translation>Голос %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>Голос %1 бере участь</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportPage</name>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Теку не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source> 1 note on the sound.</source>
+        <translation> 1 зауваження щодо звуку.</translation>
+    </message>
+    <message>
+        <source> %1 notes on the sound.</source>
+        <translation> Зауважень щодо звуку: %1.</translation>
+    </message>
+    <message>
+        <source>All is spoken right: every minute of the day is complete and correct.</source>
+        <translation>Усе вимовляється правильно: кожна хвилина доби повна й правильна.</translation>
+    </message>
+    <message>
+        <source>1 required recording is missing or not playable; </source>
+        <translation>1 обов’язковий запис відсутній або не відтворюється; </translation>
+    </message>
+    <message>
+        <source>%1 required recordings are missing or not playable; </source>
+        <translation>відсутніх або невідтворюваних обов’язкових записів: %1; </translation>
+    </message>
+    <message>
+        <source>Not yet: </source>
+        <translation>Ще ні: </translation>
+    </message>
+    <message>
+        <source>%1 of 1440 minutes are not spoken right.</source>
+        <translation>Неправильно вимовлених хвилин: %1 з 1440.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Перевірка голосу</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceReportWindow</name>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Перевірка голосу - %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceTools</name>
+    <message>
+        <source>Check a voice</source>
+        <translation>Перевірити голос</translation>
+    </message>
+    <message>
+        <source>Record a voice</source>
+        <translation>Записати голос</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::main</name>
+    <message>
+        <source>the sound module is not usable</source>
+        <translation>звуковий модуль непридатний</translation>
+    </message>
+    <message>
+        <source>no voice tools: %1</source>
+        <translation>немає інструментів для голосу: %1</translation>
+    </message>
+</context>
+</TS>
