@@ -508,12 +508,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Every minute of the day is spoken correctly"},
                       VerdictCase{"OneMissing", true,
                                   [](const fs::path& d) { writeVoice(d, with(folderA(), {}, {"30"})); },
-                                  "1 recording missing: 01:30 is heard as \"1 sat 0 minuta\""},
+                                  "1 recording missing: 01:30 is heard as \"jedan sat nula minuta\""},
                       VerdictCase{"TwoMissing", true,
                                   [](const fs::path& d) {
                                       writeVoice(d, with(folderA(), {}, {"30", "40"}));
                                   },
-                                  "2 recordings missing: 01:30 is heard as \"1 sat 0 minuta\""},
+                                  "2 recordings missing: 01:30 is heard as \"jedan sat nula minuta\""},
                       VerdictCase{"NoFolder", false, [](const fs::path&) {}, "The folder cannot be read"}),
     [](const auto& test) { return testName(test.param.label); });
 
