@@ -26,6 +26,7 @@
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
@@ -157,6 +158,14 @@ void MainWindow::buildControls()
         speakTime();
         intervalSlider_->setFocus();
     });
+    // Alt+W speaks in every language, also where the translated caption
+    // underlines another letter (a second binding of the same key would make
+    // both ambiguous).
+    const QKeySequence speakKey(Qt::ALT | Qt::Key_W);
+    if (QKeySequence::mnemonic(speakButton_->text()) != speakKey) {
+        auto* shortcut = new QShortcut(speakKey, this);
+        connect(shortcut, &QShortcut::activated, speakButton_, &QPushButton::click);
+    }
 
     voiceControls_ = new VoiceControls(*this, voices_);
 

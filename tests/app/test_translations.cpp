@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTranslator>
 
 using namespace horavox;
@@ -32,19 +33,16 @@ public:
 };
 
 // What the user gave or what is no language: names and numbers.
-const QStringList
-    kUntranslated{
-        QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
-        QStringLiteral("RxLabel2"), // name, number, address
-        QStringLiteral("Sat"),      // the time
-        QStringLiteral("family"),       QStringLiteral("sizes"),
-        QStringLiteral("sample"), // fonts, numbers
-        QStringLiteral("l10"),          QStringLiteral("l15"),
-        QStringLiteral("l30"),          QStringLiteral("l60"),
-        QStringLiteral("Path1"),        QStringLiteral("Path2"),
-        QStringLiteral("Path3"),        QStringLiteral("Next"),
-        QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
-    };
+const QStringList kUntranslated{
+    QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
+    QStringLiteral("RxLabel2"), // name, number, address
+    QStringLiteral("Sat"),      // the time
+    QStringLiteral("family"),       QStringLiteral("sizes"),
+    QStringLiteral("sample"), // fonts, numbers
+    QStringLiteral("l10"),          QStringLiteral("l15"),           QStringLiteral("l30"),   QStringLiteral("l60"),
+    QStringLiteral("Path1"),        QStringLiteral("Path2"),         QStringLiteral("Path3"), QStringLiteral("Next"),
+    QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
+};
 
 bool isFolderHint(const QWidget* w)
 {
@@ -311,6 +309,16 @@ private slots:
         QCOMPARE(byName<QAction>(window_.get(), "About1")->text(), about);
         QCOMPARE(voiceButton(0)->accessibleName(), voice);
         QCOMPARE(status()->currentMessage(), statusLine);
+
+        // Alt+W speaks in every language, and so does the letter the
+        // translation underlines.
+        QVERIFY(activate(window_.get()));
+        QSignalSpy clicks(speakButton(), &QPushButton::clicked);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(clicks.count(), 1);
+        const QKeySequence underlined = QKeySequence::mnemonic(button);
+        QTest::keySequence(window_->windowHandle(), underlined);
+        QCOMPARE(clicks.count(), 2);
     }
 
     // ---- fit ----
