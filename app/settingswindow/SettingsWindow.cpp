@@ -1,4 +1,5 @@
 #include "settingswindow/SettingsWindow.h"
+#include "speech/VoiceLanguage.h"
 #include "widgets/ReportPage.h"
 
 #include <QCheckBox>
@@ -192,6 +193,9 @@ QWidget* SettingsWindow::voicePage(int voice)
     row.verdict->setAccessibleName(tr("Voice %1 check").arg(voice));
     row.verdict->setWordWrap(true);
     row.verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row.language = new QLabel(page);
+    row.language->setObjectName(QStringLiteral("language%1").arg(voice));
+    row.language->setAccessibleName(tr("Voice %1 language").arg(voice));
     row.recheck = new QTimer(this);
     row.recheck->setSingleShot(true);
     row.recheck->setInterval(kRecheckDelayMs);
@@ -215,6 +219,7 @@ QWidget* SettingsWindow::voicePage(int voice)
     actions->addWidget(row.record);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(folderRow);
+    layout->addWidget(row.language);
     layout->addWidget(row.verdict);
     layout->addStretch();
     layout->addLayout(actions);
@@ -342,18 +347,24 @@ void SettingsWindow::startNextCheck()
     checkWanted_[voice - 1] = false;
     const std::string folder = clock_.folderHeard(folderOf(voice));
     auto result = std::make_shared<std::optional<VoiceVerdict>>();
-    worker_ = QThread::create([checker = checker_, folder, result] { *result = checker(folder); });
-    connect(worker_, &QThread::finished, this, [this, voice, folder, result] {
+    // Its voice.ini is read here too: the folder may be on a slow disk.
+    auto language = std::make_shared<std::string>();
+    worker_ = QThread::create([checker = checker_, folder, result, language] {
+        *result = checker(folder);
+        *language = readVoiceLanguage(folder).language->name;
+    });
+    connect(worker_, &QThread::finished, this, [this, voice, folder, result, language] {
         worker_->wait();
         delete worker_;
         worker_ = nullptr;
-        checkDone(voice, folder, *result);
+        checkDone(voice, folder, *result, *language);
         startNextCheck();
     });
     worker_->start(QThread::LowPriority);
 }
 
-void SettingsWindow::checkDone(int voice, const std::string& folder, const std::optional<VoiceVerdict>& result)
+void SettingsWindow::checkDone(int voice, const std::string& folder, const std::optional<VoiceVerdict>& result,
+                               const std::string& language)
 {
     VoiceRow& row = voices_[voice - 1];
     // The folder changed meanwhile: its own check is on the way.
@@ -361,6 +372,7 @@ void SettingsWindow::checkDone(int voice, const std::string& folder, const std::
         return;
     row.checkedFolder = folder;
     row.result = result;
+    row.language->setText(tr("Language: %1").arg(QString::fromStdString(language)));
     row.verdict->setText(result ? QString::fromStdString(result->line)
                                 : tr("The voice check is not available: the voice tools are not installed."));
     row.details->setEnabled(result.has_value());

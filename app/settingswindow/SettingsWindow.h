@@ -71,6 +71,7 @@ public:
     QLineEdit* folderEdit(int voice) const { return voices_[voice - 1].folder; }
     QCheckBox* takesPartBox(int voice) const { return voices_[voice - 1].takesPart; }
     QLabel* verdictLabel(int voice) const { return voices_[voice - 1].verdict; }
+    QLabel* languageLabel(int voice) const { return voices_[voice - 1].language; }
     QPushButton* detailsButton(int voice) const { return voices_[voice - 1].details; }
     QTabWidget* voicePages() const { return pages_; }
     QCheckBox* automaticBox() const { return automatic_; }
@@ -97,6 +98,7 @@ private:
         QPushButton* details = nullptr;
         QPushButton* record = nullptr;
         QLabel* verdict = nullptr;
+        QLabel* language = nullptr; // the language the folder's voice speaks in
         QTimer* recheck = nullptr;
         QSocketNotifier* recorder = nullptr; // while a recorder runs for the voice
         std::string stored;                  // the folder the clock had when shown
@@ -112,7 +114,8 @@ private:
     void browse(int voice);
     void requestCheck(int voice);
     void startNextCheck();
-    void checkDone(int voice, const std::string& folder, const std::optional<VoiceVerdict>& result);
+    void checkDone(int voice, const std::string& folder, const std::optional<VoiceVerdict>& result,
+                   const std::string& language);
     void showDetails(int voice);
     void record(int voice);
     void quietToggled();

@@ -182,11 +182,26 @@ private slots:
         QTest::addColumn<bool>("exists");        // the folder is made first
         QTest::addColumn<QByteArray>("stored");  // relative: as typed; else after the working folder
         QTest::addColumn<QString>("verdictHas"); // what the verdict line says
-        QTest::newRow("full path") << "voices/ana" << true << true << QByteArray("voices/ana") << "checked ";
-        QTest::newRow("relative") << "voices/ana" << false << true << QByteArray("voices/ana") << "checked voices/ana";
-        QTest::newRow("missing") << "gone/away" << true << false << QByteArray("gone/away") << "is not there now";
-        QTest::newRow("a file") << "notes.txt" << false << false << QByteArray("notes.txt") << "a file, not a folder";
-        QTest::newRow("installed voice") << "" << false << false << QByteArray("Path2") << "checked ";
+        QTest::addColumn<QString>("language");   // written into the folder's voice.ini, or none
+        QTest::addColumn<QString>("languageShown");
+        QTest::newRow("full path") << "voices/ana" << true << true << QByteArray("voices/ana") << "checked "
+                                   << ""
+                                   << "Language: hrvatski";
+        QTest::newRow("relative") << "voices/ana" << false << true << QByteArray("voices/ana") << "checked voices/ana"
+                                  << ""
+                                  << "Language: hrvatski";
+        QTest::newRow("German voice") << "voices/anna" << true << true << QByteArray("voices/anna") << "checked "
+                                      << "de"
+                                      << "Language: Deutsch";
+        QTest::newRow("missing") << "gone/away" << true << false << QByteArray("gone/away") << "is not there now"
+                                 << ""
+                                 << "";
+        QTest::newRow("a file") << "notes.txt" << false << false << QByteArray("notes.txt") << "a file, not a folder"
+                                << ""
+                                << "";
+        QTest::newRow("installed voice") << "" << false << false << QByteArray("Path2") << "checked "
+                                         << ""
+                                         << "";
     }
     void applyFolder()
     {
@@ -195,8 +210,13 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QByteArray, stored);
         QFETCH(QString, verdictHas);
+        QFETCH(QString, language);
+        QFETCH(QString, languageShown);
         if (exists)
             QVERIFY(QDir(voices.path()).mkpath(typed));
+        if (!language.isEmpty())
+            writeFile(voices.path() + QLatin1Char('/') + typed + QStringLiteral("/voice.ini"),
+                      "[Voice]\nLanguage=" + language.toUtf8() + "\n");
         if (typed == QStringLiteral("notes.txt"))
             writeFile(voices.path() + QStringLiteral("/notes.txt"), "x");
         const QString text = absolute ? voices.path() + QLatin1Char('/') + typed : typed;
@@ -209,6 +229,8 @@ private slots:
         typeInto(settings->folderEdit(2), text);
         QTRY_VERIFY_WITH_TIMEOUT(!settings->checking() && settings->verdictLabel(2)->text() != "Checking...", 10000);
         QVERIFY2(settings->verdictLabel(2)->text().contains(verdictHas), qPrintable(settings->verdictLabel(2)->text()));
+        if (!languageShown.isEmpty())
+            QCOMPARE(settings->languageLabel(2)->text(), languageShown);
         // Nothing reaches the clock before Apply.
         QCOMPARE(window_->voices().state().folders[1], std::string("/elsewhere"));
         QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
