@@ -68,8 +68,8 @@ void addFrameRows(std::vector<Sound>& rows, const std::string& chime, const std:
                   const std::vector<Sound>& between, const FrameNames& names)
 {
     rows.push_back(signalSound(names.chime, chime, "a short signal at every full hour"));
-    rows.push_back(optionalSound(names.lead, lead, "a lead-in said before every time; any words you like",
-                                 !lead.empty()));
+    rows.push_back(
+        optionalSound(names.lead, lead, "a lead-in said before every time; any words you like", !lead.empty()));
     rows.insert(rows.end(), between.begin(), between.end());
     rows.push_back(optionalSound(names.close, "", "a closing said after every time; any words you like", false));
 }

@@ -19,8 +19,8 @@ inline bool isNumberPiece(int n)
 // The numbers a language records from `first` to `last`, the pieces required,
 // the rest optional and said whole.
 struct Numbers {
-    std::function<std::string(int)> text;                            // the numeral as said
-    std::function<bool(int)> isPiece = isNumberPiece;                 // required: the others are built from these
+    std::function<std::string(int)> text;             // the numeral as said
+    std::function<bool(int)> isPiece = isNumberPiece; // required: the others are built from these
     std::function<std::string(int)> name = [](int n) { return std::to_string(n); }; // "21", "21h", "1f"
     int first = 0;
     int last = 59;

@@ -32,19 +32,16 @@ public:
 };
 
 // What the user gave or what is no language: names and numbers.
-const QStringList
-    kUntranslated{
-        QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
-        QStringLiteral("RxLabel2"), // name, number, address
-        QStringLiteral("Sat"),      // the time
-        QStringLiteral("family"),       QStringLiteral("sizes"),
-        QStringLiteral("sample"), // fonts, numbers
-        QStringLiteral("l10"),          QStringLiteral("l15"),
-        QStringLiteral("l30"),          QStringLiteral("l60"),
-        QStringLiteral("Path1"),        QStringLiteral("Path2"),
-        QStringLiteral("Path3"),        QStringLiteral("Next"),
-        QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
-    };
+const QStringList kUntranslated{
+    QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
+    QStringLiteral("RxLabel2"), // name, number, address
+    QStringLiteral("Sat"),      // the time
+    QStringLiteral("family"),       QStringLiteral("sizes"),
+    QStringLiteral("sample"), // fonts, numbers
+    QStringLiteral("l10"),          QStringLiteral("l15"),           QStringLiteral("l30"),   QStringLiteral("l60"),
+    QStringLiteral("Path1"),        QStringLiteral("Path2"),         QStringLiteral("Path3"), QStringLiteral("Next"),
+    QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
+};
 
 bool isFolderHint(const QWidget* w)
 {
