@@ -15,32 +15,32 @@ all needed wav files. Other numbers (21, 22,
 23...) will be used if corresponding wav files
 exist, which will provide little bit smoother
 pronounciation. Besides that, if there is a
-file named 'ispred.wav' it will be played
-before the time, so it's good to put something
-like 'It is now' in that file. If there is a
-file named 'iza.wav' it'll be played after the
-time. If there is a file named 'kuku.wav' it
+file named &apos;ispred.wav&apos; it will be played
+before the time, so it&apos;s good to put something
+like &apos;It is now&apos; in that file. If there is a
+file named &apos;iza.wav&apos; it&apos;ll be played after the
+time. If there is a file named &apos;kuku.wav&apos; it
 will be played on each full hour. If there is
-a file named 'ponoc.wav' than in the first hour
-after midnight file '0.wav' will be ignored,
-minutes will be played, and than file 'ponoc.wav'
-so you can put something like 'After midnight'
+a file named &apos;ponoc.wav&apos; than in the first hour
+after midnight file &apos;0.wav&apos; will be ignored,
+minutes will be played, and than file &apos;ponoc.wav&apos;
+so you can put something like &apos;After midnight&apos;
 in it. For each voice separate folder should be
 created. First time you start the program, ini
-file named 'rivadado.ini' will be created. It
+file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
-exist, then checking the 'Automatic' option in
+exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
 program automaticaly change the voice each time
 it speaks. That will advance the blue button
@@ -48,25 +48,7 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keys: Menu or Shift+F10 opens the menu, and
-Ctrl+1, 2, 3 pick the voice. To record your
-own voice, start 'horavox --record-voice' or
-pick "Record a voice" in the menu entry of
-Horavox; 'horavox --check-voice' ("Check a
-voice") tells whether every time is spoken
-right. If a voice folder is still named Path1,
-Path2 or Path3 and no such folder is where the
-clock was started, the installed default voice
-speaks: share/horavox/voice beside the
-program's bin folder, or in the XDG data
-folders. A folder you set always wins. Which
-voice Path1 to Path3 mean is decided when the
-clock starts: a folder that goes missing later
-keeps its voice silent until it is back.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -74,7 +56,7 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About...</source>
@@ -104,6 +86,39 @@ are welcome at the address above.</source>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start &apos;horavox --record-voice&apos; or
+pick &quot;Record a voice&quot; in the menu entry of
+Horavox; &apos;horavox --check-voice&apos; (&quot;Check a
+voice&quot;) tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks in the desktop&apos;s language (or English):
+share/horavox/voices beside bin, or XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
+voices, quiet hours and do-not-disturb. In
+quiet hours the status line names the first
+time after them; while the desktop&apos;s do-not-
+disturb keeps the clock quiet, the status line
+says &quot;quiet: do not disturb&quot;.</source>
+        <translation>« Paramètres... » (Ctrl+,) dans le menu règle
+les voix, les heures de silence et le mode ne
+pas déranger. Pendant les heures de silence, la
+ligne d&apos;état indique la première heure qui les
+suit ; tant que le mode ne pas déranger du
+bureau fait taire l&apos;horloge, la ligne d&apos;état
+affiche « ne pas déranger ».</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Application</name>
@@ -122,80 +137,47 @@ are welcome at the address above.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]...
-Show the time and speak it aloud with recordings you made.
-
-      --autostart=on|off  start the clock at every login, or no longer
-                            (writes or removes %1.desktop in
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  check the recordings in folder DIR:
-                            every time of day spoken in full, and what would
-                            sound bad; exit status 0 when all is spoken
-                            right; without DIR, ask for the folder and show
-                            the report in a window
-      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
-      --record-voice [DIR] [--only NAMES]  record your own voice into
-                            folder DIR in a window, sound name by sound name,
-                            starting at the first one not yet recorded;
-                            without DIR, ask for the folder; NAMES (e.g.
-                            30,sati) records just those; ends with the
-                            check's report and its exit status
-  -h, --help              display this help and exit
-      --version           output version information and exit
-
-With no option, start the clock; if one already runs on this display,
-bring its window to the front instead.
-
-Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-Voice folders still named Path1, Path2, Path3 that are not found in the
-current directory speak with the installed default voice.
-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Essayez « %1 --help » pour plus d'informations.
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.
 </translation>
     </message>
     <message>
         <source>cannot find the home folder for the autostart entry</source>
-        <translation>impossible de trouver le dossier personnel pour l'entrée de démarrage automatique</translation>
+        <translation>impossible de trouver le dossier personnel pour l&apos;entrée de démarrage automatique</translation>
     </message>
     <message>
-        <source>cannot remove '%1': %2</source>
+        <source>cannot remove &apos;%1&apos;: %2</source>
         <translation>impossible de supprimer « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
 </source>
-        <translation>%1 ne démarrera plus à l'ouverture de session.
+        <translation>%1 ne démarrera plus à l&apos;ouverture de session.
 </translation>
     </message>
     <message>
-        <source>cannot name the program in '%1'</source>
-        <translation>impossible d'indiquer le programme dans « %1 »</translation>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <translation>impossible d&apos;indiquer le programme dans « %1 »</translation>
     </message>
     <message>
-        <source>cannot create '%1'</source>
+        <source>cannot create &apos;%1&apos;</source>
         <translation>impossible de créer « %1 »</translation>
     </message>
     <message>
-        <source>cannot write '%1': %2</source>
-        <translation>impossible d'écrire « %1 » : %2</translation>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
 </source>
-        <translation>%1 démarrera à l'ouverture de session (%2).
+        <translation>%1 démarrera à l&apos;ouverture de session (%2).
 </translation>
     </message>
     <message>
@@ -203,7 +185,7 @@ You may pass it on freely, whole and unchanged.
         <translation>--quiet attend HH:MM-HH:MM ou off</translation>
     </message>
     <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
         <translation>--quiet accepte HH:MM-HH:MM (24 heures) ou off, pas « %1 »</translation>
     </message>
     <message>
@@ -217,48 +199,92 @@ You may pass it on freely, whole and unchanged.
 </translation>
     </message>
     <message>
-        <source>options '%1' and '%2' cannot be used together</source>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>les options « %1 » et « %2 » sont incompatibles</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>opérande en trop « %1 »</translation>
     </message>
     <message>
-        <source>option '--autostart' requires an argument</source>
-        <translation>l'option « --autostart » nécessite un argument</translation>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>l&apos;option « --autostart » nécessite un argument</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
         <translation>argument « %1 » non valable pour « --autostart » (valables : « on », « off »)</translation>
     </message>
     <message>
-        <source>option '--only' requires an argument</source>
-        <translation>l'option « --only » nécessite un argument</translation>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>l&apos;option « --only » nécessite un argument</translation>
     </message>
     <message>
-        <source>option '%1' requires an argument</source>
-        <translation>l'option « %1 » nécessite un argument</translation>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;option « %1 » nécessite un argument</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>option non reconnue « %1 »</translation>
     </message>
     <message>
-        <source>invalid option -- '%1'</source>
+        <source>invalid option -- &apos;%1&apos;</source>
         <translation>option non valable -- « %1 »</translation>
     </message>
     <message>
-        <source>option '--only' goes with '--record-voice'</source>
-        <translation>l'option « --only » va avec « --record-voice »</translation>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>l&apos;option « --only » va avec « --record-voice »</translation>
     </message>
     <message>
         <source>--only: %1</source>
         <translation>--only : %1</translation>
     </message>
     <message>
-        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>l'option « --record-voice » nécessite un bureau (DISPLAY ou WAYLAND_DISPLAY)</translation>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>l&apos;option « --record-voice » nécessite un bureau (DISPLAY ou WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --language list     list the languages the clock speaks, code and name
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--language LL] [--only NAMES]  record your own
+                            voice into folder DIR in a window, sound name by
+                            sound name, starting at the first one not yet
+                            recorded; without DIR, ask for the folder; LL
+                            (e.g. de) is the voice&apos;s language, written to
+                            DIR/voice.ini; NAMES (e.g. 30,sati) records just
+                            those; ends with the check&apos;s report and its exit
+                            status
+      --say HH:MM [--language LL | --voice DIR]  print the words said at
+                            HH:MM (24-hour): by the default voice in language
+                            LL, or by the recordings of folder DIR in its
+                            language; with neither, by the default voice of
+                            the desktop&apos;s language
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice in the desktop&apos;s
+language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
+A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
+without one, the voice is Croatian.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -279,12 +305,27 @@ You may pass it on freely, whole and unchanged.
         <source>Ab&amp;out...</source>
         <translation>À pr&amp;opos...</translation>
     </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Pa&amp;ramètres...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::DesktopIntegration</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>impossible d'ouvrir un affichage (%1) : une session de bureau est-elle ouverte ?</translation>
+        <translation>impossible d&apos;ouvrir un affichage (%1) : une session de bureau est-elle ouverte ?</translation>
     </message>
 </context>
 <context>
@@ -440,12 +481,16 @@ You may pass it on freely, whole and unchanged.
         <translation>Ici, on règle la fréquence à laquelle je parle</translation>
     </message>
     <message>
-        <source>&amp;what's the time?</source>
+        <source>&amp;what&apos;s the time?</source>
         <translation>&amp;quelle heure ?</translation>
     </message>
     <message>
-        <source>Click here and I'll tell you something :)</source>
+        <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Cliquez ici et je vous dirai quelque chose :)</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s the time?</source>
+        <translation>Quelle &amp;heure est-il ?</translation>
     </message>
 </context>
 <context>
@@ -460,7 +505,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Input level</source>
-        <translation>Niveau d'entrée</translation>
+        <translation>Niveau d&apos;entrée</translation>
     </message>
     <message>
         <source>Re&amp;cord</source>
@@ -512,7 +557,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
-        <translation>Enregistré. P l'écoute, Espace l'enregistre à nouveau, N continue.</translation>
+        <translation>Enregistré. P l&apos;écoute, Espace l&apos;enregistre à nouveau, N continue.</translation>
     </message>
     <message>
         <source>Press Space, then say it.</source>
@@ -528,7 +573,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
-        <translation>Prise prête : Entrée la garde, P l'écoute, R la refait.</translation>
+        <translation>Prise prête : Entrée la garde, P l&apos;écoute, R la refait.</translation>
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
@@ -580,11 +625,11 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Cannot record: %1</source>
-        <translation>Impossible d'enregistrer : %1</translation>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Enregistrement interrompu : l'entrée audio a échoué. Un micro est-il branché et le serveur de son en marche ?</translation>
+        <translation>Enregistrement interrompu : l&apos;entrée audio a échoué. Un micro est-il branché et le serveur de son en marche ?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
@@ -592,11 +637,34 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Cannot save: %1</source>
-        <translation>Impossible d'enregistrer le fichier : %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
     </message>
     <message>
         <source>Saved %1.</source>
         <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Use as voice &amp;%1</source>
+        <translation>Utiliser comme voix &amp;%1</translation>
+    </message>
+    <message>
+        <source>Use as voice %1</source>
+        <translation>Utiliser comme voix %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ReportPage</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Vérification de la voix</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -615,6 +683,169 @@ You may pass it on freely, whole and unchanged.
     </message>
 </context>
 <context>
+    <name>horavox::SettingsWindow</name>
+    <message>
+        <source>This folder is not there now; it can be kept all the same.</source>
+        <translation>Ce dossier n&apos;existe pas pour l&apos;instant ; il peut tout de même être conservé.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Ceci est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Ce dossier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Horavox Settings</source>
+        <translation>Paramètres de Horavox</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Voice &amp;%1</source>
+        <translation>Voix &amp;%1</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic voice change: the next voice after each sentence</source>
+        <translation>Changement a&amp;utomatique de voix : la voix suivante après chaque phrase</translation>
+    </message>
+    <message>
+        <source>Automatic voice change</source>
+        <translation>Changement automatique de voix</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours</source>
+        <translation>&amp;Heures de silence</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <translation>Heures de silence</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silence à partir de</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silence jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>fro&amp;m</source>
+        <translation>&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;à</translation>
+    </message>
+    <message>
+        <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
+        <translation>Rester silencieux quand le mode &amp;ne pas déranger du bureau est actif</translation>
+    </message>
+    <message>
+        <source>Keep quiet while do-not-disturb is on</source>
+        <translation>Rester silencieux quand ne pas déranger est actif</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>Voice %1 folder</source>
+        <translation>Dossier de la voix %1</translation>
+    </message>
+    <message>
+        <source>the installed voice</source>
+        <translation>la voix installée</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Do&amp;ssier :</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Pa&amp;rcourir...</translation>
+    </message>
+    <message>
+        <source>Choose voice %1&apos;s folder</source>
+        <translation>Choisir le dossier de la voix %1</translation>
+    </message>
+    <message>
+        <source>Takes &amp;part in the voice change</source>
+        <translation>Partic&amp;ipe au changement de voix</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>La voix %1 participe</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>Listen to voice %1</source>
+        <translation>Écouter la voix %1</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>Dé&amp;tails...</translation>
+    </message>
+    <message>
+        <source>Voice %1 check details</source>
+        <translation>Détails de la vérification de la voix %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record...</source>
+        <translation>Enre&amp;gistrer...</translation>
+    </message>
+    <message>
+        <source>Record voice %1</source>
+        <translation>Enregistrer la voix %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 check</source>
+        <translation>Vérification de la voix %1</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Voice %1&apos;s folder</source>
+        <translation>Dossier de la voix %1</translation>
+    </message>
+    <message>
+        <source>The voice check is not available: the voice tools are not installed.</source>
+        <translation>La vérification de la voix n&apos;est pas disponible : les outils vocaux ne sont pas installés.</translation>
+    </message>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Vérification de la voix - %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 language</source>
+        <translation>Langue de la voix %1</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Langue : %1</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceControls</name>
     <message>
         <source>Voice %1</source>
@@ -623,6 +854,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Voice %1 takes part</source>
         <translation>La voix %1 participe</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceHandOver</name>
+    <message>
+        <source>Voice %1 of the clock now speaks from %2.</source>
+        <translation>La voix %1 de l&apos;horloge parle maintenant depuis %2.</translation>
+    </message>
+    <message>
+        <source>The running clock did not answer; voice %1 is unchanged.</source>
+        <translation>L&apos;horloge en cours n&apos;a pas répondu ; la voix %1 reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <translation>La voix %1 parlera depuis %2 au démarrage de l&apos;horloge.</translation>
     </message>
 </context>
 <context>
@@ -659,18 +905,6 @@ You may pass it on freely, whole and unchanged.
         <source>%1 of 1440 minutes are not spoken right.</source>
         <translation>%1 des 1440 minutes ne sont pas bien dites.</translation>
     </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Voice check</source>
-        <translation>Vérification de la voix</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
 </context>
 <context>
     <name>horavox::VoiceReportWindow</name>
@@ -698,7 +932,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>pas d'outils de voix : %1</translation>
+        <translation>pas d&apos;outils de voix : %1</translation>
     </message>
 </context>
 </TS>

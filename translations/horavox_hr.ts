@@ -15,32 +15,32 @@ all needed wav files. Other numbers (21, 22,
 23...) will be used if corresponding wav files
 exist, which will provide little bit smoother
 pronounciation. Besides that, if there is a
-file named 'ispred.wav' it will be played
-before the time, so it's good to put something
-like 'It is now' in that file. If there is a
-file named 'iza.wav' it'll be played after the
-time. If there is a file named 'kuku.wav' it
+file named &apos;ispred.wav&apos; it will be played
+before the time, so it&apos;s good to put something
+like &apos;It is now&apos; in that file. If there is a
+file named &apos;iza.wav&apos; it&apos;ll be played after the
+time. If there is a file named &apos;kuku.wav&apos; it
 will be played on each full hour. If there is
-a file named 'ponoc.wav' than in the first hour
-after midnight file '0.wav' will be ignored,
-minutes will be played, and than file 'ponoc.wav'
-so you can put something like 'After midnight'
+a file named &apos;ponoc.wav&apos; than in the first hour
+after midnight file &apos;0.wav&apos; will be ignored,
+minutes will be played, and than file &apos;ponoc.wav&apos;
+so you can put something like &apos;After midnight&apos;
 in it. For each voice separate folder should be
 created. First time you start the program, ini
-file named 'rivadado.ini' will be created. It
+file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
-exist, then checking the 'Automatic' option in
+exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
 program automaticaly change the voice each time
 it speaks. That will advance the blue button
@@ -48,25 +48,7 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keys: Menu or Shift+F10 opens the menu, and
-Ctrl+1, 2, 3 pick the voice. To record your
-own voice, start 'horavox --record-voice' or
-pick "Record a voice" in the menu entry of
-Horavox; 'horavox --check-voice' ("Check a
-voice") tells whether every time is spoken
-right. If a voice folder is still named Path1,
-Path2 or Path3 and no such folder is where the
-clock was started, the installed default voice
-speaks: share/horavox/voice beside the
-program's bin folder, or in the XDG data
-folders. A folder you set always wins. Which
-voice Path1 to Path3 mean is decided when the
-clock starts: a folder that goes missing later
-keeps its voice silent until it is back.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -74,7 +56,7 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About...</source>
@@ -104,6 +86,38 @@ are welcome at the address above.</source>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start &apos;horavox --record-voice&apos; or
+pick &quot;Record a voice&quot; in the menu entry of
+Horavox; &apos;horavox --check-voice&apos; (&quot;Check a
+voice&quot;) tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks in the desktop&apos;s language (or English):
+share/horavox/voices beside bin, or XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
+voices, quiet hours and do-not-disturb. In
+quiet hours the status line names the first
+time after them; while the desktop&apos;s do-not-
+disturb keeps the clock quiet, the status line
+says &quot;quiet: do not disturb&quot;.</source>
+        <translation>&quot;Postavke...&quot; (Ctrl+,) u izborniku postavljaju
+glasove, tihe sate i način ne smetaj. U tihim
+satima statusni redak navodi prvo vrijeme nakon
+njih; dok način ne smetaj radne površine drži
+sat tihim, statusni redak kaže &quot;tiho: ne
+smetaj&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Application</name>
@@ -122,48 +136,15 @@ are welcome at the address above.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]...
-Show the time and speak it aloud with recordings you made.
-
-      --autostart=on|off  start the clock at every login, or no longer
-                            (writes or removes %1.desktop in
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  check the recordings in folder DIR:
-                            every time of day spoken in full, and what would
-                            sound bad; exit status 0 when all is spoken
-                            right; without DIR, ask for the folder and show
-                            the report in a window
-      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
-      --record-voice [DIR] [--only NAMES]  record your own voice into
-                            folder DIR in a window, sound name by sound name,
-                            starting at the first one not yet recorded;
-                            without DIR, ask for the folder; NAMES (e.g.
-                            30,sati) records just those; ends with the
-                            check's report and its exit status
-  -h, --help              display this help and exit
-      --version           output version information and exit
-
-With no option, start the clock; if one already runs on this display,
-bring its window to the front instead.
-
-Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-Voice folders still named Path1, Path2, Path3 that are not found in the
-current directory speak with the installed default voice.
-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Upišite '%1 --help' za više podataka.
+        <translation>Upišite &apos;%1 --help&apos; za više podataka.
 </translation>
     </message>
     <message>
@@ -171,8 +152,8 @@ You may pass it on freely, whole and unchanged.
         <translation>nije moguće pronaći osobnu mapu za unos automatskog pokretanja</translation>
     </message>
     <message>
-        <source>cannot remove '%1': %2</source>
-        <translation>nije moguće ukloniti '%1': %2</translation>
+        <source>cannot remove &apos;%1&apos;: %2</source>
+        <translation>nije moguće ukloniti &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -181,16 +162,16 @@ You may pass it on freely, whole and unchanged.
 </translation>
     </message>
     <message>
-        <source>cannot name the program in '%1'</source>
-        <translation>nije moguće navesti program u '%1'</translation>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <translation>nije moguće navesti program u &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot create '%1'</source>
-        <translation>nije moguće stvoriti '%1'</translation>
+        <source>cannot create &apos;%1&apos;</source>
+        <translation>nije moguće stvoriti &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot write '%1': %2</source>
-        <translation>nije moguće zapisati '%1': %2</translation>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>nije moguće zapisati &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -203,8 +184,8 @@ You may pass it on freely, whole and unchanged.
         <translation>--quiet traži HH:MM-HH:MM ili off</translation>
     </message>
     <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
-        <translation>--quiet prima HH:MM-HH:MM (24 sata) ili off, a ne "%1"</translation>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
+        <translation>--quiet prima HH:MM-HH:MM (24 sata) ili off, a ne &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -217,48 +198,92 @@ You may pass it on freely, whole and unchanged.
 </translation>
     </message>
     <message>
-        <source>options '%1' and '%2' cannot be used together</source>
-        <translation>opcije '%1' i '%2' ne mogu se koristiti zajedno</translation>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>opcije &apos;%1&apos; i &apos;%2&apos; ne mogu se koristiti zajedno</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
-        <translation>suvišan operand '%1'</translation>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>suvišan operand &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '--autostart' requires an argument</source>
-        <translation>opcija '--autostart' zahtijeva argument</translation>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>opcija &apos;--autostart&apos; zahtijeva argument</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
-        <translation>neispravan argument '%1' za '--autostart' (ispravno: 'on', 'off')</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
+        <translation>neispravan argument &apos;%1&apos; za &apos;--autostart&apos; (ispravno: &apos;on&apos;, &apos;off&apos;)</translation>
     </message>
     <message>
-        <source>option '--only' requires an argument</source>
-        <translation>opcija '--only' zahtijeva argument</translation>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>opcija &apos;--only&apos; zahtijeva argument</translation>
     </message>
     <message>
-        <source>option '%1' requires an argument</source>
-        <translation>opcija '%1' zahtijeva argument</translation>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>opcija &apos;%1&apos; zahtijeva argument</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
-        <translation>nepoznata opcija '%1'</translation>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nepoznata opcija &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>invalid option -- '%1'</source>
-        <translation>neispravna opcija -- '%1'</translation>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>neispravna opcija -- &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '--only' goes with '--record-voice'</source>
-        <translation>opcija '--only' ide uz '--record-voice'</translation>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>opcija &apos;--only&apos; ide uz &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>--only: %1</source>
         <translation>--only: %1</translation>
     </message>
     <message>
-        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>opcija '--record-voice' treba radnu površinu (DISPLAY ili WAYLAND_DISPLAY)</translation>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>opcija &apos;--record-voice&apos; treba radnu površinu (DISPLAY ili WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --language list     list the languages the clock speaks, code and name
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--language LL] [--only NAMES]  record your own
+                            voice into folder DIR in a window, sound name by
+                            sound name, starting at the first one not yet
+                            recorded; without DIR, ask for the folder; LL
+                            (e.g. de) is the voice&apos;s language, written to
+                            DIR/voice.ini; NAMES (e.g. 30,sati) records just
+                            those; ends with the check&apos;s report and its exit
+                            status
+      --say HH:MM [--language LL | --voice DIR]  print the words said at
+                            HH:MM (24-hour): by the default voice in language
+                            LL, or by the recordings of folder DIR in its
+                            language; with neither, by the default voice of
+                            the desktop&apos;s language
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice in the desktop&apos;s
+language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
+A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
+without one, the voice is Croatian.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -278,6 +303,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Ab&amp;out...</source>
         <translation>&amp;O programu...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Postavke...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::DesktopIntegration</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>Pri&amp;kaži</translation>
     </message>
 </context>
 <context>
@@ -440,12 +480,16 @@ You may pass it on freely, whole and unchanged.
         <translation>Ovdje se podešava koliko često govorim</translation>
     </message>
     <message>
-        <source>&amp;what's the time?</source>
+        <source>&amp;what&apos;s the time?</source>
         <translation>&amp;koliko je sati?</translation>
     </message>
     <message>
-        <source>Click here and I'll tell you something :)</source>
+        <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Kliknite ovdje i nešto ću vam reći :)</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s the time?</source>
+        <translation>Koliko je &amp;sati?</translation>
     </message>
 </context>
 <context>
@@ -598,6 +642,29 @@ You may pass it on freely, whole and unchanged.
         <source>Saved %1.</source>
         <translation>Spremljeno: %1.</translation>
     </message>
+    <message>
+        <source>Use as voice &amp;%1</source>
+        <translation>Koristi kao glas &amp;%1</translation>
+    </message>
+    <message>
+        <source>Use as voice %1</source>
+        <translation>Koristi kao glas %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ReportPage</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zatvori</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Provjera glasa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Schedule</name>
@@ -615,6 +682,169 @@ You may pass it on freely, whole and unchanged.
     </message>
 </context>
 <context>
+    <name>horavox::SettingsWindow</name>
+    <message>
+        <source>This folder is not there now; it can be kept all the same.</source>
+        <translation>Ova mapa trenutno ne postoji; svejedno se može zadržati.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Ovo je datoteka, a ne mapa.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Ovu mapu nije moguće pročitati.</translation>
+    </message>
+    <message>
+        <source>Horavox Settings</source>
+        <translation>Postavke Horavoxa</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Glasovi</translation>
+    </message>
+    <message>
+        <source>Voice &amp;%1</source>
+        <translation>Glas &amp;%1</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic voice change: the next voice after each sentence</source>
+        <translation>&amp;Automatska promjena glasa: sljedeći glas nakon svake rečenice</translation>
+    </message>
+    <message>
+        <source>Automatic voice change</source>
+        <translation>Automatska promjena glasa</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Tišina</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours</source>
+        <translation>&amp;Tihi sati</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <translation>Tihi sati</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Tiho od</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Tiho do</translation>
+    </message>
+    <message>
+        <source>fro&amp;m</source>
+        <translation>&amp;od</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;do</translation>
+    </message>
+    <message>
+        <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
+        <translation>Tiho dok je uključen način ne &amp;smetaj radne površine</translation>
+    </message>
+    <message>
+        <source>Keep quiet while do-not-disturb is on</source>
+        <translation>Tiho dok je uključen način ne smetaj</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;U redu</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Primijeni</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Odusta&amp;ni</translation>
+    </message>
+    <message>
+        <source>Voice %1 folder</source>
+        <translation>Mapa glasa %1</translation>
+    </message>
+    <message>
+        <source>the installed voice</source>
+        <translation>instalirani glas</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Mapa:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Pr&amp;egledaj...</translation>
+    </message>
+    <message>
+        <source>Choose voice %1&apos;s folder</source>
+        <translation>Odaberi mapu glasa %1</translation>
+    </message>
+    <message>
+        <source>Takes &amp;part in the voice change</source>
+        <translation>Sudjeluje u promjeni &amp;glasa</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>Glas %1 sudjeluje</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>Pos&amp;lušaj</translation>
+    </message>
+    <message>
+        <source>Listen to voice %1</source>
+        <translation>Poslušaj glas %1</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>Detal&amp;ji...</translation>
+    </message>
+    <message>
+        <source>Voice %1 check details</source>
+        <translation>Detalji provjere glasa %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record...</source>
+        <translation>Sn&amp;imi...</translation>
+    </message>
+    <message>
+        <source>Record voice %1</source>
+        <translation>Snimi glas %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 check</source>
+        <translation>Provjera glasa %1</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Provjeravam...</translation>
+    </message>
+    <message>
+        <source>Voice %1&apos;s folder</source>
+        <translation>Mapa glasa %1</translation>
+    </message>
+    <message>
+        <source>The voice check is not available: the voice tools are not installed.</source>
+        <translation>Provjera glasa nije dostupna: alati za glasove nisu instalirani.</translation>
+    </message>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Provjera glasa - %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 language</source>
+        <translation>Jezik glasa %1</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Jezik: %1</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceControls</name>
     <message>
         <source>Voice %1</source>
@@ -623,6 +853,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Voice %1 takes part</source>
         <translation>Glas %1 sudjeluje</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceHandOver</name>
+    <message>
+        <source>Voice %1 of the clock now speaks from %2.</source>
+        <translation>Glas %1 sata sada govori iz %2.</translation>
+    </message>
+    <message>
+        <source>The running clock did not answer; voice %1 is unchanged.</source>
+        <translation>Pokrenuti sat nije odgovorio; glas %1 je nepromijenjen.</translation>
+    </message>
+    <message>
+        <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <translation>Glas %1 govorit će iz %2 kad se sat pokrene.</translation>
     </message>
 </context>
 <context>
@@ -658,18 +903,6 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
         <translation>%1 od 1440 minuta ne izgovara se ispravno.</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Zatvori</translation>
-    </message>
-    <message>
-        <source>Voice check</source>
-        <translation>Provjera glasa</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zatvori</translation>
     </message>
 </context>
 <context>

@@ -15,32 +15,32 @@ all needed wav files. Other numbers (21, 22,
 23...) will be used if corresponding wav files
 exist, which will provide little bit smoother
 pronounciation. Besides that, if there is a
-file named 'ispred.wav' it will be played
-before the time, so it's good to put something
-like 'It is now' in that file. If there is a
-file named 'iza.wav' it'll be played after the
-time. If there is a file named 'kuku.wav' it
+file named &apos;ispred.wav&apos; it will be played
+before the time, so it&apos;s good to put something
+like &apos;It is now&apos; in that file. If there is a
+file named &apos;iza.wav&apos; it&apos;ll be played after the
+time. If there is a file named &apos;kuku.wav&apos; it
 will be played on each full hour. If there is
-a file named 'ponoc.wav' than in the first hour
-after midnight file '0.wav' will be ignored,
-minutes will be played, and than file 'ponoc.wav'
-so you can put something like 'After midnight'
+a file named &apos;ponoc.wav&apos; than in the first hour
+after midnight file &apos;0.wav&apos; will be ignored,
+minutes will be played, and than file &apos;ponoc.wav&apos;
+so you can put something like &apos;After midnight&apos;
 in it. For each voice separate folder should be
 created. First time you start the program, ini
-file named 'rivadado.ini' will be created. It
+file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
-exist, then checking the 'Automatic' option in
+exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
 program automaticaly change the voice each time
 it speaks. That will advance the blue button
@@ -48,25 +48,7 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keys: Menu or Shift+F10 opens the menu, and
-Ctrl+1, 2, 3 pick the voice. To record your
-own voice, start 'horavox --record-voice' or
-pick "Record a voice" in the menu entry of
-Horavox; 'horavox --check-voice' ("Check a
-voice") tells whether every time is spoken
-right. If a voice folder is still named Path1,
-Path2 or Path3 and no such folder is where the
-clock was started, the installed default voice
-speaks: share/horavox/voice beside the
-program's bin folder, or in the XDG data
-folders. A folder you set always wins. Which
-voice Path1 to Path3 mean is decided when the
-clock starts: a folder that goes missing later
-keeps its voice silent until it is back.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -74,7 +56,7 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About...</source>
@@ -104,6 +86,38 @@ are welcome at the address above.</source>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start &apos;horavox --record-voice&apos; or
+pick &quot;Record a voice&quot; in the menu entry of
+Horavox; &apos;horavox --check-voice&apos; (&quot;Check a
+voice&quot;) tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks in the desktop&apos;s language (or English):
+share/horavox/voices beside bin, or XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
+voices, quiet hours and do-not-disturb. In
+quiet hours the status line names the first
+time after them; while the desktop&apos;s do-not-
+disturb keeps the clock quiet, the status line
+says &quot;quiet: do not disturb&quot;.</source>
+        <translation>&quot;Impostazioni...&quot; (Ctrl+,) nel menu imposta le
+voci, le ore di silenzio e il non disturbare.
+Nelle ore di silenzio la riga di stato indica la
+prima ora dopo di esse; mentre il non disturbare
+del desktop tiene l&apos;orologio in silenzio, la
+riga di stato dice &quot;non disturbare&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Application</name>
@@ -122,48 +136,15 @@ are welcome at the address above.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]...
-Show the time and speak it aloud with recordings you made.
-
-      --autostart=on|off  start the clock at every login, or no longer
-                            (writes or removes %1.desktop in
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  check the recordings in folder DIR:
-                            every time of day spoken in full, and what would
-                            sound bad; exit status 0 when all is spoken
-                            right; without DIR, ask for the folder and show
-                            the report in a window
-      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
-      --record-voice [DIR] [--only NAMES]  record your own voice into
-                            folder DIR in a window, sound name by sound name,
-                            starting at the first one not yet recorded;
-                            without DIR, ask for the folder; NAMES (e.g.
-                            30,sati) records just those; ends with the
-                            check's report and its exit status
-  -h, --help              display this help and exit
-      --version           output version information and exit
-
-With no option, start the clock; if one already runs on this display,
-bring its window to the front instead.
-
-Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-Voice folders still named Path1, Path2, Path3 that are not found in the
-current directory speak with the installed default voice.
-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Provare '%1 --help' per maggiori informazioni.
+        <translation>Provare &apos;%1 --help&apos; per maggiori informazioni.
 </translation>
     </message>
     <message>
@@ -171,31 +152,31 @@ You may pass it on freely, whole and unchanged.
         <translation>impossibile trovare la cartella home per la voce di avvio automatico</translation>
     </message>
     <message>
-        <source>cannot remove '%1': %2</source>
-        <translation>impossibile rimuovere '%1': %2</translation>
+        <source>cannot remove &apos;%1&apos;: %2</source>
+        <translation>impossibile rimuovere &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
 </source>
-        <translation>%1 non si avvierà più all'accesso.
+        <translation>%1 non si avvierà più all&apos;accesso.
 </translation>
     </message>
     <message>
-        <source>cannot name the program in '%1'</source>
-        <translation>impossibile indicare il programma in '%1'</translation>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <translation>impossibile indicare il programma in &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot create '%1'</source>
-        <translation>impossibile creare '%1'</translation>
+        <source>cannot create &apos;%1&apos;</source>
+        <translation>impossibile creare &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot write '%1': %2</source>
-        <translation>impossibile scrivere '%1': %2</translation>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossibile scrivere &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
 </source>
-        <translation>%1 si avvierà all'accesso (%2).
+        <translation>%1 si avvierà all&apos;accesso (%2).
 </translation>
     </message>
     <message>
@@ -203,8 +184,8 @@ You may pass it on freely, whole and unchanged.
         <translation>--quiet richiede HH:MM-HH:MM oppure off</translation>
     </message>
     <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
-        <translation>--quiet accetta HH:MM-HH:MM (24 ore) oppure off, non "%1"</translation>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
+        <translation>--quiet accetta HH:MM-HH:MM (24 ore) oppure off, non &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -217,48 +198,92 @@ You may pass it on freely, whole and unchanged.
 </translation>
     </message>
     <message>
-        <source>options '%1' and '%2' cannot be used together</source>
-        <translation>le opzioni '%1' e '%2' non possono essere usate insieme</translation>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>le opzioni &apos;%1&apos; e &apos;%2&apos; non possono essere usate insieme</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
-        <translation>operando in eccesso '%1'</translation>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando in eccesso &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '--autostart' requires an argument</source>
-        <translation>l'opzione '--autostart' richiede un argomento</translation>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>l&apos;opzione &apos;--autostart&apos; richiede un argomento</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
-        <translation>argomento '%1' non valido per '--autostart' (validi: 'on', 'off')</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
+        <translation>argomento &apos;%1&apos; non valido per &apos;--autostart&apos; (validi: &apos;on&apos;, &apos;off&apos;)</translation>
     </message>
     <message>
-        <source>option '--only' requires an argument</source>
-        <translation>l'opzione '--only' richiede un argomento</translation>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>l&apos;opzione &apos;--only&apos; richiede un argomento</translation>
     </message>
     <message>
-        <source>option '%1' requires an argument</source>
-        <translation>l'opzione '%1' richiede un argomento</translation>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un argomento</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
-        <translation>opzione non riconosciuta '%1'</translation>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opzione non riconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>invalid option -- '%1'</source>
-        <translation>opzione non valida -- '%1'</translation>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opzione non valida -- &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '--only' goes with '--record-voice'</source>
-        <translation>l'opzione '--only' va con '--record-voice'</translation>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>l&apos;opzione &apos;--only&apos; va con &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>--only: %1</source>
         <translation>--only: %1</translation>
     </message>
     <message>
-        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>l'opzione '--record-voice' richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>l&apos;opzione &apos;--record-voice&apos; richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --language list     list the languages the clock speaks, code and name
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--language LL] [--only NAMES]  record your own
+                            voice into folder DIR in a window, sound name by
+                            sound name, starting at the first one not yet
+                            recorded; without DIR, ask for the folder; LL
+                            (e.g. de) is the voice&apos;s language, written to
+                            DIR/voice.ini; NAMES (e.g. 30,sati) records just
+                            those; ends with the check&apos;s report and its exit
+                            status
+      --say HH:MM [--language LL | --voice DIR]  print the words said at
+                            HH:MM (24-hour): by the default voice in language
+                            LL, or by the recordings of folder DIR in its
+                            language; with neither, by the default voice of
+                            the desktop&apos;s language
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice in the desktop&apos;s
+language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
+A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
+without one, the voice is Croatian.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -278,6 +303,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Ab&amp;out...</source>
         <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>I&amp;mpostazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::DesktopIntegration</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>Mo&amp;stra</translation>
     </message>
 </context>
 <context>
@@ -440,12 +480,16 @@ You may pass it on freely, whole and unchanged.
         <translation>Qui si imposta ogni quanto parlo</translation>
     </message>
     <message>
-        <source>&amp;what's the time?</source>
+        <source>&amp;what&apos;s the time?</source>
         <translation>&amp;che ore sono?</translation>
     </message>
     <message>
-        <source>Click here and I'll tell you something :)</source>
+        <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Clicca qui e ti dirò qualcosa :)</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s the time?</source>
+        <translation>&amp;Che ore sono?</translation>
     </message>
 </context>
 <context>
@@ -548,7 +592,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Say: “%1”</source>
-        <translation>Di': «%1»</translation>
+        <translation>Di&apos;: «%1»</translation>
     </message>
     <message>
         <source>Required</source>
@@ -560,7 +604,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
-        <translation>%1, %2. Di': %3.</translation>
+        <translation>%1, %2. Di&apos;: %3.</translation>
     </message>
     <message>
         <source>optional</source>
@@ -584,7 +628,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Registrazione interrotta: l'ingresso audio non funziona. C'è un microfono e il server audio è attivo?</translation>
+        <translation>Registrazione interrotta: l&apos;ingresso audio non funziona. C&apos;è un microfono e il server audio è attivo?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
@@ -597,6 +641,29 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Saved %1.</source>
         <translation>%1 salvato.</translation>
+    </message>
+    <message>
+        <source>Use as voice &amp;%1</source>
+        <translation>Usa come voce &amp;%1</translation>
+    </message>
+    <message>
+        <source>Use as voice %1</source>
+        <translation>Usa come voce %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ReportPage</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Verifica della voce</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -615,6 +682,169 @@ You may pass it on freely, whole and unchanged.
     </message>
 </context>
 <context>
+    <name>horavox::SettingsWindow</name>
+    <message>
+        <source>This folder is not there now; it can be kept all the same.</source>
+        <translation>Questa cartella ora non c&apos;è; può comunque essere mantenuta.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Questo è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Impossibile leggere questa cartella.</translation>
+    </message>
+    <message>
+        <source>Horavox Settings</source>
+        <translation>Impostazioni di Horavox</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Voci</translation>
+    </message>
+    <message>
+        <source>Voice &amp;%1</source>
+        <translation>Voce &amp;%1</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic voice change: the next voice after each sentence</source>
+        <translation>Cambio a&amp;utomatico della voce: la voce successiva dopo ogni frase</translation>
+    </message>
+    <message>
+        <source>Automatic voice change</source>
+        <translation>Cambio automatico della voce</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silenzio</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours</source>
+        <translation>&amp;Ore di silenzio</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <translation>Ore di silenzio</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silenzio dalle</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silenzio alle</translation>
+    </message>
+    <message>
+        <source>fro&amp;m</source>
+        <translation>&amp;dalle</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;alle</translation>
+    </message>
+    <message>
+        <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
+        <translation>Silenzio mentre il &amp;non disturbare del desktop è attivo</translation>
+    </message>
+    <message>
+        <source>Keep quiet while do-not-disturb is on</source>
+        <translation>Silenzio mentre il non disturbare è attivo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;lla</translation>
+    </message>
+    <message>
+        <source>Voice %1 folder</source>
+        <translation>Cartella della voce %1</translation>
+    </message>
+    <message>
+        <source>the installed voice</source>
+        <translation>la voce installata</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Cartella:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Sfo&amp;glia...</translation>
+    </message>
+    <message>
+        <source>Choose voice %1&apos;s folder</source>
+        <translation>Scegli la cartella della voce %1</translation>
+    </message>
+    <message>
+        <source>Takes &amp;part in the voice change</source>
+        <translation>Partecipa al cam&amp;bio di voce</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>La voce %1 partecipa</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>A&amp;scolta</translation>
+    </message>
+    <message>
+        <source>Listen to voice %1</source>
+        <translation>Ascolta la voce %1</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>De&amp;ttagli...</translation>
+    </message>
+    <message>
+        <source>Voice %1 check details</source>
+        <translation>Dettagli della verifica della voce %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record...</source>
+        <translation>&amp;Registra...</translation>
+    </message>
+    <message>
+        <source>Record voice %1</source>
+        <translation>Registra la voce %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 check</source>
+        <translation>Verifica della voce %1</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Verifica in corso...</translation>
+    </message>
+    <message>
+        <source>Voice %1&apos;s folder</source>
+        <translation>Cartella della voce %1</translation>
+    </message>
+    <message>
+        <source>The voice check is not available: the voice tools are not installed.</source>
+        <translation>La verifica della voce non è disponibile: gli strumenti per le voci non sono installati.</translation>
+    </message>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Verifica della voce - %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 language</source>
+        <translation>Lingua della voce %1</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Lingua: %1</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceControls</name>
     <message>
         <source>Voice %1</source>
@@ -623,6 +853,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Voice %1 takes part</source>
         <translation>La voce %1 partecipa</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceHandOver</name>
+    <message>
+        <source>Voice %1 of the clock now speaks from %2.</source>
+        <translation>La voce %1 dell&apos;orologio ora parla da %2.</translation>
+    </message>
+    <message>
+        <source>The running clock did not answer; voice %1 is unchanged.</source>
+        <translation>L&apos;orologio in esecuzione non ha risposto; la voce %1 resta invariata.</translation>
+    </message>
+    <message>
+        <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <translation>La voce %1 parlerà da %2 all&apos;avvio dell&apos;orologio.</translation>
     </message>
 </context>
 <context>
@@ -658,18 +903,6 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
         <translation>%1 dei 1440 minuti non sono detti bene.</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-        <source>Voice check</source>
-        <translation>Verifica della voce</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -15,32 +15,32 @@ all needed wav files. Other numbers (21, 22,
 23...) will be used if corresponding wav files
 exist, which will provide little bit smoother
 pronounciation. Besides that, if there is a
-file named 'ispred.wav' it will be played
-before the time, so it's good to put something
-like 'It is now' in that file. If there is a
-file named 'iza.wav' it'll be played after the
-time. If there is a file named 'kuku.wav' it
+file named &apos;ispred.wav&apos; it will be played
+before the time, so it&apos;s good to put something
+like &apos;It is now&apos; in that file. If there is a
+file named &apos;iza.wav&apos; it&apos;ll be played after the
+time. If there is a file named &apos;kuku.wav&apos; it
 will be played on each full hour. If there is
-a file named 'ponoc.wav' than in the first hour
-after midnight file '0.wav' will be ignored,
-minutes will be played, and than file 'ponoc.wav'
-so you can put something like 'After midnight'
+a file named &apos;ponoc.wav&apos; than in the first hour
+after midnight file &apos;0.wav&apos; will be ignored,
+minutes will be played, and than file &apos;ponoc.wav&apos;
+so you can put something like &apos;After midnight&apos;
 in it. For each voice separate folder should be
 created. First time you start the program, ini
-file named 'rivadado.ini' will be created. It
+file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
-exist, then checking the 'Automatic' option in
+exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
 program automaticaly change the voice each time
 it speaks. That will advance the blue button
@@ -48,25 +48,7 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Keys: Menu or Shift+F10 opens the menu, and
-Ctrl+1, 2, 3 pick the voice. To record your
-own voice, start 'horavox --record-voice' or
-pick "Record a voice" in the menu entry of
-Horavox; 'horavox --check-voice' ("Check a
-voice") tells whether every time is spoken
-right. If a voice folder is still named Path1,
-Path2 or Path3 and no such folder is where the
-clock was started, the installed default voice
-speaks: share/horavox/voice beside the
-program's bin folder, or in the XDG data
-folders. A folder you set always wins. Which
-voice Path1 to Path3 mean is decided when the
-clock starts: a folder that goes missing later
-keeps its voice silent until it is back.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -74,7 +56,7 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About...</source>
@@ -104,6 +86,39 @@ are welcome at the address above.</source>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>Keys: Menu or Shift+F10 opens the menu, and
+Ctrl+1, 2, 3 pick the voice. To record your
+own voice, start &apos;horavox --record-voice&apos; or
+pick &quot;Record a voice&quot; in the menu entry of
+Horavox; &apos;horavox --check-voice&apos; (&quot;Check a
+voice&quot;) tells whether every time is spoken
+right. If a voice folder is still named Path1,
+Path2 or Path3 and no such folder is where the
+clock was started, the installed default voice
+speaks in the desktop&apos;s language (or English):
+share/horavox/voices beside bin, or XDG data
+folders. A folder you set always wins. Which
+voice Path1 to Path3 mean is decided when the
+clock starts: a folder that goes missing later
+keeps its voice silent until it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
+voices, quiet hours and do-not-disturb. In
+quiet hours the status line names the first
+time after them; while the desktop&apos;s do-not-
+disturb keeps the clock quiet, the status line
+says &quot;quiet: do not disturb&quot;.</source>
+        <translation>&quot;Definições...&quot; (Ctrl+,) no menu define as
+vozes, as horas de silêncio e o não incomodar.
+Nas horas de silêncio, a linha de estado indica
+a primeira hora depois delas; enquanto o não
+incomodar do ambiente de trabalho mantém o
+relógio calado, a linha de estado diz &quot;não
+incomodar&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Application</name>
@@ -122,48 +137,15 @@ are welcome at the address above.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]...
-Show the time and speak it aloud with recordings you made.
-
-      --autostart=on|off  start the clock at every login, or no longer
-                            (writes or removes %1.desktop in
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  check the recordings in folder DIR:
-                            every time of day spoken in full, and what would
-                            sound bad; exit status 0 when all is spoken
-                            right; without DIR, ask for the folder and show
-                            the report in a window
-      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
-      --record-voice [DIR] [--only NAMES]  record your own voice into
-                            folder DIR in a window, sound name by sound name,
-                            starting at the first one not yet recorded;
-                            without DIR, ask for the folder; NAMES (e.g.
-                            30,sati) records just those; ends with the
-                            check's report and its exit status
-  -h, --help              display this help and exit
-      --version           output version information and exit
-
-With no option, start the clock; if one already runs on this display,
-bring its window to the front instead.
-
-Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-Voice folders still named Path1, Path2, Path3 that are not found in the
-current directory speak with the installed default voice.
-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.
+        <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Experimente '%1 --help' para mais informações.
+        <translation>Experimente &apos;%1 --help&apos; para mais informações.
 </translation>
     </message>
     <message>
@@ -171,8 +153,8 @@ You may pass it on freely, whole and unchanged.
         <translation>não foi possível encontrar a pasta pessoal para a entrada de arranque automático</translation>
     </message>
     <message>
-        <source>cannot remove '%1': %2</source>
-        <translation>não foi possível remover '%1': %2</translation>
+        <source>cannot remove &apos;%1&apos;: %2</source>
+        <translation>não foi possível remover &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -181,16 +163,16 @@ You may pass it on freely, whole and unchanged.
 </translation>
     </message>
     <message>
-        <source>cannot name the program in '%1'</source>
-        <translation>não foi possível indicar o programa em '%1'</translation>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <translation>não foi possível indicar o programa em &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot create '%1'</source>
-        <translation>não foi possível criar '%1'</translation>
+        <source>cannot create &apos;%1&apos;</source>
+        <translation>não foi possível criar &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>cannot write '%1': %2</source>
-        <translation>não foi possível escrever '%1': %2</translation>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>não foi possível escrever &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -203,8 +185,8 @@ You may pass it on freely, whole and unchanged.
         <translation>--quiet precisa de HH:MM-HH:MM ou off</translation>
     </message>
     <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not "%1"</source>
-        <translation>--quiet aceita HH:MM-HH:MM (24 horas) ou off, não "%1"</translation>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
+        <translation>--quiet aceita HH:MM-HH:MM (24 horas) ou off, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -217,48 +199,92 @@ You may pass it on freely, whole and unchanged.
 </translation>
     </message>
     <message>
-        <source>options '%1' and '%2' cannot be used together</source>
-        <translation>as opções '%1' e '%2' não podem ser usadas juntas</translation>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>as opções &apos;%1&apos; e &apos;%2&apos; não podem ser usadas juntas</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
-        <translation>operando a mais '%1'</translation>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando a mais &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '--autostart' requires an argument</source>
-        <translation>a opção '--autostart' requer um argumento</translation>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>a opção &apos;--autostart&apos; requer um argumento</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--autostart' (valid: 'on', 'off')</source>
-        <translation>argumento '%1' inválido para '--autostart' (válidos: 'on', 'off')</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
+        <translation>argumento &apos;%1&apos; inválido para &apos;--autostart&apos; (válidos: &apos;on&apos;, &apos;off&apos;)</translation>
     </message>
     <message>
-        <source>option '--only' requires an argument</source>
-        <translation>a opção '--only' requer um argumento</translation>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>a opção &apos;--only&apos; requer um argumento</translation>
     </message>
     <message>
-        <source>option '%1' requires an argument</source>
-        <translation>a opção '%1' requer um argumento</translation>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>a opção &apos;%1&apos; requer um argumento</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
-        <translation>opção não reconhecida '%1'</translation>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opção não reconhecida &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>invalid option -- '%1'</source>
-        <translation>opção inválida -- '%1'</translation>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opção inválida -- &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>option '--only' goes with '--record-voice'</source>
-        <translation>a opção '--only' acompanha '--record-voice'</translation>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>a opção &apos;--only&apos; acompanha &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>--only: %1</source>
         <translation>--only: %1</translation>
     </message>
     <message>
-        <source>option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>a opção '--record-voice' precisa de um ambiente de trabalho (DISPLAY ou WAYLAND_DISPLAY)</translation>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>a opção &apos;--record-voice&apos; precisa de um ambiente de trabalho (DISPLAY ou WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+Show the time and speak it aloud with recordings you made.
+
+      --autostart=on|off  start the clock at every login, or no longer
+                            (writes or removes %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  check the recordings in folder DIR:
+                            every time of day spoken in full, and what would
+                            sound bad; exit status 0 when all is spoken
+                            right; without DIR, ask for the folder and show
+                            the report in a window
+      --language list     list the languages the clock speaks, code and name
+      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
+                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
+                            a running clock follows at once
+      --record-voice [DIR] [--language LL] [--only NAMES]  record your own
+                            voice into folder DIR in a window, sound name by
+                            sound name, starting at the first one not yet
+                            recorded; without DIR, ask for the folder; LL
+                            (e.g. de) is the voice&apos;s language, written to
+                            DIR/voice.ini; NAMES (e.g. 30,sati) records just
+                            those; ends with the check&apos;s report and its exit
+                            status
+      --say HH:MM [--language LL | --voice DIR]  print the words said at
+                            HH:MM (24-hour): by the default voice in language
+                            LL, or by the recordings of folder DIR in its
+                            language; with neither, by the default voice of
+                            the desktop&apos;s language
+  -h, --help              display this help and exit
+      --version           output version information and exit
+
+With no option, start the clock; if one already runs on this display,
+bring its window to the front instead.
+
+Settings are kept in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Voice folders still named Path1, Path2, Path3 that are not found in the
+current directory speak with the installed default voice in the desktop&apos;s
+language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
+A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
+without one, the voice is Croatian.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -278,6 +304,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Ab&amp;out...</source>
         <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Definições...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::DesktopIntegration</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
     </message>
 </context>
 <context>
@@ -440,12 +481,16 @@ You may pass it on freely, whole and unchanged.
         <translation>Aqui define-se de quanto em quanto falo</translation>
     </message>
     <message>
-        <source>&amp;what's the time?</source>
+        <source>&amp;what&apos;s the time?</source>
         <translation>&amp;que horas são?</translation>
     </message>
     <message>
-        <source>Click here and I'll tell you something :)</source>
+        <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Clique aqui e digo-lhe uma coisa :)</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s the time?</source>
+        <translation>&amp;Que horas são?</translation>
     </message>
 </context>
 <context>
@@ -598,6 +643,29 @@ You may pass it on freely, whole and unchanged.
         <source>Saved %1.</source>
         <translation>%1 guardado.</translation>
     </message>
+    <message>
+        <source>Use as voice &amp;%1</source>
+        <translation>Usar como voz &amp;%1</translation>
+    </message>
+    <message>
+        <source>Use as voice %1</source>
+        <translation>Usar como voz %1</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::ReportPage</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Voice check</source>
+        <translation>Verificação da voz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>horavox::Schedule</name>
@@ -615,6 +683,169 @@ You may pass it on freely, whole and unchanged.
     </message>
 </context>
 <context>
+    <name>horavox::SettingsWindow</name>
+    <message>
+        <source>This folder is not there now; it can be kept all the same.</source>
+        <translation>Esta pasta não existe agora; pode ser mantida mesmo assim.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Isto é um ficheiro, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Não é possível ler esta pasta.</translation>
+    </message>
+    <message>
+        <source>Horavox Settings</source>
+        <translation>Definições do Horavox</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Vozes</translation>
+    </message>
+    <message>
+        <source>Voice &amp;%1</source>
+        <translation>Voz &amp;%1</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic voice change: the next voice after each sentence</source>
+        <translation>Mudança a&amp;utomática de voz: a voz seguinte após cada frase</translation>
+    </message>
+    <message>
+        <source>Automatic voice change</source>
+        <translation>Mudança automática de voz</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Silêncio</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet hours</source>
+        <translation>&amp;Horas de silêncio</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <translation>Horas de silêncio</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silêncio a partir de</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silêncio até</translation>
+    </message>
+    <message>
+        <source>fro&amp;m</source>
+        <translation>&amp;das</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>à&amp;s</translation>
+    </message>
+    <message>
+        <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
+        <translation>Silêncio enquanto o &amp;não incomodar do ambiente de trabalho estiver ativo</translation>
+    </message>
+    <message>
+        <source>Keep quiet while do-not-disturb is on</source>
+        <translation>Silêncio enquanto o não incomodar estiver ativo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Voice %1 folder</source>
+        <translation>Pasta da voz %1</translation>
+    </message>
+    <message>
+        <source>the installed voice</source>
+        <translation>a voz instalada</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>P&amp;asta:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Na&amp;vegar...</translation>
+    </message>
+    <message>
+        <source>Choose voice %1&apos;s folder</source>
+        <translation>Escolher a pasta da voz %1</translation>
+    </message>
+    <message>
+        <source>Takes &amp;part in the voice change</source>
+        <translation>Participa na mudança de vo&amp;z</translation>
+    </message>
+    <message>
+        <source>Voice %1 takes part</source>
+        <translation>A voz %1 participa</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>Ouv&amp;ir</translation>
+    </message>
+    <message>
+        <source>Listen to voice %1</source>
+        <translation>Ouvir a voz %1</translation>
+    </message>
+    <message>
+        <source>&amp;Details...</source>
+        <translation>De&amp;talhes...</translation>
+    </message>
+    <message>
+        <source>Voice %1 check details</source>
+        <translation>Detalhes da verificação da voz %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record...</source>
+        <translation>&amp;Gravar...</translation>
+    </message>
+    <message>
+        <source>Record voice %1</source>
+        <translation>Gravar a voz %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 check</source>
+        <translation>Verificação da voz %1</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>A verificar...</translation>
+    </message>
+    <message>
+        <source>Voice %1&apos;s folder</source>
+        <translation>Pasta da voz %1</translation>
+    </message>
+    <message>
+        <source>The voice check is not available: the voice tools are not installed.</source>
+        <translation>A verificação da voz não está disponível: as ferramentas de voz não estão instaladas.</translation>
+    </message>
+    <message>
+        <source>Voice check - %1</source>
+        <translation>Verificação da voz - %1</translation>
+    </message>
+    <message>
+        <source>Voice %1 language</source>
+        <translation>Língua da voz %1</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Língua: %1</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceControls</name>
     <message>
         <source>Voice %1</source>
@@ -623,6 +854,21 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Voice %1 takes part</source>
         <translation>A voz %1 participa</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceHandOver</name>
+    <message>
+        <source>Voice %1 of the clock now speaks from %2.</source>
+        <translation>A voz %1 do relógio fala agora a partir de %2.</translation>
+    </message>
+    <message>
+        <source>The running clock did not answer; voice %1 is unchanged.</source>
+        <translation>O relógio em execução não respondeu; a voz %1 fica inalterada.</translation>
+    </message>
+    <message>
+        <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <translation>A voz %1 falará a partir de %2 quando o relógio iniciar.</translation>
     </message>
 </context>
 <context>
@@ -658,18 +904,6 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
         <translation>%1 dos 1440 minutos não são ditos corretamente.</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Voice check</source>
-        <translation>Verificação da voz</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>

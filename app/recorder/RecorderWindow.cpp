@@ -103,7 +103,7 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
     required_ = new QLabel(page);
-    required_->setObjectName(tr("required"));
+    required_->setObjectName(QStringLiteral("required"));
     progress_ = new QLabel(page);
     progress_->setObjectName(QStringLiteral("progress"));
     level_ = new QProgressBar(page);

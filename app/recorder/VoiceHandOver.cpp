@@ -12,11 +12,6 @@ namespace horavox {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VoiceHandOver", text);
-}
-
 std::string absoluteFolder(const std::string& folder)
 {
     std::error_code error;
@@ -37,15 +32,21 @@ QString handOverVoice(int voice, const std::string& folder)
     SingleInstance instance(SingleInstance::defaultSocketPath());
     if (instance.claim() == SingleInstance::Role::Running) {
         if (instance.send(SingleInstance::voiceCommand(voice, QByteArray::fromStdString(path))))
-            return tr("Voice %1 of the clock now speaks from %2.").arg(voice).arg(shown);
-        return tr("The running clock did not answer; voice %1 is unchanged.").arg(voice);
+            return QCoreApplication::translate("horavox::VoiceHandOver", "Voice %1 of the clock now speaks from %2.")
+                .arg(voice)
+                .arg(shown);
+        return QCoreApplication::translate("horavox::VoiceHandOver",
+                                           "The running clock did not answer; voice %1 is unchanged.")
+            .arg(voice);
     }
     try {
         writeVoiceFolder(settingsFilePath(), voice, path);
     } catch (const SettingsError& error) {
         return QString::fromUtf8(error.what()) + QLatin1Char('.');
     }
-    return tr("Voice %1 will speak from %2 when the clock starts.").arg(voice).arg(shown);
+    return QCoreApplication::translate("horavox::VoiceHandOver", "Voice %1 will speak from %2 when the clock starts.")
+        .arg(voice)
+        .arg(shown);
 }
 
 } // namespace horavox

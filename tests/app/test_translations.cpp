@@ -3,8 +3,10 @@
 // main window, and every language's texts fit the main window's fixed room.
 #include "WindowTestSupport.h"
 #include "about/AboutWindow.h"
+#include "app/ContextMenu.h"
 #include "recorder/VoiceReportPage.h"
 #include "schedule/Schedule.h"
+#include "settingswindow/SettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTranslator>
 
 using namespace horavox;
@@ -88,6 +91,10 @@ QStringList shownTexts(QWidget* root)
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 add(w, "item", combo->itemText(i));
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(w, "tab", tabs->tabText(i));
         }
         for (const QAction* a : w->actions()) {
             add(a, "text", a->text());
@@ -173,6 +180,7 @@ private slots:
         QTest::newRow("about") << "about";
         QTest::newRow("font") << "font";
         QTest::newRow("voice check") << "check";
+        QTest::newRow("settings") << "settings";
     }
 
     void dialogsMarked()
@@ -186,10 +194,18 @@ private slots:
             w = std::make_unique<AboutWindow>();
         else if (dialog == "font")
             w = std::make_unique<FontDialog>();
-        else
+        else if (dialog == "check")
             w = std::make_unique<VoiceReportWindow>(voice.path());
-        w->show();
-        const QStringList texts = shownTexts(w.get());
+        QWidget* shown = w.get();
+        if (dialog == "settings") {
+            window_->contextMenu().settingsAction()->trigger();
+            auto* settings = window_->findChild<SettingsWindow*>(QStringLiteral("settingsWindow"));
+            QVERIFY(settings);
+            QVERIFY(QTest::qWaitFor([settings] { return !settings->checking(); }, 10000));
+            shown = settings;
+        }
+        shown->show();
+        const QStringList texts = shownTexts(shown);
         QVERIFY(texts.size() > 3);
         QVERIFY2(unmarked(texts).isEmpty(), qPrintable(unmarked(texts).join(QLatin1Char('\n'))));
     }
