@@ -30,13 +30,43 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein einfaches Programm, das die
+Uhrzeit anzeigt und mit vorher aufgenommener
+Stimme ansagt. Sie können drei verschiedene
+Stimmen aufnehmen und verwenden. Für jede
+Stimme müssen WAV-Dateien angelegt werden,
+deren Namen ihrem Inhalt entsprechen - 0, 1,
+.., 9, 10, 11, ..., 20, 30, 40, 50. Die Zeit
+wird angesagt, indem alle nötigen wav-Dateien
+abgespielt werden. Andere Zahlen (21, 22,
+23...) werden verwendet, wenn passende
+wav-Dateien vorhanden sind; das ergibt eine
+etwas flüssigere Aussprache. Außerdem: Gibt es
+eine Datei namens &apos;ispred.wav&apos;, wird sie vor
+der Zeit abgespielt, daher sollte man etwas
+wie &apos;Es ist jetzt&apos; in diese Datei sprechen.
+Gibt es eine Datei namens &apos;iza.wav&apos;, wird sie
+nach der Zeit abgespielt. Gibt es eine Datei
+namens &apos;kuku.wav&apos;, wird sie zu jeder vollen
+Stunde abgespielt. Gibt es eine Datei namens
+&apos;ponoc.wav&apos;, wird in der ersten Stunde nach
+Mitternacht die Datei &apos;0.wav&apos; ausgelassen,
+die Minuten werden abgespielt und danach die
+Datei &apos;ponoc.wav&apos;, sodass man etwas wie &apos;Nach
+Mitternacht&apos; hineinsprechen kann. Für jede
+Stimme sollte ein eigener Ordner angelegt
+werden. Beim ersten Start des Programms wird
+die ini-Datei &apos;rivadado.ini&apos; angelegt. Sie
+muss von Hand bearbeitet werden, damit die
+Pfade zu den Sprachdateien stimmen.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(Pfad zur ersten Stimme)
+Path2_Caption=(Pfad zur zweiten Stimme)
+Path3_Caption=(Pfad zur dritten Stimme)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +78,17 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter und dritter Pfad müssen nicht
+vorhanden sein. Sind sie vorhanden, lässt die
+Option &apos;Automatisch&apos; im Kontextmenü der
+rechten Maustaste das Programm bei jeder
+Ansage automatisch die Stimme wechseln. Dabei
+rückt die blaue Schaltfläche weiter, die zeigt,
+mit welcher Stimme die Zeit als Nächstes
+angesagt wird. Das Kästchen in der
+Schaltfläche entscheidet, ob sie verwendet
+wird. Der Schieberegler links bestimmt, wie
+oft (in Minuten) die Uhr spricht.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +96,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox ist freie Software unter der GNU
+General Public License, Version 3 oder später,
+und kommt ohne jede Gewährleistung: Niemand
+haftet für eine falsch angesagte Zeit oder
+irgendeinen Schaden. Fehler, Stimmen und Ideen
+sind unter der obigen Adresse willkommen.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +147,25 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten: Menü oder Umschalt+F10 öffnet das Menü,
+Ctrl+1, 2, 3 wählen die Stimme. Um Ihre eigene
+Stimme aufzunehmen, starten Sie &apos;horavox
+--record-voice&apos; oder wählen Sie &quot;Stimme
+aufnehmen&quot; im Menüeintrag von Horavox;
+&apos;horavox --check-voice&apos; (&quot;Stimme prüfen&quot;)
+sagt, ob jede Uhrzeit richtig gesprochen wird.
+Heißt ein Stimmordner noch Path1, Path2 oder
+Path3 und gibt es dort, wo die Uhr gestartet
+wurde, keinen solchen Ordner, spricht die
+installierte Standardstimme in der Sprache
+des Desktops (oder Englisch):
+share/horavox/voices neben bin oder die
+XDG-Datenordner. Ein selbst gesetzter Ordner
+hat immer Vorrang. Welche Stimme Path1 bis
+Path3 bedeuten, wird beim Start der Uhr
+entschieden: Verschwindet ein Ordner später,
+bleibt seine Stimme still, bis er wieder da
+ist.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +202,9 @@ Statuszeile &quot;still: nicht stören&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm wird so, wie es ist, ohne jede Gewährleistung überlassen.
+Sie dürfen es frei weitergeben, vollständig und unverändert.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +348,48 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [OPTION]...
+Zeigt die Uhrzeit an und sagt sie mit Ihren eigenen Aufnahmen laut an.
+
+      --autostart=on|off  die Uhr bei jeder Anmeldung starten, oder nicht
+                            mehr (schreibt oder entfernt %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  die Aufnahmen im Ordner DIR prüfen:
+                            jede Tageszeit vollständig gesprochen, und was
+                            schlecht klingen würde; Exit-Status 0, wenn alles
+                            richtig gesprochen wird; ohne DIR nach dem Ordner
+                            fragen und den Bericht in einem Fenster zeigen
+      --language list     die Sprachen der Uhr auflisten, Code und Name
+      --quiet=FROM-TO|off  nach Zeitplan täglich von FROM bis TO schweigen
+                            (24 Stunden HH:MM, z. B. 22:00-07:00), oder nicht
+                            mehr; eine laufende Uhr folgt sofort
+      --record-voice [DIR] [--language LL] [--only NAMES]  die eigene
+                            Stimme in einem Fenster in den Ordner DIR
+                            aufnehmen, Laut für Laut, ab dem ersten noch nicht
+                            aufgenommenen; ohne DIR nach dem Ordner fragen;
+                            LL (z. B. de) ist die Sprache der Stimme, in
+                            DIR/voice.ini geschrieben; NAMES (z. B. 30,sati)
+                            nimmt nur diese auf; endet mit dem Bericht der
+                            Prüfung und deren Exit-Status
+      --say HH:MM [--language LL | --voice DIR]  die Wörter ausgeben, die
+                            um HH:MM (24 Stunden) gesagt werden: von der
+                            Standardstimme in Sprache LL oder von den
+                            Aufnahmen des Ordners DIR in dessen Sprache; ohne
+                            beides von der Standardstimme der Desktopsprache
+  -h, --help              diese Hilfe anzeigen und beenden
+      --version           Versionsinformation anzeigen und beenden
+
+Ohne Option die Uhr starten; läuft auf diesem Display schon eine, wird
+stattdessen ihr Fenster nach vorn geholt.
+
+Einstellungen liegen in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Stimmordner, die noch Path1, Path2, Path3 heißen und im aktuellen
+Verzeichnis nicht gefunden werden, sprechen mit der installierten
+Standardstimme in der Sprache des Desktops (LC_ALL, LC_MESSAGES, LANG),
+wenn die Uhr sie spricht, sonst Englisch.
+Die Sprache eines Stimmordners steht in seiner voice.ini
+([Voice] Language=de); ohne sie ist die Stimme kroatisch.
+</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,40 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je jednostavan program koji prikazuje
+i izgovara vrijeme unaprijed snimljenim glasom.
+Možete snimiti i koristiti tri različita
+glasa. Za svaki glas treba napraviti WAV
+datoteke s imenima prema njihovu sadržaju
+- 0, 1, .., 9, 10, 11, ..., 20, 30, 40, 50.
+Vrijeme se izgovara reprodukcijom svih
+potrebnih wav datoteka. Ostali brojevi (21,
+22, 23...) koristit će se ako postoje
+odgovarajuće wav datoteke, što daje nešto
+glatkiji izgovor. Osim toga, ako postoji
+datoteka &apos;ispred.wav&apos;, ona će se reproducirati
+prije vremena, pa je dobro u nju snimiti nešto
+poput &apos;Sada je&apos;. Ako postoji datoteka
+&apos;iza.wav&apos;, reproducirat će se nakon vremena.
+Ako postoji datoteka &apos;kuku.wav&apos;, reproducirat
+će se svaki puni sat. Ako postoji datoteka
+&apos;ponoc.wav&apos;, onda će se u prvom satu nakon
+ponoći datoteka &apos;0.wav&apos; zanemariti, reproducirat
+će se minute, a zatim datoteka &apos;ponoc.wav&apos;,
+pa u nju možete snimiti nešto poput &apos;Iza
+ponoći&apos;. Za svaki glas treba napraviti
+zasebnu mapu. Pri prvom pokretanju programa
+napravit će se ini datoteka &apos;rivadado.ini&apos;.
+Nju treba ručno urediti i upisati ispravne
+putanje do datoteka s glasovima.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(putanja do prvog glasa)
+Path2_Caption=(putanja do drugog glasa)
+Path3_Caption=(putanja do trećeg glasa)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +75,15 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga i treća putanja ne moraju postojati. Ako
+postoje, uključivanjem opcije &apos;Automatski&apos; u
+skočnom izborniku desnog klika mišem program
+će automatski mijenjati glas pri svakom
+izgovaranju. Time se pomiče plavi gumb koji
+pokazuje kojim će se glasom vrijeme izgovoriti
+sljedeći put. Kvačica u gumbu određuje hoće li
+se taj glas koristiti. Klizač s lijeve strane
+određuje koliko često (u minutama) sat govori.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +91,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox je slobodan softver pod licencom GNU
+General Public License, verzija 3 ili novija,
+i dolazi bez ikakvog jamstva: nitko ne odgovara
+za krivo izgovoreno vrijeme ni za bilo kakvu
+štetu. Greške, glasovi i ideje dobrodošli su
+na gornju adresu.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +142,21 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipke: Menu ili Shift+F10 otvara izbornik, a
+Ctrl+1, 2, 3 biraju glas. Za snimanje vlastitog
+glasa pokrenite &apos;horavox --record-voice&apos; ili
+odaberite &quot;Snimanje glasa&quot; u izborniku
+Horavox; &apos;horavox --check-voice&apos; (&quot;Provjera
+glasa&quot;) kaže izgovara li se svako vrijeme
+ispravno. Ako se mapa glasa još zove Path1,
+Path2 ili Path3, a takve mape nema ondje gdje
+je sat pokrenut, govori instalirani zadani
+glas na jeziku radne površine (ili engleski):
+share/horavox/voices pokraj bin ili XDG mape
+podataka. Mapa koju postavite uvijek ima
+prednost. Koji glas znače Path1 do Path3,
+odlučuje se pri pokretanju sata: glas čija
+mapa kasnije nestane šuti dok se ona ne vrati.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +193,9 @@ smetaj&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj program daje se kakav jest, bez ikakvog jamstva.
+Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +339,45 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uporaba: %1 [OPCIJA]...
+Prikazuje vrijeme i izgovara ga naglas vašim snimkama.
+
+      --autostart=on|off  pokreće sat pri svakoj prijavi ili više ne
+                            (piše ili uklanja %1.desktop u
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  provjerava snimke u mapi DIR:
+                            je li svako doba dana izgovoreno cijelo i što bi
+                            loše zvučalo; izlazni status 0 kad je sve
+                            ispravno izgovoreno; bez DIR pita za mapu i
+                            prikazuje izvještaj u prozoru
+      --language list     ispisuje jezike kojima sat govori, kod i naziv
+      --quiet=FROM-TO|off  šuti po rasporedu svaki dan od FROM do TO
+                            (24-satni HH:MM, npr. 22:00-07:00) ili više ne;
+                            sat koji radi odmah se ravna prema tome
+      --record-voice [DIR] [--language LL] [--only NAMES]  snima vaš glas
+                            u mapu DIR u prozoru, zvuk po zvuk, počevši od
+                            prvog koji još nije snimljen; bez DIR pita za
+                            mapu; LL (npr. de) je jezik glasa, upisan u
+                            DIR/voice.ini; NAMES (npr. 30,sati) snima samo
+                            te zvukove; završava izvještajem provjere i
+                            njezinim izlaznim statusom
+      --say HH:MM [--language LL | --voice DIR]  ispisuje riječi izgovorene
+                            u HH:MM (24-satno): zadanim glasom na jeziku LL
+                            ili snimkama mape DIR na njezinu jeziku; bez
+                            obojeg zadanim glasom na jeziku radne površine
+  -h, --help              prikazuje ovu pomoć i izlazi
+      --version           ispisuje podatke o verziji i izlazi
+
+Bez opcije pokreće sat; ako na ovom zaslonu jedan već radi, njegov prozor
+dolazi u prvi plan.
+
+Postavke se čuvaju u $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Mape glasova koje se još zovu Path1, Path2, Path3, a nisu pronađene u
+trenutačnom direktoriju, govore instaliranim zadanim glasom na jeziku radne
+površine (LC_ALL, LC_MESSAGES, LANG) ako sat govori taj jezik, inače engleski.
+Jezik mape glasa navodi se u njezinoj voice.ini ([Voice] Language=de);
+bez nje glas je hrvatski.
+</translation>
     </message>
 </context>
 <context>
