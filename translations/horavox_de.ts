@@ -147,7 +147,7 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Tasten: Menü oder Umschalt+F10 öffnet das Menü,
+        <translation>Tasten: Menu oder Shift+F10 öffnet das Menü,
 Ctrl+1, 2, 3 wählen die Stimme. Um Ihre eigene
 Stimme aufzunehmen, starten Sie &apos;horavox
 --record-voice&apos; oder wählen Sie &quot;Stimme
