@@ -30,13 +30,41 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es un programa sencillo que muestra y
+dice la hora con una voz grabada de antemano.
+Puede grabar y usar tres voces distintas.
+Para cada voz hay que crear archivos WAV con
+nombres que correspondan a su contenido - 0,
+1, .., 9, 10, 11, ..., 20, 30, 40, 50. La hora
+se dice reproduciendo todos los archivos wav
+necesarios. Otros números (21, 22, 23...) se
+usarán si existen los archivos wav
+correspondientes, lo que dará una
+pronunciación algo más fluida. Además, si hay
+un archivo llamado &apos;ispred.wav&apos;, se reproducirá
+antes de la hora, así que conviene grabar en él
+algo como &apos;Ahora son&apos;. Si hay un archivo
+llamado &apos;iza.wav&apos;, se reproducirá después de la
+hora. Si hay un archivo llamado &apos;kuku.wav&apos;, se
+reproducirá en cada hora en punto. Si hay un
+archivo llamado &apos;ponoc.wav&apos;, en la primera hora
+después de medianoche se ignorará el archivo
+&apos;0.wav&apos;, se reproducirán los minutos y luego el
+archivo &apos;ponoc.wav&apos;, así que puede grabar en
+él algo como &apos;Pasada la medianoche&apos;. Para cada
+voz debe crearse una carpeta aparte. La
+primera vez que inicie el programa se creará
+un archivo ini llamado &apos;rivadado.ini&apos;. Hay que
+editarlo a mano para poner las rutas correctas
+a los archivos de voz.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(ruta a la primera voz)
+Path2_Caption=(ruta a la segunda voz)
+Path3_Caption=(ruta a la tercera voz)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +76,16 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que la segunda y la tercera ruta no
+existan. Si existen, al marcar la opción
+&apos;Automático&apos; del menú emergente del botón
+derecho del ratón, el programa cambiará de voz
+automáticamente cada vez que hable. Eso hace
+avanzar el botón azul que indica con qué voz se
+dirá la hora la próxima vez. La casilla dentro
+del botón decide si se usará o no. El
+deslizador de la izquierda determina cada
+cuánto (en minutos) habla el reloj.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +93,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox es software libre bajo la Licencia
+Pública General de GNU, versión 3 o posterior,
+y no tiene ninguna garantía: nadie responde de
+una hora mal dicha ni de ningún daño. Errores,
+voces e ideas son bienvenidos en la dirección
+de arriba.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +144,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: Menu o Shift+F10 abre el menú, y
+Ctrl+1, 2, 3 eligen la voz. Para grabar su
+propia voz, inicie &apos;horavox --record-voice&apos; o
+elija &quot;Grabar una voz&quot; en la entrada del menú
+de Horavox; &apos;horavox --check-voice&apos;
+(&quot;Comprobar una voz&quot;) indica si cada hora se
+dice bien. Si una carpeta de voz aún se llama
+Path1, Path2 o Path3 y no hay tal carpeta
+donde se inició el reloj, habla la voz
+predeterminada instalada en el idioma del
+escritorio (o en inglés):
+share/horavox/voices junto a bin, o las
+carpetas de datos XDG. Una carpeta que usted
+indique siempre tiene prioridad. Qué voz
+significan Path1 a Path3 se decide al iniciar
+el reloj: una carpeta que desaparece después
+deja su voz en silencio hasta que vuelve.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -140,7 +198,9 @@ dice «no molestar».</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se entrega tal cual, sin ninguna garantía.
+Puede distribuirlo libremente, completo y sin cambios.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -284,7 +344,48 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPCIÓN]...
+Muestra la hora y la dice en voz alta con grabaciones hechas por usted.
+
+      --autostart=on|off  iniciar el reloj en cada inicio de sesión, o ya no
+                            (escribe o elimina %1.desktop en
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  comprobar las grabaciones de la
+                            carpeta DIR: cada hora del día dicha completa, y
+                            lo que sonaría mal; estado de salida 0 cuando todo
+                            se dice bien; sin DIR, pedir la carpeta y mostrar
+                            el informe en una ventana
+      --language list     listar los idiomas del reloj, código y nombre
+      --quiet=FROM-TO|off  callar según horario cada día de FROM a TO
+                            (HH:MM de 24 horas, p. ej. 22:00-07:00), o ya no;
+                            un reloj en marcha lo sigue al instante
+      --record-voice [DIR] [--language LL] [--only NAMES]  grabar su voz
+                            en la carpeta DIR en una ventana, sonido a
+                            sonido, empezando por el primero aún no grabado;
+                            sin DIR, pedir la carpeta; LL (p. ej. de) es el
+                            idioma de la voz, escrito en DIR/voice.ini; NAMES
+                            (p. ej. 30,sati) graba solo esos; termina con el
+                            informe de la comprobación y su estado de salida
+      --say HH:MM [--language LL | --voice DIR]  mostrar las palabras dichas
+                            a las HH:MM (24 horas): por la voz predeterminada
+                            en el idioma LL, o por las grabaciones de la
+                            carpeta DIR en su idioma; sin ninguno, por la voz
+                            predeterminada del idioma del escritorio
+  -h, --help              mostrar esta ayuda y salir
+      --version           mostrar la información de versión y salir
+
+Sin opciones, inicia el reloj; si ya hay uno en marcha en esta pantalla,
+trae su ventana al frente.
+
+La configuración se guarda en $XDG_CONFIG_HOME/rivadado.ini
+(~/.config/rivadado.ini).
+Las carpetas de voz que aún se llaman Path1, Path2, Path3 y no se encuentran
+en el directorio actual hablan con la voz predeterminada instalada en el
+idioma del escritorio (LC_ALL, LC_MESSAGES, LANG) si el reloj lo habla; si
+no, en inglés.
+El idioma de una carpeta de voz se indica en su voice.ini
+([Voice] Language=de); sin él, la voz es croata.
+</translation>
     </message>
 </context>
 <context>

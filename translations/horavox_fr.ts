@@ -30,13 +30,42 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un programme simple qui affiche
+et prononce l&apos;heure avec une voix
+préenregistrée. Vous pouvez enregistrer et
+utiliser trois voix différentes. Pour chaque
+voix, il faut créer des fichiers WAV dont le
+nom correspond à leur contenu - 0, 1, .., 9,
+10, 11, ..., 20, 30, 40, 50. L&apos;heure est dite
+en jouant tous les fichiers wav nécessaires.
+D&apos;autres nombres (21, 22, 23...) seront
+utilisés si les fichiers wav correspondants
+existent, ce qui donne une prononciation un
+peu plus fluide. En outre, s&apos;il existe un
+fichier nommé &apos;ispred.wav&apos;, il sera joué avant
+l&apos;heure ; il est donc bon d&apos;y mettre quelque
+chose comme &apos;Il est maintenant&apos;. S&apos;il existe
+un fichier nommé &apos;iza.wav&apos;, il sera joué après
+l&apos;heure. S&apos;il existe un fichier nommé
+&apos;kuku.wav&apos;, il sera joué à chaque heure pile.
+S&apos;il existe un fichier nommé &apos;ponoc.wav&apos;, alors
+dans la première heure après minuit le fichier
+&apos;0.wav&apos; sera ignoré, les minutes seront jouées,
+puis le fichier &apos;ponoc.wav&apos; ; vous pouvez donc
+y mettre quelque chose comme &apos;Après minuit&apos;.
+Il faut créer un dossier séparé pour chaque
+voix. Au premier lancement du programme, un
+fichier ini nommé &apos;rivadado.ini&apos; sera créé.
+Il doit être modifié à la main pour indiquer
+les bons chemins des fichiers de voix.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(chemin de la première voix)
+Path2_Caption=(chemin de la deuxième voix)
+Path3_Caption=(chemin de la troisième voix)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +77,17 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deuxième et troisième chemins peuvent ne
+pas exister. S&apos;ils existent, cocher l&apos;option
+&apos;Automatique&apos; dans le menu contextuel du clic
+droit fera changer automatiquement de voix au
+programme chaque fois qu&apos;il parle. Cela fait
+avancer le bouton bleu qui indique avec quelle
+voix l&apos;heure sera dite la prochaine fois. La
+case dans le bouton décide si la voix sera
+utilisée ou non. Le curseur à gauche détermine
+à quelle fréquence (en minutes) l&apos;horloge
+parle.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +95,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox est un logiciel libre sous licence GNU
+General Public License, version 3 ou
+ultérieure, et n&apos;est fourni avec aucune
+garantie : personne ne répond d&apos;une heure mal
+annoncée ni d&apos;aucun dommage. Bogues, voix et
+idées sont les bienvenus à l&apos;adresse ci-dessus.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +146,25 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches : Menu ou Shift+F10 ouvre le menu, et
+Ctrl+1, 2, 3 choisissent la voix. Pour
+enregistrer votre propre voix, lancez &apos;horavox
+--record-voice&apos; ou choisissez &quot;Enregistrer une
+voix&quot; dans l&apos;entrée de menu de Horavox ;
+&apos;horavox --check-voice&apos; (&quot;Vérifier une voix&quot;)
+indique si chaque heure est bien prononcée. Si
+un dossier de voix s&apos;appelle encore Path1,
+Path2 ou Path3 et qu&apos;aucun dossier de ce nom
+ne se trouve là où l&apos;horloge a été lancée, la
+voix par défaut installée parle dans la langue
+du bureau (ou en anglais) :
+share/horavox/voices à côté de bin, ou les
+dossiers de données XDG. Un dossier que vous
+indiquez l&apos;emporte toujours. La voix que
+désignent Path1 à Path3 est décidée au
+lancement de l&apos;horloge : un dossier qui
+disparaît ensuite laisse sa voix muette
+jusqu&apos;à son retour.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -140,7 +202,9 @@ affiche « ne pas déranger ».</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est fourni tel quel, sans aucune garantie.
+Vous pouvez le redistribuer librement, entier et sans modification.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -284,7 +348,47 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [OPTION]...
+Affiche l&apos;heure et la dit à voix haute avec vos propres enregistrements.
+
+      --autostart=on|off  lancer l&apos;horloge à chaque connexion, ou plus
+                            (écrit ou supprime %1.desktop dans
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  vérifier les enregistrements du
+                            dossier DIR : chaque heure du jour dite en
+                            entier, et ce qui sonnerait mal ; code de sortie 0
+                            quand tout est bien dit ; sans DIR, demander le
+                            dossier et afficher le rapport dans une fenêtre
+      --language list     lister les langues de l&apos;horloge, code et nom
+      --quiet=FROM-TO|off  se taire chaque jour de FROM à TO selon
+                            l&apos;horaire (HH:MM sur 24 h, p. ex. 22:00-07:00),
+                            ou plus ; une horloge en marche suit aussitôt
+      --record-voice [DIR] [--language LL] [--only NAMES]  enregistrer
+                            votre voix dans le dossier DIR dans une fenêtre,
+                            son par son, en commençant par le premier pas
+                            encore enregistré ; sans DIR, demander le
+                            dossier ; LL (p. ex. de) est la langue de la
+                            voix, écrite dans DIR/voice.ini ; NAMES (p. ex.
+                            30,sati) n&apos;enregistre que ceux-là ; finit par
+                            le rapport de vérification et son code de sortie
+      --say HH:MM [--language LL | --voice DIR]  afficher les mots dits à
+                            HH:MM (sur 24 h) : par la voix par défaut dans la
+                            langue LL, ou par les enregistrements du dossier
+                            DIR dans sa langue ; sans l&apos;un ni l&apos;autre, par la
+                            voix par défaut de la langue du bureau
+  -h, --help              afficher cette aide et quitter
+      --version           afficher les informations de version et quitter
+
+Sans option, lancer l&apos;horloge ; si une horloge tourne déjà sur cet écran,
+amener plutôt sa fenêtre au premier plan.
+
+Les réglages sont dans $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Les dossiers de voix encore nommés Path1, Path2, Path3 et absents du
+répertoire courant parlent avec la voix par défaut installée dans la langue
+du bureau (LC_ALL, LC_MESSAGES, LANG) si l&apos;horloge la parle, sinon anglais.
+La langue d&apos;un dossier de voix est indiquée dans son voice.ini
+([Voice] Language=de) ; sans lui, la voix est croate.
+</translation>
     </message>
 </context>
 <context>
