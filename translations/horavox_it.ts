@@ -30,13 +30,41 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un semplice programma che mostra e
+pronuncia l&apos;ora con una voce preregistrata.
+Potete registrare e usare tre voci diverse.
+Per ogni voce vanno creati file WAV con nomi
+corrispondenti al loro contenuto - 0, 1, ..,
+9, 10, 11, ..., 20, 30, 40, 50. L&apos;ora viene
+detta riproducendo tutti i file wav
+necessari. Altri numeri (21, 22, 23...)
+verranno usati se esistono i file wav
+corrispondenti, il che dà una pronuncia un
+po&apos; più scorrevole. Inoltre, se esiste un file
+chiamato &apos;ispred.wav&apos;, verrà riprodotto prima
+dell&apos;ora, quindi conviene metterci qualcosa
+come &apos;Ora sono&apos;. Se esiste un file chiamato
+&apos;iza.wav&apos;, verrà riprodotto dopo l&apos;ora. Se
+esiste un file chiamato &apos;kuku.wav&apos;, verrà
+riprodotto a ogni ora esatta. Se esiste un
+file chiamato &apos;ponoc.wav&apos;, nella prima ora dopo
+mezzanotte il file &apos;0.wav&apos; verrà ignorato,
+verranno riprodotti i minuti e poi il file
+&apos;ponoc.wav&apos;, così potete metterci qualcosa come
+&apos;Dopo mezzanotte&apos;. Per ogni voce va creata una
+cartella separata. Al primo avvio del programma
+verrà creato un file ini chiamato
+&apos;rivadado.ini&apos;. Va modificato a mano per
+inserire i percorsi corretti dei file delle
+voci.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(percorso della prima voce)
+Path2_Caption=(percorso della seconda voce)
+Path3_Caption=(percorso della terza voce)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +76,17 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il secondo e il terzo percorso possono non
+esistere. Se esistono, attivando l&apos;opzione
+&apos;Automatico&apos; nel menu a comparsa del tasto
+destro del mouse il programma cambierà voce
+automaticamente ogni volta che parla. Questo
+fa avanzare il pulsante blu che mostra con
+quale voce sarà detta l&apos;ora la volta
+successiva. La casella nel pulsante decide se
+la voce sarà usata o no. Il cursore a sinistra
+stabilisce ogni quanto (in minuti) l&apos;orologio
+parla.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +94,11 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox è software libero sotto la GNU General
+Public License, versione 3 o successiva, e non
+ha alcuna garanzia: nessuno risponde di un&apos;ora
+detta male o di qualsiasi danno. Errori, voci e
+idee sono benvenuti all&apos;indirizzo qui sopra.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +144,24 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti: Menu o Shift+F10 apre il menu, e
+Ctrl+1, 2, 3 scelgono la voce. Per registrare
+la vostra voce, avviate &apos;horavox
+--record-voice&apos; o scegliete &quot;Registra una voce&quot;
+nella voce di menu di Horavox; &apos;horavox
+--check-voice&apos; (&quot;Verifica una voce&quot;) dice se
+ogni ora viene pronunciata bene. Se una
+cartella di voce si chiama ancora Path1, Path2
+o Path3 e non c&apos;è una tale cartella dove è
+stato avviato l&apos;orologio, parla la voce
+predefinita installata nella lingua del
+desktop (o in inglese): share/horavox/voices
+accanto a bin, o le cartelle dati XDG. Una
+cartella impostata da voi prevale sempre.
+Quale voce indichino Path1-Path3 si decide
+all&apos;avvio dell&apos;orologio: una cartella che
+sparisce dopo lascia muta la sua voce finché
+non torna.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +198,9 @@ riga di stato dice &quot;non disturbare&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma è fornito così com&apos;è, senza alcuna garanzia.
+Potete distribuirlo liberamente, intero e senza modifiche.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +344,48 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPZIONE]...
+Mostra l&apos;ora e la dice ad alta voce con registrazioni fatte da voi.
+
+      --autostart=on|off  avviare l&apos;orologio a ogni accesso, o non più
+                            (scrive o rimuove %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  verificare le registrazioni nella
+                            cartella DIR: ogni ora del giorno detta per
+                            intero, e cosa suonerebbe male; stato d&apos;uscita 0
+                            quando tutto è detto bene; senza DIR, chiedere la
+                            cartella e mostrare il rapporto in una finestra
+      --language list     elencare le lingue dell&apos;orologio, codice e nome
+      --quiet=FROM-TO|off  tacere secondo orario ogni giorno da FROM a TO
+                            (HH:MM 24 ore, es. 22:00-07:00), o non più; un
+                            orologio in funzione si adegua subito
+      --record-voice [DIR] [--language LL] [--only NAMES]  registrare la
+                            vostra voce nella cartella DIR in una finestra,
+                            suono per suono, dal primo non ancora
+                            registrato; senza DIR, chiedere la cartella; LL
+                            (es. de) è la lingua della voce, scritta in
+                            DIR/voice.ini; NAMES (es. 30,sati) registra solo
+                            quelli; termina con il rapporto della verifica e
+                            il suo stato d&apos;uscita
+      --say HH:MM [--language LL | --voice DIR]  stampare le parole dette
+                            alle HH:MM (24 ore): dalla voce predefinita nella
+                            lingua LL, o dalle registrazioni della cartella
+                            DIR nella sua lingua; senza nessuno dei due,
+                            dalla voce predefinita della lingua del desktop
+  -h, --help              mostrare questo aiuto e uscire
+      --version           mostrare le informazioni sulla versione e uscire
+
+Senza opzioni, avvia l&apos;orologio; se ne è già attivo uno su questo display,
+porta invece in primo piano la sua finestra.
+
+Le impostazioni sono in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Le cartelle di voce ancora chiamate Path1, Path2, Path3 non trovate nella
+directory corrente parlano con la voce predefinita installata nella lingua
+del desktop (LC_ALL, LC_MESSAGES, LANG) se l&apos;orologio la parla, altrimenti
+in inglese.
+La lingua di una cartella di voce è indicata nel suo voice.ini
+([Voice] Language=de); senza di esso, la voce è croata.
+</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,42 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é um programa simples que mostra e diz
+as horas com uma voz pré-gravada. Pode gravar
+e usar três vozes diferentes. Para cada voz
+devem ser criados ficheiros WAV com nomes que
+correspondam ao seu conteúdo - 0, 1, .., 9,
+10, 11, ..., 20, 30, 40, 50. As horas são
+ditas reproduzindo todos os ficheiros wav
+necessários. Outros números (21, 22, 23...)
+serão usados se existirem os ficheiros wav
+correspondentes, o que dá uma pronúncia um
+pouco mais fluida. Além disso, se existir um
+ficheiro chamado &apos;ispred.wav&apos;, será reproduzido
+antes das horas, por isso convém gravar nele
+algo como &apos;Agora são&apos;. Se existir um ficheiro
+chamado &apos;iza.wav&apos;, será reproduzido depois das
+horas. Se existir um ficheiro chamado
+&apos;kuku.wav&apos;, será reproduzido a cada hora
+certa. Se existir um ficheiro chamado
+&apos;ponoc.wav&apos;, então na primeira hora depois da
+meia-noite o ficheiro &apos;0.wav&apos; será ignorado,
+serão reproduzidos os minutos e depois o
+ficheiro &apos;ponoc.wav&apos;, para que possa gravar
+nele algo como &apos;Depois da meia-noite&apos;. Para
+cada voz deve ser criada uma pasta separada.
+Na primeira vez que iniciar o programa, será
+criado um ficheiro ini chamado &apos;rivadado.ini&apos;.
+Tem de ser editado à mão para corrigir os
+caminhos para os ficheiros de voz.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(caminho para a primeira voz)
+Path2_Caption=(caminho para a segunda voz)
+Path3_Caption=(caminho para a terceira voz)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +77,16 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>O segundo e o terceiro caminho podem não
+existir. Se existirem, marcar a opção
+&apos;Automático&apos; no menu de contexto do botão
+direito do rato fará o programa mudar de voz
+automaticamente cada vez que fala. Isso faz
+avançar o botão azul que mostra com que voz as
+horas serão ditas da próxima vez. A caixa
+dentro do botão decide se será usada ou não.
+O controlo deslizante à esquerda determina com
+que frequência (em minutos) o relógio fala.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +94,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Horavox é software livre sob a GNU General
+Public License, versão 3 ou posterior, e não
+tem qualquer garantia: ninguém responde por
+horas mal ditas nem por qualquer dano. Erros,
+vozes e ideias são bem-vindos no endereço
+acima.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +145,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: Menu ou Shift+F10 abre o menu, e
+Ctrl+1, 2, 3 escolhem a voz. Para gravar a sua
+própria voz, inicie &apos;horavox --record-voice&apos;
+ou escolha &quot;Gravar uma voz&quot; na entrada de menu
+do Horavox; &apos;horavox --check-voice&apos;
+(&quot;Verificar uma voz&quot;) diz se todas as horas
+são ditas corretamente. Se uma pasta de voz
+ainda se chamar Path1, Path2 ou Path3 e não
+houver tal pasta onde o relógio foi iniciado,
+fala a voz predefinida instalada no idioma do
+ambiente de trabalho (ou inglês):
+share/horavox/voices ao lado de bin, ou as
+pastas de dados XDG. Uma pasta que definir
+tem sempre prioridade. A voz que Path1 a Path3
+designam é decidida quando o relógio arranca:
+uma pasta que desapareça mais tarde deixa a
+sua voz em silêncio até voltar.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -140,7 +199,9 @@ incomodar&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa é fornecido tal como está, sem qualquer garantia.
+Pode distribuí-lo livremente, completo e sem alterações.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -284,7 +345,46 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilização: %1 [OPÇÃO]...
+Mostra as horas e diz-as em voz alta com gravações feitas por si.
+
+      --autostart=on|off  iniciar o relógio em cada sessão, ou deixar de o
+                            fazer (escreve ou remove %1.desktop em
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  verificar as gravações na pasta DIR:
+                            todas as horas do dia ditas por inteiro, e o que
+                            soaria mal; estado de saída 0 quando tudo é dito
+                            corretamente; sem DIR, pedir a pasta e mostrar o
+                            relatório numa janela
+      --language list     listar os idiomas do relógio, código e nome
+      --quiet=FROM-TO|off  ficar calado por horário todos os dias de FROM a
+                            TO (HH:MM de 24 horas, p. ex. 22:00-07:00), ou
+                            deixar de o fazer; um relógio ativo segue logo
+      --record-voice [DIR] [--language LL] [--only NAMES]  gravar a sua
+                            voz na pasta DIR numa janela, som a som, a começar
+                            pelo primeiro ainda não gravado; sem DIR, pedir
+                            a pasta; LL (p. ex. de) é o idioma da voz,
+                            escrito em DIR/voice.ini; NAMES (p. ex. 30,sati)
+                            grava só esses; termina com o relatório da
+                            verificação e o seu estado de saída
+      --say HH:MM [--language LL | --voice DIR]  mostrar as palavras ditas
+                            às HH:MM (24 horas): pela voz predefinida no
+                            idioma LL, ou pelas gravações da pasta DIR no seu
+                            idioma; sem nenhum, pela voz predefinida do
+                            idioma do ambiente de trabalho
+  -h, --help              mostrar esta ajuda e sair
+      --version           mostrar informação da versão e sair
+
+Sem opções, inicia o relógio; se já houver um a correr neste ecrã, traz a
+sua janela para a frente.
+
+As definições ficam em $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+As pastas de voz ainda chamadas Path1, Path2, Path3 que não se encontram no
+diretório atual falam com a voz predefinida instalada no idioma do ambiente
+de trabalho (LC_ALL, LC_MESSAGES, LANG) se o relógio o falar, senão inglês.
+O idioma de uma pasta de voz é indicado no seu voice.ini
+([Voice] Language=de); sem ele, a voz é croata.
+</translation>
     </message>
 </context>
 <context>
