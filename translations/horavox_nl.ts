@@ -30,13 +30,42 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een eenvoudig programma dat de tijd
+toont en uitspreekt met een vooraf opgenomen
+stem. U kunt drie verschillende stemmen
+opnemen en gebruiken. Voor elke stem moeten
+WAV-bestanden worden gemaakt met namen die
+overeenkomen met hun inhoud - 0, 1, .., 9,
+10, 11, ..., 20, 30, 40, 50. De tijd wordt
+uitgesproken door alle benodigde wav-bestanden
+af te spelen. Andere getallen (21, 22, 23...)
+worden gebruikt als de bijbehorende
+wav-bestanden bestaan, wat een iets vloeiendere
+uitspraak geeft. Verder: als er een bestand
+&apos;ispred.wav&apos; is, wordt het vóór de tijd
+afgespeeld, dus het is goed om daar iets als
+&apos;Het is nu&apos; in te zetten. Als er een bestand
+&apos;iza.wav&apos; is, wordt het na de tijd afgespeeld.
+Als er een bestand &apos;kuku.wav&apos; is, wordt het
+elk heel uur afgespeeld. Als er een bestand
+&apos;ponoc.wav&apos; is, wordt in het eerste uur na
+middernacht het bestand &apos;0.wav&apos; overgeslagen,
+worden de minuten afgespeeld en daarna het
+bestand &apos;ponoc.wav&apos;, zodat u daar iets als
+&apos;Na middernacht&apos; in kunt zetten. Voor elke
+stem moet een aparte map worden gemaakt. De
+eerste keer dat u het programma start, wordt
+een ini-bestand &apos;rivadado.ini&apos; gemaakt. Dat
+moet met de hand worden bewerkt om de paden
+naar de stembestanden goed te zetten.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(pad naar de eerste stem)
+Path2_Caption=(pad naar de tweede stem)
+Path3_Caption=(pad naar de derde stem)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +77,16 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tweede en derde pad hoeven niet te
+bestaan. Als ze bestaan, laat de optie
+&apos;Automatisch&apos; in het pop-upmenu van de rechter
+muisknop het programma bij elke keer spreken
+automatisch van stem wisselen. Dat schuift de
+blauwe knop op die laat zien met welke stem de
+tijd de volgende keer wordt uitgesproken. Het
+vakje in de knop bepaalt of die gebruikt wordt
+of niet. De schuifregelaar links bepaalt hoe
+vaak (in minuten) de klok spreekt.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +94,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox is vrije software onder de GNU General
+Public License, versie 3 of later, en komt
+zonder enige garantie: niemand is aansprakelijk
+voor een verkeerd uitgesproken tijd of enige
+schade. Fouten, stemmen en ideeën zijn welkom
+op het adres hierboven.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +145,22 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen: Menu of Shift+F10 opent het menu, en
+Ctrl+1, 2, 3 kiezen de stem. Om uw eigen stem
+op te nemen, start u &apos;horavox --record-voice&apos;
+of kiest u &quot;Stem opnemen&quot; in het menu-item van
+Horavox; &apos;horavox --check-voice&apos; (&quot;Stem
+controleren&quot;) zegt of elke tijd goed wordt
+uitgesproken. Heet een stemmap nog Path1,
+Path2 of Path3 en is er geen zulke map waar de
+klok gestart is, dan spreekt de geïnstalleerde
+standaardstem in de taal van het bureaublad
+(of Engels): share/horavox/voices naast bin,
+of de XDG-datamappen. Een map die u instelt
+gaat altijd voor. Welke stem Path1 tot Path3
+betekenen, wordt beslist bij het starten van
+de klok: een map die later verdwijnt, houdt
+zijn stem stil tot hij terug is.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +197,9 @@ statusregel &quot;stil: niet storen&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma wordt gegeven zoals het is, zonder enige garantie.
+U mag het vrij doorgeven, volledig en ongewijzigd.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +343,48 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [OPTIE]...
+Toont de tijd en spreekt die hardop uit met opnamen die u zelf maakte.
+
+      --autostart=on|off  de klok bij elke aanmelding starten, of niet meer
+                            (schrijft of verwijdert %1.desktop in
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  de opnamen in map DIR controleren:
+                            elk tijdstip van de dag volledig uitgesproken, en
+                            wat slecht zou klinken; afsluitstatus 0 als alles
+                            goed wordt uitgesproken; zonder DIR naar de map
+                            vragen en het rapport in een venster tonen
+      --language list     de talen van de klok tonen, code en naam
+      --quiet=FROM-TO|off  volgens schema dagelijks stil zijn van FROM tot
+                            TO (24-uurs HH:MM, bijv. 22:00-07:00), of niet
+                            meer; een lopende klok volgt meteen
+      --record-voice [DIR] [--language LL] [--only NAMES]  uw eigen stem
+                            in een venster opnemen in map DIR, klank voor
+                            klank, vanaf de eerste die nog niet is opgenomen;
+                            zonder DIR naar de map vragen; LL (bijv. de) is
+                            de taal van de stem, geschreven naar
+                            DIR/voice.ini; NAMES (bijv. 30,sati) neemt alleen
+                            die op; eindigt met het rapport van de controle
+                            en de afsluitstatus daarvan
+      --say HH:MM [--language LL | --voice DIR]  de woorden tonen die om
+                            HH:MM (24-uurs) worden gezegd: door de
+                            standaardstem in taal LL, of door de opnamen van
+                            map DIR in diens taal; zonder beide door de
+                            standaardstem van de taal van het bureaublad
+  -h, --help              deze hulp tonen en afsluiten
+      --version           versie-informatie tonen en afsluiten
+
+Zonder optie de klok starten; draait er al een op dit scherm, dan komt
+in plaats daarvan het venster daarvan naar voren.
+
+Instellingen staan in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Stemmappen die nog Path1, Path2, Path3 heten en niet in de huidige map
+gevonden worden, spreken met de geïnstalleerde standaardstem in de taal van
+het bureaublad (LC_ALL, LC_MESSAGES, LANG) als de klok die spreekt, anders
+Engels.
+De taal van een stemmap staat in zijn voice.ini ([Voice] Language=de);
+zonder dat bestand is de stem Kroatisch.
+</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,41 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest prosty program, który pokazuje
+i wypowiada godzinę nagranym wcześniej głosem.
+Można nagrać i używać trzech różnych głosów.
+Dla każdego głosu trzeba utworzyć pliki WAV
+o nazwach odpowiadających ich treści - 0, 1,
+.., 9, 10, 11, ..., 20, 30, 40, 50. Godzina
+jest wypowiadana przez odtworzenie wszystkich
+potrzebnych plików wav. Inne liczby (21, 22,
+23...) zostaną użyte, jeśli istnieją
+odpowiednie pliki wav, co da nieco płynniejszą
+wymowę. Poza tym, jeśli istnieje plik
+&apos;ispred.wav&apos;, zostanie odtworzony przed
+godziną, więc warto nagrać w nim coś w rodzaju
+&apos;Jest teraz&apos;. Jeśli istnieje plik &apos;iza.wav&apos;,
+zostanie odtworzony po godzinie. Jeśli istnieje
+plik &apos;kuku.wav&apos;, zostanie odtworzony o każdej
+pełnej godzinie. Jeśli istnieje plik
+&apos;ponoc.wav&apos;, to w pierwszej godzinie po
+północy plik &apos;0.wav&apos; zostanie pominięty,
+zostaną odtworzone minuty, a potem plik
+&apos;ponoc.wav&apos;, więc można nagrać w nim coś
+w rodzaju &apos;Po północy&apos;. Dla każdego głosu
+należy utworzyć osobny folder. Przy pierwszym
+uruchomieniu programu zostanie utworzony plik
+ini &apos;rivadado.ini&apos;. Trzeba go ręcznie
+poprawić, wpisując właściwe ścieżki do plików
+z głosami.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(ścieżka do pierwszego głosu)
+Path2_Caption=(ścieżka do drugiego głosu)
+Path3_Caption=(ścieżka do trzeciego głosu)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +76,17 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga i trzecia ścieżka mogą nie istnieć. Jeśli
+istnieją, zaznaczenie opcji &apos;Automatycznie&apos;
+w menu podręcznym prawego przycisku myszy
+sprawi, że program będzie automatycznie
+zmieniał głos za każdym razem, gdy mówi.
+Przesuwa to niebieski przycisk, który pokazuje,
+jakim głosem godzina zostanie wypowiedziana
+następnym razem. Pole wyboru w przycisku
+decyduje, czy głos będzie używany. Suwak po
+lewej określa, jak często (w minutach) zegar
+mówi.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +94,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox jest wolnym oprogramowaniem na
+licencji GNU General Public License w wersji 3
+lub późniejszej i nie ma żadnej gwarancji: nikt
+nie odpowiada za źle podaną godzinę ani żadne
+szkody. Błędy, głosy i pomysły są mile widziane
+pod powyższym adresem.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +145,24 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze: Menu lub Shift+F10 otwiera menu,
+a Ctrl+1, 2, 3 wybierają głos. Aby nagrać
+własny głos, uruchom &apos;horavox --record-voice&apos;
+lub wybierz &quot;Nagraj głos&quot; w pozycji menu
+Horavox; &apos;horavox --check-voice&apos; (&quot;Sprawdź
+głos&quot;) mówi, czy każda godzina jest
+wypowiadana poprawnie. Jeśli folder głosu
+nadal nazywa się Path1, Path2 lub Path3, a tam,
+gdzie uruchomiono zegar, nie ma takiego
+folderu, mówi zainstalowany głos domyślny
+w języku pulpitu (lub po angielsku):
+share/horavox/voices obok bin albo foldery
+danych XDG. Folder ustawiony przez ciebie
+zawsze ma pierwszeństwo. To, jakie głosy
+oznaczają Path1 do Path3, ustala się przy
+uruchomieniu zegara: folder, który później
+zniknie, zostawia swój głos milczący, dopóki
+nie wróci.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +199,9 @@ pulpitu wycisza zegar, wiersz stanu pokazuje
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten program jest udostępniany taki, jaki jest, bez żadnej gwarancji.
+Można go swobodnie przekazywać dalej, w całości i bez zmian.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +345,47 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [OPCJA]...
+Pokazuje godzinę i wypowiada ją na głos z nagrań, które zrobiłeś.
+
+      --autostart=on|off  uruchamiać zegar przy każdym logowaniu lub już nie
+                            (zapisuje lub usuwa %1.desktop w
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  sprawdza nagrania w folderze DIR:
+                            każda pora dnia wypowiedziana w całości i co
+                            brzmiałoby źle; kod wyjścia 0, gdy wszystko jest
+                            wypowiadane poprawnie; bez DIR pyta o folder
+                            i pokazuje raport w oknie
+      --language list     wypisuje języki zegara, kod i nazwę
+      --quiet=FROM-TO|off  milczy według planu codziennie od FROM do TO
+                            (24-godzinne HH:MM, np. 22:00-07:00) lub już nie;
+                            działający zegar stosuje to od razu
+      --record-voice [DIR] [--language LL] [--only NAMES]  nagrywa twój
+                            głos do folderu DIR w oknie, dźwięk po dźwięku,
+                            od pierwszego jeszcze nienagranego; bez DIR pyta
+                            o folder; LL (np. de) to język głosu, zapisywany
+                            w DIR/voice.ini; NAMES (np. 30,sati) nagrywa
+                            tylko te; kończy się raportem sprawdzenia i jego
+                            kodem wyjścia
+      --say HH:MM [--language LL | --voice DIR]  wypisuje słowa mówione
+                            o HH:MM (24-godzinne): przez głos domyślny
+                            w języku LL lub przez nagrania folderu DIR w jego
+                            języku; bez żadnego z nich przez głos domyślny
+                            języka pulpitu
+  -h, --help              wyświetla tę pomoc i kończy działanie
+      --version           wyświetla informacje o wersji i kończy działanie
+
+Bez opcji uruchamia zegar; jeśli na tym ekranie już jakiś działa, zamiast
+tego przenosi jego okno na wierzch.
+
+Ustawienia są w $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Foldery głosów nadal nazwane Path1, Path2, Path3, których nie ma w bieżącym
+katalogu, mówią zainstalowanym głosem domyślnym w języku pulpitu (LC_ALL,
+LC_MESSAGES, LANG), jeśli zegar zna ten język, w przeciwnym razie po
+angielsku.
+Język folderu głosu jest podany w jego voice.ini ([Voice] Language=de);
+bez niego głos jest chorwacki.
+</translation>
     </message>
 </context>
 <context>
