@@ -30,13 +30,39 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto je jednoduchý program, který ukazuje
+a vyslovuje čas předem nahraným hlasem.
+Můžete nahrát a používat tři různé hlasy.
+Pro každý hlas je třeba vytvořit soubory WAV
+s názvy odpovídajícími jejich obsahu - 0, 1,
+.., 9, 10, 11, ..., 20, 30, 40, 50. Čas se
+vyslovuje přehráním všech potřebných souborů
+wav. Další čísla (21, 22, 23...) se použijí,
+pokud existují odpovídající soubory wav, což
+dá o něco plynulejší výslovnost. Kromě toho,
+pokud existuje soubor &apos;ispred.wav&apos;, přehraje
+se před časem, takže je dobré do něj nahrát
+něco jako &apos;Právě je&apos;. Pokud existuje soubor
+&apos;iza.wav&apos;, přehraje se po čase. Pokud existuje
+soubor &apos;kuku.wav&apos;, přehraje se každou celou
+hodinu. Pokud existuje soubor &apos;ponoc.wav&apos;,
+pak se v první hodině po půlnoci soubor
+&apos;0.wav&apos; vynechá, přehrají se minuty a potom
+soubor &apos;ponoc.wav&apos;, takže do něj můžete nahrát
+něco jako &apos;Po půlnoci&apos;. Pro každý hlas je
+třeba vytvořit samostatnou složku. Při prvním
+spuštění programu se vytvoří ini soubor
+&apos;rivadado.ini&apos;. Ten je nutné ručně upravit
+a zapsat do něj správné cesty k souborům
+hlasů.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(cesta k prvnímu hlasu)
+Path2_Caption=(cesta k druhému hlasu)
+Path3_Caption=(cesta ke třetímu hlasu)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +74,15 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá a třetí cesta nemusí existovat. Pokud
+existují, zaškrtnutím volby &apos;Automaticky&apos;
+v místní nabídce pravého tlačítka myši bude
+program automaticky měnit hlas pokaždé, když
+promluví. Tím se posune modré tlačítko, které
+ukazuje, jakým hlasem se čas vysloví příště.
+Zaškrtávací políčko v tlačítku rozhoduje, zda
+se hlas použije. Posuvník vlevo určuje, jak
+často (v minutách) hodiny mluví.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +90,11 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox je svobodný software pod licencí GNU
+General Public License verze 3 nebo novější
+a je bez jakékoli záruky: nikdo neodpovídá za
+špatně řečený čas ani za žádnou škodu. Chyby,
+hlasy a nápady jsou vítány na adrese výše.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +140,22 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy: Menu nebo Shift+F10 otevře nabídku
+a Ctrl+1, 2, 3 vybírají hlas. Chcete-li nahrát
+vlastní hlas, spusťte &apos;horavox --record-voice&apos;
+nebo zvolte &quot;Nahrát hlas&quot; v položce nabídky
+Horavox; &apos;horavox --check-voice&apos;
+(&quot;Zkontrolovat hlas&quot;) řekne, zda se každý čas
+vyslovuje správně. Jmenuje-li se složka hlasu
+stále Path1, Path2 nebo Path3 a tam, kde byly
+hodiny spuštěny, taková složka není, mluví
+nainstalovaný výchozí hlas v jazyce pracovní
+plochy (nebo anglicky): share/horavox/voices
+vedle bin nebo datové složky XDG. Složka,
+kterou nastavíte, má vždy přednost. Jaký hlas
+znamenají Path1 až Path3, se rozhodne při
+spuštění hodin: složka, která později zmizí,
+nechá svůj hlas mlčet, dokud se nevrátí.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +192,9 @@ nerušit“.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tento program se poskytuje tak, jak je, bez jakékoli záruky.
+Smíte jej volně šířit dál, celý a nezměněný.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +338,46 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: %1 [VOLBA]...
+Ukazuje čas a vyslovuje ho nahlas vašimi vlastními nahrávkami.
+
+      --autostart=on|off  spouštět hodiny při každém přihlášení, nebo už ne
+                            (zapíše nebo odstraní %1.desktop v
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  zkontrolovat nahrávky ve složce DIR:
+                            každý čas dne vyslovený celý a co by znělo
+                            špatně; návratový kód 0, když je vše vysloveno
+                            správně; bez DIR se zeptat na složku a ukázat
+                            zprávu v okně
+      --language list     vypsat jazyky hodin, kód a název
+      --quiet=FROM-TO|off  podle rozvrhu denně mlčet od FROM do TO
+                            (24hodinový HH:MM, např. 22:00-07:00), nebo už
+                            ne; běžící hodiny se řídí hned
+      --record-voice [DIR] [--language LL] [--only NAMES]  nahrát vlastní
+                            hlas do složky DIR v okně, zvuk po zvuku, od
+                            prvního dosud nenahraného; bez DIR se zeptat na
+                            složku; LL (např. de) je jazyk hlasu, zapsaný do
+                            DIR/voice.ini; NAMES (např. 30,sati) nahraje jen
+                            ty; končí zprávou kontroly a jejím návratovým
+                            kódem
+      --say HH:MM [--language LL | --voice DIR]  vypsat slova řečená
+                            v HH:MM (24hodinově): výchozím hlasem v jazyce
+                            LL, nebo nahrávkami složky DIR v jejím jazyce;
+                            bez obojího výchozím hlasem jazyka pracovní
+                            plochy
+  -h, --help              zobrazit tuto nápovědu a skončit
+      --version           vypsat informace o verzi a skončit
+
+Bez volby spustit hodiny; pokud na tomto displeji už nějaké běží, místo
+toho přenést jejich okno do popředí.
+
+Nastavení jsou v $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Složky hlasů stále pojmenované Path1, Path2, Path3, které nejsou nalezeny
+v aktuálním adresáři, mluví nainstalovaným výchozím hlasem v jazyce pracovní
+plochy (LC_ALL, LC_MESSAGES, LANG), pokud jím hodiny mluví, jinak anglicky.
+Jazyk složky hlasu je uveden v jejím voice.ini ([Voice] Language=de);
+bez něj je hlas chorvatský.
+</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,39 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je preprost program, ki prikazuje in
+izgovarja čas z vnaprej posnetim glasom.
+Posnamete in uporabljate lahko tri različne
+glasove. Za vsak glas je treba ustvariti
+datoteke WAV z imeni, ki ustrezajo njihovi
+vsebini - 0, 1, .., 9, 10, 11, ..., 20, 30,
+40, 50. Čas se izgovori s predvajanjem vseh
+potrebnih datotek wav. Druga števila (21, 22,
+23...) bodo uporabljena, če obstajajo
+ustrezne datoteke wav, kar da nekoliko bolj
+tekočo izgovorjavo. Poleg tega: če obstaja
+datoteka &apos;ispred.wav&apos;, se predvaja pred časom,
+zato je dobro vanjo posneti nekaj takega kot
+&apos;Zdaj je&apos;. Če obstaja datoteka &apos;iza.wav&apos;, se
+predvaja po času. Če obstaja datoteka
+&apos;kuku.wav&apos;, se predvaja ob vsaki polni uri. Če
+obstaja datoteka &apos;ponoc.wav&apos;, se v prvi uri po
+polnoči datoteka &apos;0.wav&apos; izpusti, predvajajo
+se minute in nato datoteka &apos;ponoc.wav&apos;, tako
+da lahko vanjo posnamete nekaj takega kot &apos;Po
+polnoči&apos;. Za vsak glas je treba ustvariti
+ločeno mapo. Ob prvem zagonu programa se
+ustvari datoteka ini &apos;rivadado.ini&apos;. Treba jo
+je ročno urediti in vpisati pravilne poti do
+datotek z glasovi.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(pot do prvega glasu)
+Path2_Caption=(pot do drugega glasu)
+Path3_Caption=(pot do tretjega glasu)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +74,15 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga in tretja pot morda ne obstajata. Če
+obstajata, bo program ob izbiri možnosti
+&apos;Samodejno&apos; v pojavnem meniju desnega klika
+miške ob vsakem govorjenju samodejno zamenjal
+glas. To premakne modri gumb, ki kaže, s
+katerim glasom bo čas izgovorjen naslednjič.
+Potrditveno polje v gumbu določa, ali bo glas
+uporabljen ali ne. Drsnik na levi določa, kako
+pogosto (v minutah) ura govori.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +90,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox je prosto programje pod licenco GNU
+General Public License, različica 3 ali
+novejša, in je brez kakršnega koli jamstva:
+nihče ne odgovarja za napačno izgovorjen čas
+ali kakršno koli škodo. Napake, glasovi in
+zamisli so dobrodošli na zgornjem naslovu.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +141,22 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipke: Menu ali Shift+F10 odpre meni,
+Ctrl+1, 2, 3 pa izberejo glas. Za snemanje
+lastnega glasu zaženite &apos;horavox
+--record-voice&apos; ali izberite &quot;Posnemi glas&quot;
+v meniju programa Horavox; &apos;horavox
+--check-voice&apos; (&quot;Preveri glas&quot;) pove, ali je
+vsak čas izgovorjen pravilno. Če se mapa glasu
+še vedno imenuje Path1, Path2 ali Path3 in
+take mape ni tam, kjer je bila ura zagnana,
+govori nameščeni privzeti glas v jeziku
+namizja (ali angleško): share/horavox/voices
+poleg bin ali podatkovne mape XDG. Mapa, ki jo
+nastavite, ima vedno prednost. Kateri glas
+pomenijo Path1 do Path3, se odloči ob zagonu
+ure: mapa, ki kasneje izgine, pusti svoj glas
+tiho, dokler se ne vrne.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -138,7 +192,9 @@ stanja kaže »tiho: ne moti«.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta program je na voljo tak, kakršen je, brez kakršnega koli jamstva.
+Prosto ga lahko delite naprej, celega in nespremenjenega.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -282,7 +338,45 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uporaba: %1 [MOŽNOST]...
+Prikazuje čas in ga izgovarja na glas z vašimi lastnimi posnetki.
+
+      --autostart=on|off  zaganjati uro ob vsaki prijavi ali ne več
+                            (zapiše ali odstrani %1.desktop v
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  preveri posnetke v mapi DIR: vsak čas
+                            dneva izgovorjen v celoti in kaj bi zvenelo
+                            slabo; izhodno stanje 0, ko je vse pravilno
+                            izgovorjeno; brez DIR vpraša za mapo in pokaže
+                            poročilo v oknu
+      --language list     izpiše jezike ure, kodo in ime
+      --quiet=FROM-TO|off  po urniku vsak dan molči od FROM do TO
+                            (24-urni HH:MM, npr. 22:00-07:00) ali ne več;
+                            delujoča ura to upošteva takoj
+      --record-voice [DIR] [--language LL] [--only NAMES]  posname vaš
+                            glas v mapo DIR v oknu, zvok za zvokom, od
+                            prvega še neposnetega; brez DIR vpraša za mapo;
+                            LL (npr. de) je jezik glasu, zapisan v
+                            DIR/voice.ini; NAMES (npr. 30,sati) posname le
+                            te; konča s poročilom preverjanja in njegovim
+                            izhodnim stanjem
+      --say HH:MM [--language LL | --voice DIR]  izpiše besede, izrečene
+                            ob HH:MM (24-urno): s privzetim glasom v jeziku
+                            LL ali s posnetki mape DIR v njenem jeziku; brez
+                            obojega s privzetim glasom jezika namizja
+  -h, --help              prikaže to pomoč in konča
+      --version           izpiše podatke o različici in konča
+
+Brez možnosti zažene uro; če na tem zaslonu ena že teče, namesto tega
+prinese njeno okno v ospredje.
+
+Nastavitve so v $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Mape glasov, ki se še imenujejo Path1, Path2, Path3 in jih ni v trenutni
+mapi, govorijo z nameščenim privzetim glasom v jeziku namizja (LC_ALL,
+LC_MESSAGES, LANG), če ura ta jezik govori, sicer angleško.
+Jezik mape glasu je naveden v njeni voice.ini ([Voice] Language=de);
+brez nje je glas hrvaški.
+</translation>
     </message>
 </context>
 <context>
