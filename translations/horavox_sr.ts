@@ -30,13 +30,39 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je jednostavan program koji prikazuje
+i izgovara vreme unapred snimljenim glasom.
+Možete snimiti i koristiti tri različita
+glasa. Za svaki glas treba napraviti WAV
+datoteke sa imenima prema njihovom sadržaju
+- 0, 1, .., 9, 10, 11, ..., 20, 30, 40, 50.
+Vreme se izgovara puštanjem svih potrebnih
+wav datoteka. Ostali brojevi (21, 22, 23...)
+koristiće se ako postoje odgovarajuće wav
+datoteke, što daje nešto glatkiji izgovor.
+Osim toga, ako postoji datoteka &apos;ispred.wav&apos;,
+ona će se pustiti pre vremena, pa je dobro u
+nju snimiti nešto poput &apos;Sada je&apos;. Ako postoji
+datoteka &apos;iza.wav&apos;, pustiće se posle vremena.
+Ako postoji datoteka &apos;kuku.wav&apos;, pustiće se
+svaki pun sat. Ako postoji datoteka
+&apos;ponoc.wav&apos;, onda će se u prvom satu posle
+ponoći datoteka &apos;0.wav&apos; zanemariti, pustiće se
+minuti, a zatim datoteka &apos;ponoc.wav&apos;, pa u nju
+možete snimiti nešto poput &apos;Posle ponoći&apos;. Za
+svaki glas treba napraviti posebnu fasciklu.
+Pri prvom pokretanju programa napraviće se
+ini datoteka &apos;rivadado.ini&apos;. Nju treba ručno
+urediti i upisati ispravne putanje do
+datoteka sa glasovima.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(putanja do prvog glasa)
+Path2_Caption=(putanja do drugog glasa)
+Path3_Caption=(putanja do trećeg glasa)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +74,16 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga i treća putanja ne moraju da postoje.
+Ako postoje, uključivanjem opcije &apos;Automatski&apos;
+u iskačućem meniju desnog klika mišem program
+će automatski menjati glas pri svakom
+izgovaranju. Time se pomera plavo dugme koje
+pokazuje kojim će se glasom vreme izgovoriti
+sledeći put. Polje za potvrdu u dugmetu
+određuje da li će se taj glas koristiti.
+Klizač sa leve strane određuje koliko često
+(u minutima) sat govori.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +91,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox je slobodan softver pod licencom GNU
+General Public License, verzija 3 ili novija,
+i dolazi bez ikakve garancije: niko ne
+odgovara za pogrešno izgovoreno vreme niti za
+bilo kakvu štetu. Greške, glasovi i ideje su
+dobrodošli na gornjoj adresi.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +142,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasteri: Menu ili Shift+F10 otvara meni, a
+Ctrl+1, 2, 3 biraju glas. Da biste snimili
+sopstveni glas, pokrenite &apos;horavox
+--record-voice&apos; ili izaberite &quot;Snimanje glasa&quot;
+u meniju programa Horavox; &apos;horavox
+--check-voice&apos; (&quot;Provera glasa&quot;) kaže da li
+se svako vreme izgovara ispravno. Ako se
+fascikla glasa još zove Path1, Path2 ili Path3,
+a takve fascikle nema tamo gde je sat
+pokrenut, govori instalirani podrazumevani
+glas na jeziku radne površine (ili engleski):
+share/horavox/voices pored bin ili XDG
+fascikle podataka. Fascikla koju postavite
+uvek ima prednost. Koji glas znače Path1 do
+Path3, odlučuje se pri pokretanju sata: glas
+čija fascikla kasnije nestane ćuti dok se ona
+ne vrati.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +195,9 @@ površine drži sat tihim, statusna linija kaže
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj program se daje takav kakav jeste, bez ikakve garancije.
+Smete ga slobodno deliti dalje, celog i neizmenjenog.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +341,48 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Upotreba: %1 [OPCIJA]...
+Prikazuje vreme i izgovara ga naglas vašim snimcima.
+
+      --autostart=on|off  pokreće sat pri svakoj prijavi ili više ne
+                            (piše ili uklanja %1.desktop u
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  proverava snimke u fascikli DIR:
+                            da li je svako doba dana izgovoreno celo i šta
+                            bi loše zvučalo; izlazni status 0 kad je sve
+                            ispravno izgovoreno; bez DIR pita za fasciklu i
+                            prikazuje izveštaj u prozoru
+      --language list     ispisuje jezike kojima sat govori, kod i naziv
+      --quiet=FROM-TO|off  ćuti po rasporedu svaki dan od FROM do TO
+                            (24-časovni HH:MM, npr. 22:00-07:00) ili više
+                            ne; sat koji radi odmah se ravna prema tome
+      --record-voice [DIR] [--language LL] [--only NAMES]  snima vaš glas
+                            u fasciklu DIR u prozoru, zvuk po zvuk, počev
+                            od prvog koji još nije snimljen; bez DIR pita
+                            za fasciklu; LL (npr. de) je jezik glasa, upisan
+                            u DIR/voice.ini; NAMES (npr. 30,sati) snima
+                            samo te zvuke; završava izveštajem provere i
+                            njenim izlaznim statusom
+      --say HH:MM [--language LL | --voice DIR]  ispisuje reči izgovorene
+                            u HH:MM (24-časovno): podrazumevanim glasom na
+                            jeziku LL ili snimcima fascikle DIR na njenom
+                            jeziku; bez oba podrazumevanim glasom na
+                            jeziku radne površine
+  -h, --help              prikazuje ovu pomoć i izlazi
+      --version           ispisuje podatke o verziji i izlazi
+
+Bez opcije pokreće sat; ako na ovom ekranu jedan već radi, njegov prozor
+dolazi u prvi plan.
+
+Podešavanja se čuvaju u $XDG_CONFIG_HOME/rivadado.ini
+(~/.config/rivadado.ini).
+Fascikle glasova koje se još zovu Path1, Path2, Path3, a nisu pronađene u
+trenutnom direktorijumu, govore instaliranim podrazumevanim glasom na jeziku
+radne površine (LC_ALL, LC_MESSAGES, LANG) ako sat govori taj jezik, inače
+engleski.
+Jezik fascikle glasa navodi se u njenoj voice.ini ([Voice] Language=de);
+bez nje glas je hrvatski.
+</translation>
     </message>
 </context>
 <context>
