@@ -30,13 +30,41 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это простая программа, которая показывает
+и произносит время заранее записанным
+голосом. Можно записать и использовать три
+разных голоса. Для каждого голоса нужно
+создать файлы WAV с именами по их содержимому
+- 0, 1, .., 9, 10, 11, ..., 20, 30, 40, 50.
+Время произносится воспроизведением всех
+нужных файлов wav. Другие числа (21, 22,
+23...) будут использоваться, если есть
+соответствующие файлы wav, что даёт чуть
+более плавное произношение. Кроме того, если
+есть файл &apos;ispred.wav&apos;, он будет проигран
+перед временем, так что в него хорошо
+записать что-нибудь вроде &apos;Сейчас&apos;. Если есть
+файл &apos;iza.wav&apos;, он будет проигран после
+времени. Если есть файл &apos;kuku.wav&apos;, он будет
+проигрываться каждый полный час. Если есть
+файл &apos;ponoc.wav&apos;, то в первый час после
+полуночи файл &apos;0.wav&apos; будет пропущен, будут
+проиграны минуты, а затем файл &apos;ponoc.wav&apos;,
+так что в него можно записать что-нибудь
+вроде &apos;После полуночи&apos;. Для каждого голоса
+нужно создать отдельную папку. При первом
+запуске программы будет создан ini-файл
+&apos;rivadado.ini&apos;. Его нужно вручную
+отредактировать, указав правильные пути
+к файлам голосов.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(путь к первому голосу)
+Path2_Caption=(путь ко второму голосу)
+Path3_Caption=(путь к третьему голосу)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +76,17 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Второго и третьего пути может не быть. Если
+они есть, то включение параметра
+&apos;Автоматически&apos; во всплывающем меню правой
+кнопки мыши заставит программу автоматически
+менять голос каждый раз, когда она говорит.
+При этом сдвигается синяя кнопка, которая
+показывает, каким голосом время будет
+произнесено в следующий раз. Флажок в кнопке
+решает, будет ли голос использоваться.
+Ползунок слева определяет, как часто
+(в минутах) говорят часы.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +94,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox — свободная программа под лицензией
+GNU General Public License версии 3 или более
+поздней и предоставляется без каких-либо
+гарантий: никто не отвечает за неверно
+названное время или любой ущерб. Ошибки,
+голоса и идеи принимаются по адресу выше.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +145,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши: Menu или Shift+F10 открывает меню,
+а Ctrl+1, 2, 3 выбирают голос. Чтобы записать
+свой голос, запустите &apos;horavox
+--record-voice&apos; или выберите &quot;Записать голос&quot;
+в пункте меню Horavox; &apos;horavox
+--check-voice&apos; (&quot;Проверить голос&quot;) сообщает,
+правильно ли произносится каждое время. Если
+папка голоса всё ещё называется Path1, Path2
+или Path3, а там, где были запущены часы,
+такой папки нет, говорит установленный голос
+по умолчанию на языке рабочего стола (или
+по-английски): share/horavox/voices рядом с
+bin или папки данных XDG. Заданная вами папка
+всегда имеет приоритет. Какой голос означают
+Path1–Path3, решается при запуске часов:
+папка, пропавшая позже, оставляет свой голос
+немым, пока она не вернётся.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +198,9 @@ says &quot;quiet: do not disturb&quot;.</source>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Эта программа предоставляется как есть, без каких-либо гарантий.
+Её можно свободно передавать дальше, целиком и без изменений.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +344,47 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1 [ПАРАМЕТР]...
+Показывает время и произносит его вслух вашими собственными записями.
+
+      --autostart=on|off  запускать часы при каждом входе в систему или
+                            больше нет (записывает или удаляет %1.desktop
+                            в $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  проверить записи в папке DIR: каждое
+                            время суток произнесено полностью, и что звучало
+                            бы плохо; код выхода 0, если всё произносится
+                            правильно; без DIR спросить папку и показать
+                            отчёт в окне
+      --language list     перечислить языки часов, код и название
+      --quiet=FROM-TO|off  молчать по расписанию ежедневно с FROM до TO
+                            (24-часовой HH:MM, напр. 22:00-07:00) или больше
+                            нет; работающие часы следуют этому сразу
+      --record-voice [DIR] [--language LL] [--only NAMES]  записать свой
+                            голос в папку DIR в окне, звук за звуком, начиная
+                            с первого ещё не записанного; без DIR спросить
+                            папку; LL (напр. de) — язык голоса, записываемый
+                            в DIR/voice.ini; NAMES (напр. 30,sati) записывает
+                            только их; завершается отчётом проверки и её
+                            кодом выхода
+      --say HH:MM [--language LL | --voice DIR]  вывести слова, сказанные
+                            в HH:MM (24-часовое): голосом по умолчанию на
+                            языке LL или записями папки DIR на её языке; без
+                            того и другого — голосом по умолчанию языка
+                            рабочего стола
+  -h, --help              показать эту справку и выйти
+      --version           показать сведения о версии и выйти
+
+Без параметров запустить часы; если на этом дисплее они уже работают,
+вместо этого вывести их окно на передний план.
+
+Настройки хранятся в $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Папки голосов, всё ещё названные Path1, Path2, Path3 и не найденные в
+текущем каталоге, говорят установленным голосом по умолчанию на языке
+рабочего стола (LC_ALL, LC_MESSAGES, LANG), если часы на нём говорят,
+иначе по-английски.
+Язык папки голоса указан в её voice.ini ([Voice] Language=de);
+без него голос хорватский.
+</translation>
     </message>
 </context>
 <context>

@@ -30,13 +30,39 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це проста програма, яка показує і вимовляє
+час заздалегідь записаним голосом. Можна
+записати й використовувати три різні голоси.
+Для кожного голосу треба створити файли WAV
+з іменами за їхнім вмістом - 0, 1, .., 9, 10,
+11, ..., 20, 30, 40, 50. Час вимовляється
+відтворенням усіх потрібних файлів wav. Інші
+числа (21, 22, 23...) використовуватимуться,
+якщо є відповідні файли wav, що дає трохи
+плавнішу вимову. Крім того, якщо є файл
+&apos;ispred.wav&apos;, його буде відтворено перед
+часом, тож у нього добре записати щось на
+кшталт &apos;Зараз&apos;. Якщо є файл &apos;iza.wav&apos;, його
+буде відтворено після часу. Якщо є файл
+&apos;kuku.wav&apos;, він звучатиме щоразу о повній
+годині. Якщо є файл &apos;ponoc.wav&apos;, то в першу
+годину після півночі файл &apos;0.wav&apos; буде
+пропущено, буде відтворено хвилини, а потім
+файл &apos;ponoc.wav&apos;, тож у нього можна записати
+щось на кшталт &apos;Після півночі&apos;. Для кожного
+голосу слід створити окрему теку. Під час
+першого запуску програми буде створено
+ini-файл &apos;rivadado.ini&apos;. Його треба вручну
+відредагувати, вказавши правильні шляхи до
+файлів голосів.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Path1_Caption=(шлях до першого голосу)
+Path2_Caption=(шлях до другого голосу)
+Path3_Caption=(шлях до третього голосу)</translation>
     </message>
     <message>
         <source>Second and third path may not exist. If they do
@@ -48,7 +74,16 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другого і третього шляху може не бути. Якщо
+вони є, то ввімкнення параметра
+&apos;Автоматично&apos; у спливному меню правої кнопки
+миші змусить програму автоматично змінювати
+голос щоразу, коли вона говорить. При цьому
+зсувається синя кнопка, яка показує, яким
+голосом час буде вимовлено наступного разу.
+Прапорець у кнопці вирішує, чи буде голос
+використано. Повзунок ліворуч визначає, як
+часто (у хвилинах) говорить годинник.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -56,7 +91,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavox — вільна програма за ліцензією GNU
+General Public License версії 3 або новішої
+і надається без жодних гарантій: ніхто не
+відповідає за неправильно названий час чи
+будь-яку шкоду. Помилки, голоси та ідеї
+приймаються за адресою вище.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +142,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші: Menu або Shift+F10 відкриває меню,
+а Ctrl+1, 2, 3 вибирають голос. Щоб записати
+власний голос, запустіть &apos;horavox
+--record-voice&apos; або виберіть &quot;Записати голос&quot;
+у пункті меню Horavox; &apos;horavox
+--check-voice&apos; (&quot;Перевірити голос&quot;) повідомляє,
+чи правильно вимовляється кожен час. Якщо
+тека голосу досі називається Path1, Path2 або
+Path3, а там, де запущено годинник, такої
+теки немає, говорить встановлений типовий
+голос мовою робочого столу (або англійською):
+share/horavox/voices поруч із bin або теки
+даних XDG. Задана вами тека завжди має
+перевагу. Який голос означають Path1–Path3,
+вирішується під час запуску годинника: тека,
+що зникла пізніше, залишає свій голос німим,
+доки не повернеться.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -139,7 +195,9 @@ says &quot;quiet: do not disturb&quot;.</source>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ця програма надається як є, без жодних гарантій.
+Її можна вільно передавати далі, цілою і без змін.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
@@ -283,7 +341,47 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1 [ПАРАМЕТР]...
+Показує час і вимовляє його вголос вашими власними записами.
+
+      --autostart=on|off  запускати годинник під час кожного входу або вже
+                            ні (записує або вилучає %1.desktop у
+                            $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  перевірити записи в теці DIR: кожен
+                            час доби вимовлено повністю, і що звучало б
+                            погано; код виходу 0, якщо все вимовляється
+                            правильно; без DIR запитати теку і показати
+                            звіт у вікні
+      --language list     перелічити мови годинника, код і назву
+      --quiet=FROM-TO|off  мовчати за розкладом щодня з FROM до TO
+                            (24-годинний HH:MM, напр. 22:00-07:00) або вже
+                            ні; запущений годинник виконує це одразу
+      --record-voice [DIR] [--language LL] [--only NAMES]  записати свій
+                            голос у теку DIR у вікні, звук за звуком,
+                            починаючи з першого ще не записаного; без DIR
+                            запитати теку; LL (напр. de) — мова голосу,
+                            записується в DIR/voice.ini; NAMES (напр.
+                            30,sati) записує лише їх; завершується звітом
+                            перевірки та її кодом виходу
+      --say HH:MM [--language LL | --voice DIR]  вивести слова, сказані
+                            о HH:MM (24-годинний): типовим голосом мовою LL
+                            або записами теки DIR її мовою; без жодного з
+                            них — типовим голосом мови робочого столу
+  -h, --help              показати цю довідку і вийти
+      --version           показати відомості про версію і вийти
+
+Без параметрів запустити годинник; якщо на цьому дисплеї він уже працює,
+натомість вивести його вікно на передній план.
+
+Налаштування зберігаються в $XDG_CONFIG_HOME/rivadado.ini
+(~/.config/rivadado.ini).
+Теки голосів, що досі називаються Path1, Path2, Path3 і яких немає в
+поточному каталозі, говорять встановленим типовим голосом мовою робочого
+столу (LC_ALL, LC_MESSAGES, LANG), якщо годинник нею говорить, інакше
+англійською.
+Мову теки голосу вказано в її voice.ini ([Voice] Language=de);
+без нього голос хорватський.
+</translation>
     </message>
 </context>
 <context>
