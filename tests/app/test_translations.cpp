@@ -116,17 +116,6 @@ QStringList unmarked(const QStringList& texts)
 
 const QStringList kLanguages{"hr", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
 
-// The first lines of the long help texts not yet translated everywhere.
-const QStringList kHelpTexts{
-    QStringLiteral("Usage: %1 [OPTION]..."),
-    QStringLiteral("This program is given as it is, without any warranty."),
-    QStringLiteral("This is a simple program that shows"),
-    QStringLiteral("Path1_Caption=(path to the first voice)"),
-    QStringLiteral("Second and third path may not exist. If they do"),
-    QStringLiteral("Keys: Menu or Shift+F10 opens the menu, and"),
-    QStringLiteral("Horavox is free software under the GNU General"),
-};
-
 QString translationsFolder()
 {
     return QStringLiteral(HORAVOX_TRANSLATIONS_DIR);
@@ -259,8 +248,7 @@ private slots:
             QCOMPARE(QFileInfo(t.filePath()).fileName(), file);
     }
 
-    // Every message of every language has its translation, but for the long
-    // texts still to come (the help texts), which show in English meanwhile.
+    // Every message of every language has its translation.
     void everyMessageTranslated_data()
     {
         QTest::addColumn<QString>("code");
@@ -278,11 +266,8 @@ private slots:
         static const QRegularExpression unfinished(
             QStringLiteral("<source>([^<]*)</source>\\s*<translation type=\"unfinished\""));
         QStringList missing;
-        for (const QRegularExpressionMatch& m : unfinished.globalMatch(QString::fromUtf8(text))) {
-            const QString source = m.captured(1);
-            if (!kHelpTexts.contains(source.section(QLatin1Char('\n'), 0, 0)))
-                missing << source;
-        }
+        for (const QRegularExpressionMatch& m : unfinished.globalMatch(QString::fromUtf8(text)))
+            missing << m.captured(1);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
