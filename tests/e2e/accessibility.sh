@@ -5,7 +5,8 @@
 # value and description; the menu key and Shift+F10 open the menu with its
 # first item focused; Ctrl+2 does nothing while voice 2's box is unchecked
 # and makes voice 2 current once it is checked; the slider moved by keyboard
-# announces the new interval and changes the status line.
+# announces the new interval and changes the status line. Under a German
+# and a Croatian desktop the controls carry their translated names.
 #
 #   tests/e2e/accessibility.sh PATH/TO/horavox
 #
@@ -134,4 +135,22 @@ tree_holds '  slider | Speaking interval | focused focusable | 10 10..60 5 | eve
     || fail_with_tree "Down twice did not set 10 minutes"
 
 e2e_close_app
+
+# ---- in the desktop's language: a first start under LANG (and LC_ALL, which
+# would win over it) reads the controls' translated names.
+# in_language LOCALE BUTTON VOICE1 STATUS
+in_language() {
+    local locale=$1
+    shift
+    e2e_launch XDG_CONFIG_HOME="$E2E_RIG_DIR/config-$locale" LANG="$locale" LC_ALL="$locale"
+    tree_holds "  status bar | $3" || fail_with_tree "$locale: the status line is not translated"
+    local now
+    now=$(tree)
+    grep -qF "  push button | $1 | " <<<"$now" || fail_with_tree "$locale: no button \"$1\""
+    grep -qF "  push button | $2 | " <<<"$now" || fail_with_tree "$locale: no button \"$2\""
+    e2e_log "$locale: \"$1\", \"$2\", \"$3\""
+    e2e_close_app
+}
+in_language de_DE.UTF-8 'wie spät ist es?' 'Stimme 1' '    Alle 15 Min., nächstes Mal  22:00:00'
+in_language hr_HR.UTF-8 'koliko je sati?' 'Glas 1' '    Svakih 15 min, sljedeće u  22:00:00'
 e2e_log "PASS"
