@@ -22,8 +22,15 @@ constexpr const char* kVoiceToolSymbol = "horavox_voice_tool";
 // spoken right). Safe to call from a worker thread.
 struct VoiceVerdict {
     int status = 2;
-    std::string line;
+    std::string line; // in English
     std::string report;
+    // The line's parts, for the window to say in the user's language; Text:
+    // only the line is known.
+    enum class Kind { Text, Unreadable, Correct, Missing, Wrong };
+    Kind kind = Kind::Text;
+    long count = 0;         // recordings missing, or minutes spoken wrongly
+    std::string time = {};  // the first wrong minute, "01:30"
+    std::string heard = {}; // what is heard then, in the voice's words; empty: nothing
 };
 using VoiceVerdictFunction = void (*)(const std::string& folder, VoiceVerdict& verdict);
 constexpr const char* kVoiceVerdictSymbol = "horavox_voice_verdict";

@@ -15,5 +15,16 @@ extern "C" __attribute__((visibility("default"))) void horavox_voice_verdict(con
     const horavox::VoiceCheck check = horavox::checkVoice(folder);
     verdict.status = check.status();
     verdict.line = horavox::voiceCheckVerdict(check);
+    const horavox::VerdictParts parts = horavox::voiceCheckVerdictParts(check);
+    using Kind = horavox::VoiceVerdict::Kind;
+    switch (parts.kind) {
+    case horavox::VerdictParts::Kind::Unreadable: verdict.kind = Kind::Unreadable; break;
+    case horavox::VerdictParts::Kind::Correct: verdict.kind = Kind::Correct; break;
+    case horavox::VerdictParts::Kind::Missing: verdict.kind = Kind::Missing; break;
+    case horavox::VerdictParts::Kind::Wrong: verdict.kind = Kind::Wrong; break;
+    }
+    verdict.count = parts.count;
+    verdict.time = parts.time;
+    verdict.heard = parts.heard;
     verdict.report = horavox::voiceCheckReport(check).toStdString();
 }

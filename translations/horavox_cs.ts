@@ -937,6 +937,46 @@ bez něj je hlas chorvatský.
         <source>Language: %1</source>
         <translation>Jazyk: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>v %1 není nic slyšet</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 zní jako „%2“</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Složku nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Každá minuta dne se vyslovuje správně</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>chybí 1 nahrávka: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>chybí %n nahrávka: %1</numerusform>
+            <numerusform>chybí %n nahrávky: %1</numerusform>
+            <numerusform>chybí %n nahrávek: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuta se vyslovuje špatně: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuta se vyslovuje špatně: %1</numerusform>
+            <numerusform>%n minuty se vyslovují špatně: %1</numerusform>
+            <numerusform>%n minut se vyslovuje špatně: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

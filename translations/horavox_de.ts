@@ -949,6 +949,44 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <source>Language: %1</source>
         <translation>Sprache: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>um %1 ist nichts zu hören</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 klingt wie „%2“</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Jede Minute des Tages wird richtig gesprochen</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>1 Aufnahme fehlt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>%n Aufnahme fehlt: %1</numerusform>
+            <numerusform>%n Aufnahmen fehlen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 Minute falsch gesprochen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n Minute falsch gesprochen: %1</numerusform>
+            <numerusform>%n Minuten falsch gesprochen: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

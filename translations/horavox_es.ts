@@ -945,6 +945,44 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <source>Language: %1</source>
         <translation>Idioma: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>a las %1 no se oye nada</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 se oye como «%2»</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>No se puede leer la carpeta</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Cada minuto del día se dice correctamente</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>falta 1 grabación: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>falta %n grabación: %1</numerusform>
+            <numerusform>faltan %n grabaciones: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuto dicho mal: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuto dicho mal: %1</numerusform>
+            <numerusform>%n minutos dichos mal: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

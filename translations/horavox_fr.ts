@@ -948,6 +948,44 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <source>Language: %1</source>
         <translation>Langue : %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>rien n’est entendu à %1</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 s’entend « %2 »</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Chaque minute de la journée est dite correctement</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>1 enregistrement manquant : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>%n enregistrement manquant : %1</numerusform>
+            <numerusform>%n enregistrements manquants : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minute mal dite : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minute mal dite : %1</numerusform>
+            <numerusform>%n minutes mal dites : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

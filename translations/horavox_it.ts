@@ -945,6 +945,44 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <source>Language: %1</source>
         <translation>Lingua: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>alle %1 non si sente nulla</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 si sente come «%2»</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Impossibile leggere la cartella</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Ogni minuto del giorno è detto correttamente</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>manca 1 registrazione: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>manca %n registrazione: %1</numerusform>
+            <numerusform>mancano %n registrazioni: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuto detto in modo errato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuto detto in modo errato: %1</numerusform>
+            <numerusform>%n minuti detti in modo errato: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -944,6 +944,44 @@ zonder dat bestand is de stem Kroatisch.
         <source>Language: %1</source>
         <translation>Taal: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>om %1 is niets te horen</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 klinkt als „%2”</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>De map kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Elke minuut van de dag wordt juist uitgesproken</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>1 opname ontbreekt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>%n opname ontbreekt: %1</numerusform>
+            <numerusform>%n opnamen ontbreken: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuut verkeerd uitgesproken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuut verkeerd uitgesproken: %1</numerusform>
+            <numerusform>%n minuten verkeerd uitgesproken: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -945,6 +945,46 @@ bez niego głos jest chorwacki.
         <source>Language: %1</source>
         <translation>Język: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>o %1 nic nie słychać</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 brzmi jak „%2”</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Nie można odczytać katalogu</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Każda minuta doby jest wypowiadana poprawnie</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>brakuje 1 nagrania: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>brakuje %n nagrania: %1</numerusform>
+            <numerusform>brakuje %n nagrań: %1</numerusform>
+            <numerusform>brakuje %n nagrań: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuta wypowiadana błędnie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuta wypowiadana błędnie: %1</numerusform>
+            <numerusform>%n minuty wypowiadane błędnie: %1</numerusform>
+            <numerusform>%n minut wypowiadanych błędnie: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

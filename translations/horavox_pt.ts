@@ -944,6 +944,44 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <source>Language: %1</source>
         <translation>Língua: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>às %1 não se ouve nada</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 ouve-se como «%2»</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Não é possível ler a pasta</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Cada minuto do dia é dito corretamente</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>falta 1 gravação: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>falta %n gravação: %1</numerusform>
+            <numerusform>faltam %n gravações: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuto dito de forma errada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuto dito de forma errada: %1</numerusform>
+            <numerusform>%n minutos ditos de forma errada: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -944,6 +944,46 @@ without one, the voice is Croatian.
         <source>Language: %1</source>
         <translation>Язык: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>в %1 ничего не слышно</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 слышно как «%2»</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Папку не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Каждая минута суток произносится правильно</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>не хватает 1 записи: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>не хватает %n записи: %1</numerusform>
+            <numerusform>не хватает %n записей: %1</numerusform>
+            <numerusform>не хватает %n записей: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 минута произносится неправильно: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n минута произносится неправильно: %1</numerusform>
+            <numerusform>%n минуты произносятся неправильно: %1</numerusform>
+            <numerusform>%n минут произносятся неправильно: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

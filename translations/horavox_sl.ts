@@ -936,6 +936,48 @@ brez nje je glas hrvaški.
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>ob %1 se nič ne sliši</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 se sliši kot »%2«</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Mape ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Vsaka minuta dneva je izgovorjena pravilno</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>manjka 1 posnetek: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>manjka %n posnetek: %1</numerusform>
+            <numerusform>manjkata %n posnetka: %1</numerusform>
+            <numerusform>manjkajo %n posnetki: %1</numerusform>
+            <numerusform>manjka %n posnetkov: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minuta je izgovorjena napačno: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minuta je izgovorjena napačno: %1</numerusform>
+            <numerusform>%n minuti sta izgovorjeni napačno: %1</numerusform>
+            <numerusform>%n minute so izgovorjene napačno: %1</numerusform>
+            <numerusform>%n minut je izgovorjenih napačno: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

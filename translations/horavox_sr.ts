@@ -942,6 +942,46 @@ bez nje glas je hrvatski.
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>ništa se ne čuje u %1</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 čuje se kao „%2”</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Fascikla ne može da se pročita</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Svaki minut dana izgovara se ispravno</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>nedostaje 1 snimak: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>nedostaje %n snimak: %1</numerusform>
+            <numerusform>nedostaju %n snimka: %1</numerusform>
+            <numerusform>nedostaje %n snimaka: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 minut izgovoren pogrešno: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n minut izgovoren pogrešno: %1</numerusform>
+            <numerusform>%n minuta izgovorena pogrešno: %1</numerusform>
+            <numerusform>%n minuta izgovoreno pogrešno: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -941,6 +941,46 @@ without one, the voice is Croatian.
         <source>Language: %1</source>
         <translation>Мова: %1</translation>
     </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation>о %1 нічого не чути</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation>%1 чути як «%2»</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Теку не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken correctly</source>
+        <translation>Кожна хвилина доби вимовляється правильно</translation>
+    </message>
+    <message>
+        <source>1 recording missing: %1</source>
+        <translation>бракує 1 запису: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recordings missing: %1</source>
+        <translation>
+            <numerusform>бракує %n запису: %1</numerusform>
+            <numerusform>бракує %n записів: %1</numerusform>
+            <numerusform>бракує %n записів: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute spoken wrongly: %1</source>
+        <translation>1 хвилина вимовляється неправильно: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes spoken wrongly: %1</source>
+        <translation>
+            <numerusform>%n хвилина вимовляється неправильно: %1</numerusform>
+            <numerusform>%n хвилини вимовляються неправильно: %1</numerusform>
+            <numerusform>%n хвилин вимовляються неправильно: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -117,6 +117,15 @@ std::string voiceCheckText(const VoiceCheck& check);
 // spoken correctly", or what is missing and the first wrong time as heard:
 // "7 recordings missing: 01:30 is heard as "1 sat 30"".
 std::string voiceCheckVerdict(const VoiceCheck& check);
+// What that line is made of, for a window that says it in its own language.
+struct VerdictParts {
+    enum class Kind { Unreadable, Correct, Missing, Wrong };
+    Kind kind = Kind::Unreadable;
+    long count = 0;    // recordings missing, or minutes spoken wrongly
+    std::string time;  // the first wrong minute as the report gives it, "01:30"
+    std::string heard; // what is heard then, in the voice's words; empty: nothing
+};
+VerdictParts voiceCheckVerdictParts(const VoiceCheck& check);
 std::string voiceCheckJson(const VoiceCheck& check);
 
 // `--check-voice DIR [--json]`: checks the folder, prints the report (as

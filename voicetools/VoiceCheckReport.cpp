@@ -189,26 +189,42 @@ std::string voiceCheckText(const VoiceCheck& check)
     return out;
 }
 
-std::string voiceCheckVerdict(const VoiceCheck& check)
+VerdictParts voiceCheckVerdictParts(const VoiceCheck& check)
 {
+    VerdictParts parts;
     if (!check.folderReadable)
-        return "The folder cannot be read";
-    if (check.wrongTimes.empty())
-        return "Every minute of the day is spoken correctly";
-    const auto missing = std::count_if(check.sounds.begin(), check.sounds.end(), [](const SoundCheck& s) {
-        return s.required && s.state != SoundState::Playable;
-    });
-    const size_t wrong = check.wrongTimes.size();
-    const std::string what =
-        missing > 0 ? std::to_string(missing) + (missing == 1 ? " recording missing" : " recordings missing")
-                    : std::to_string(wrong) + (wrong == 1 ? " minute" : " minutes") + " spoken wrongly";
+        return parts;
+    if (check.wrongTimes.empty()) {
+        parts.kind = VerdictParts::Kind::Correct;
+        return parts;
+    }
+    parts.count = std::count_if(check.sounds.begin(), check.sounds.end(),
+                                [](const SoundCheck& s) { return s.required && s.state != SoundState::Playable; });
+    parts.kind = parts.count > 0 ? VerdictParts::Kind::Missing : VerdictParts::Kind::Wrong;
+    if (parts.count == 0)
+        parts.count = static_cast<long>(check.wrongTimes.size());
     // The example the report gives first.
     const WrongTime& first =
         check.wrongTimes[check.faultGroups.empty() ? 0 : static_cast<size_t>(check.faultGroups.front().example)];
-    const std::string time = clockText(first.hour, first.minute);
-    return what + ": "
-           + (first.heardText.empty() ? "nothing is heard at " + time
-                                      : time + " is heard as \"" + first.heardText + "\"");
+    parts.time = clockText(first.hour, first.minute);
+    parts.heard = first.heardText;
+    return parts;
+}
+
+std::string voiceCheckVerdict(const VoiceCheck& check)
+{
+    const VerdictParts parts = voiceCheckVerdictParts(check);
+    if (parts.kind == VerdictParts::Kind::Unreadable)
+        return "The folder cannot be read";
+    if (parts.kind == VerdictParts::Kind::Correct)
+        return "Every minute of the day is spoken correctly";
+    const bool one = parts.count == 1;
+    const std::string what = parts.kind == VerdictParts::Kind::Missing
+                                 ? (one ? " recording missing" : " recordings missing")
+                                 : (one ? " minute spoken wrongly" : " minutes spoken wrongly");
+    return std::to_string(parts.count) + what + ": "
+           + (parts.heard.empty() ? "nothing is heard at " + parts.time
+                                  : parts.time + " is heard as \"" + parts.heard + "\"");
 }
 
 std::string voiceCheckJson(const VoiceCheck& check)

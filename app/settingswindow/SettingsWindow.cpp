@@ -363,6 +363,29 @@ void SettingsWindow::startNextCheck()
     worker_->start(QThread::LowPriority);
 }
 
+QString SettingsWindow::verdictText(const VoiceVerdict& verdict)
+{
+    using Kind = VoiceVerdict::Kind;
+    const int count = static_cast<int>(verdict.count);
+    const QString time = QString::fromStdString(verdict.time);
+    const QString example = verdict.heard.empty()
+                                ? tr("nothing is heard at %1").arg(time)
+                                : tr("%1 is heard as \"%2\"").arg(time, QString::fromStdString(verdict.heard));
+    switch (verdict.kind) {
+    case Kind::Text: break;
+    case Kind::Unreadable: return tr("The folder cannot be read");
+    case Kind::Correct: return tr("Every minute of the day is spoken correctly");
+    // One apart: English says no "%n" before a singular.
+    case Kind::Missing:
+        return count == 1 ? tr("1 recording missing: %1").arg(example)
+                          : tr("%n recordings missing: %1", nullptr, count).arg(example);
+    case Kind::Wrong:
+        return count == 1 ? tr("1 minute spoken wrongly: %1").arg(example)
+                          : tr("%n minutes spoken wrongly: %1", nullptr, count).arg(example);
+    }
+    return QString::fromStdString(verdict.line);
+}
+
 void SettingsWindow::checkDone(int voice, const std::string& folder, const std::optional<VoiceVerdict>& result,
                                const std::string& language)
 {
@@ -373,7 +396,7 @@ void SettingsWindow::checkDone(int voice, const std::string& folder, const std::
     row.checkedFolder = folder;
     row.result = result;
     row.language->setText(tr("Language: %1").arg(QString::fromStdString(language)));
-    row.verdict->setText(result ? QString::fromStdString(result->line)
+    row.verdict->setText(result ? verdictText(*result)
                                 : tr("The voice check is not available: the voice tools are not installed."));
     row.details->setEnabled(result.has_value());
     emit verdictShown(voice);

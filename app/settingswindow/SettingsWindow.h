@@ -85,6 +85,9 @@ public:
 public slots:
     void accept() override;
 
+    // The check's verdict in one line, in the window's language.
+    static QString verdictText(const VoiceVerdict& verdict);
+
 signals:
     // A voice check has ended and its verdict is shown.
     void verdictShown(int voice);

@@ -173,6 +173,45 @@ private slots:
         QVERIFY(readFile(settingsFile()).contains("Path1_Caption=Path1\r\n"));
     }
 
+    // The verdict line is put together in the window's language from the
+    // check's parts; with no translation it reads as the check's own line.
+    void verdictText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("line");
+        using Kind = VoiceVerdict::Kind;
+        QTest::newRow("correct") << int(Kind::Correct) << 0 << ""
+                                 << "Every minute of the day is spoken correctly";
+        QTest::newRow("unreadable") << int(Kind::Unreadable) << 0 << ""
+                                    << "The folder cannot be read";
+        QTest::newRow("one missing") << int(Kind::Missing) << 1 << "jedan sat nula minuta"
+                                     << "1 recording missing: 01:30 is heard as \"jedan sat nula minuta\"";
+        QTest::newRow("seven missing") << int(Kind::Missing) << 7 << ""
+                                       << "7 recordings missing: nothing is heard at 01:30";
+        QTest::newRow("one wrong") << int(Kind::Wrong) << 1 << "x"
+                                   << "1 minute spoken wrongly: 01:30 is heard as \"x\"";
+        QTest::newRow("many wrong") << int(Kind::Wrong) << 60 << "x"
+                                    << "60 minutes spoken wrongly: 01:30 is heard as \"x\"";
+        QTest::newRow("text only") << int(Kind::Text) << 0 << ""
+                                   << "as the module says";
+    }
+    void verdictText()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        QFETCH(QString, heard);
+        QFETCH(QString, line);
+        VoiceVerdict verdict;
+        verdict.kind = VoiceVerdict::Kind(kind);
+        verdict.count = count;
+        verdict.time = "01:30";
+        verdict.heard = heard.toStdString();
+        verdict.line = "as the module says";
+        QCOMPARE(SettingsWindow::verdictText(verdict), line);
+    }
+
     // ---- voice folders ----
 
     void applyFolder_data()
