@@ -22,7 +22,10 @@ map=$E2E_WORK/Path1/tones.map
 E2E_APP_ENV+=(GSETTINGS_BACKEND=keyfile)
 app_env=("${E2E_APP_ENV[@]}")
 gsettings_set() { env GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$E2E_CONFIG" gsettings set "$@"; }
-GSETTINGS_BACKEND=keyfile gsettings list-keys org.gnome.desktop.notifications 2>/dev/null | grep -qx show-banners \
+# Read whole first: grep -q ending the pipe early would kill gsettings with
+# SIGPIPE, and pipefail would take that for a missing schema.
+keys=$(GSETTINGS_BACKEND=keyfile gsettings list-keys org.gnome.desktop.notifications 2>/dev/null)
+grep -qx show-banners <<<"$keys" \
     || e2e_fail "the schema org.gnome.desktop.notifications is not installed (gsettings-desktop-schemas)"
 
 FAKE_PID=
