@@ -136,8 +136,8 @@ template <typename F> auto UiPlayback::waitFor(F&& work)
     loop.exec();
     worker.join();
     busy_ = false;
-    // Runs in the next loop that is not a wait: the main loop once the
-    // sentence is over.
+    // Runs in the next event loop that turns; in the wait for the sentence's
+    // next recording it does nothing, and that wait's end asks again.
     QTimer::singleShot(0, held_.get(), [this] { releaseHeldInput(); });
     return result;
 }
