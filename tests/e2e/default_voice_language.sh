@@ -17,23 +17,15 @@ table=$build/assets/voices/de.tsv
 [[ -f $table ]] || e2e_fail "no table at $table (are espeak-ng and sox installed?)"
 grep -qv '^#' "$table" || e2e_fail "German has no sound table yet, so there is no German default voice"
 
-prefix=$E2E_RIG_DIR/prefix
-cmake --install "$build" --prefix "$prefix" >"$E2E_RIG_DIR/install.log" 2>&1 \
-    || { cat "$E2E_RIG_DIR/install.log" >&2; e2e_fail "cmake --install into $prefix failed"; }
-voice=$prefix/share/horavox/voices/de
+e2e_install
+voice=$E2E_PREFIX/share/horavox/voices/de
 grep -qx 'Language=de' "$voice/voice.ini" || e2e_fail "no voice.ini naming German in $voice"
 mapfile -t names < <(cd "$voice" && ls -- *.WAV | sed 's/\.WAV$//')
 ((${#names[@]} > 0)) || e2e_fail "no recordings in $voice"
 rm -f -- "$voice"/*.WAV
 e2e_tone_voice "$voice" --step 100 "${names[@]}" >/dev/null || e2e_fail "cannot make the tone voice"
 
-home=$E2E_RIG_DIR/new-home
-mkdir -p "$home"
-E2E_PROGRAM=$prefix/bin/horavox
-E2E_WORK=$home
-e2e_sound_start
-e2e_launch HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_DATA_DIRS="$E2E_RIG_DIR/no-data" \
-    LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8
+e2e_launch_installed de_DE.UTF-8
 
 e2e_say "$voice/tones.map"
 heard=$(e2e_labels <<<"$E2E_DECODED")

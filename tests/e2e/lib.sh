@@ -672,6 +672,30 @@ e2e_sound_start() {
     e2e_capture_start "${1:-$E2E_RIG_DIR/capture.raw}" || e2e_fail "the capture did not start"
 }
 
+# e2e_install: installs the build E2E_PROGRAM belongs to into a prefix of
+# the rig's own and sets E2E_PREFIX to it.
+e2e_install() {
+    local build
+    build=$(cd "$(dirname "$E2E_PROGRAM")/.." && pwd)
+    E2E_PREFIX=$E2E_RIG_DIR/prefix
+    cmake --install "$build" --prefix "$E2E_PREFIX" >"$E2E_RIG_DIR/install.log" 2>&1 \
+        || { cat "$E2E_RIG_DIR/install.log" >&2; e2e_fail "cmake --install into $E2E_PREFIX failed"; }
+}
+
+# e2e_launch_installed LANG: starts the installed program as a new user does,
+# in an empty home folder that is also the working directory, with the
+# desktop's language LANG; the sound capture runs. No data folder of the
+# user's or the system's may hold a voice instead of the installed one.
+e2e_launch_installed() {
+    local home=$E2E_RIG_DIR/new-home
+    mkdir -p "$home"
+    E2E_PROGRAM=$E2E_PREFIX/bin/horavox
+    E2E_WORK=$home
+    e2e_sound_start
+    e2e_launch HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_DATA_DIRS="$E2E_RIG_DIR/no-data" \
+        LC_ALL= LC_MESSAGES= LANG="$1"
+}
+
 # e2e_launch [VAR=value...] [-- WRAPPER...]: starts E2E_PROGRAM in E2E_WORK
 # with E2E_APP_ENV and the extra variables, optionally under a wrapper command
 # (setpriv, prlimit), and sets E2E_WINDOW to its main window.
