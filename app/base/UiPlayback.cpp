@@ -117,6 +117,9 @@ void UiPlayback::releaseHeldInput()
     if (held_ && !busy_) {
         held_->holding = false;
         held_->release();
+        // No filter sees the application's events between sentences; this
+        // may run in a call of its own timer, so the filter goes later.
+        held_.release()->deleteLater();
     }
 }
 
