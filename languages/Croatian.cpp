@@ -31,11 +31,7 @@ std::string numeral(int n)
         "četrnaest", "petnaest", "šesnaest", "sedamnaest", "osamnaest", "devetnaest",
     };
     static const std::array<const char*, 6> tens = {"", "", "dvadeset", "trideset", "četrdeset", "pedeset"};
-    if (n < 20)
-        return small[n];
-    if (n % 10 == 0)
-        return tens[n / 10];
-    return std::string(tens[n / 10]) + " " + small[n % 10];
+    return tensThenOnes(n, small.data(), tens.data());
 }
 
 // True when the phrase played a recording that carries the word itself:

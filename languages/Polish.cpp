@@ -27,11 +27,7 @@ const std::array<const char*, 6> tens = {"", "", "dwadzieścia", "trzydzieści",
 
 std::string cardinal(int n)
 {
-    if (n <= 20)
-        return cardinals[n];
-    if (n % 10 == 0)
-        return tens[n / 10];
-    return std::string(tens[n / 10]) + " " + cardinals[n % 10];
+    return tensThenOnes(n, cardinals.data(), tens.data());
 }
 
 // Both parts of a compound ordinal are ordinals: "dwudziesta pierwsza".

@@ -21,11 +21,7 @@ const std::array<const char*, 6> tens = {"", "", "dvadeset", "trideset", "četrd
 
 std::string numeral(int n)
 {
-    if (n < 20)
-        return small[n];
-    if (n % 10 == 0)
-        return tens[n / 10];
-    return std::string(tens[n / 10]) + " " + small[n % 10];
+    return tensThenOnes(n, small.data(), tens.data());
 }
 
 const char* hourWord(int h)

@@ -24,6 +24,15 @@ void addWholeNumbers(std::vector<Sound>& rows, const Numbers& numbers, const std
     }
 }
 
+std::string tensThenOnes(int n, const char* const* small, const char* const* tens)
+{
+    if (n < 20)
+        return small[n];
+    if (n % 10 == 0)
+        return tens[n / 10];
+    return std::string(tens[n / 10]) + " " + small[n % 10];
+}
+
 std::string tensName(int n)
 {
     return std::to_string(n / 10 * 10);

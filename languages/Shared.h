@@ -34,6 +34,11 @@ void addNumberPieces(std::vector<Sound>& rows, const Numbers& numbers,
 void addWholeNumbers(std::vector<Sound>& rows, const Numbers& numbers,
                      const std::string& note = "said whole rather than as tens and ones");
 
+// The words of n below sixty where the tens come first and the ones follow
+// as a word of their own ("dvadeset jedan"): `small` has the words below
+// twenty, `tens` the tens by their digit ("dvadeset" at 2).
+std::string tensThenOnes(int n, const char* const* small, const char* const* tens);
+
 // Names of a number's tens and ones: 21 -> "20", "1".
 std::string tensName(int n);
 std::string onesName(int n);

@@ -34,11 +34,7 @@ std::string minuteName(int n)
 
 std::string cardinal(int n)
 {
-    if (n <= 20)
-        return cardinals[n];
-    if (n % 10 == 0)
-        return tens[n / 10];
-    return std::string(tens[n / 10]) + " " + cardinals[n % 10];
+    return tensThenOnes(n, cardinals.data(), tens.data());
 }
 
 std::string ordinal(int n)
