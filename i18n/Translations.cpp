@@ -67,16 +67,22 @@ void loadTranslations()
     }
 }
 
-QString translate(const char* context, const char* source)
+QString translate(const char* context, const char* source, const char* disambiguation, int n)
 {
     if (QCoreApplication::instance())
-        return QCoreApplication::translate(context, source);
+        return QCoreApplication::translate(context, source, disambiguation, n);
+    QString text;
     for (const auto& translator : loaded().translators) {
-        const QString text = translator->translate(context, source);
+        text = translator->translate(context, source, disambiguation, n);
         if (!text.isNull())
-            return text;
+            break;
     }
-    return QString::fromUtf8(source);
+    if (text.isNull())
+        text = QString::fromUtf8(source);
+    // As QCoreApplication::translate does it.
+    if (n >= 0)
+        text.replace(QStringLiteral("%n"), QString::number(n));
+    return text;
 }
 
 } // namespace horavox

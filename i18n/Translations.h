@@ -18,7 +18,8 @@ QStringList translationFolders();
 void loadTranslations();
 
 // QCoreApplication::translate, also before an application object exists:
-// the command line is read and answered without one.
-QString translate(const char* context, const char* source);
+// the command line is read and answered without one, and so is a voice check
+// asked for there.
+QString translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
 
 } // namespace horavox

@@ -1,4 +1,5 @@
 #include "speech/Recordings.h"
+#include "i18n/Translations.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -72,24 +73,26 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 
 std::string describeEntry(const std::string& path)
 {
+    const auto said = [](const char* text) { return translate("horavox::Recordings", text).toStdString(); };
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const bool loop = errno == ELOOP;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return "not there";
-        return loop ? "a loop of links" : "a link to nothing";
+            return said(QT_TRANSLATE_NOOP("horavox::Recordings", "not there"));
+        return loop ? said(QT_TRANSLATE_NOOP("horavox::Recordings", "a loop of links"))
+                    : said(QT_TRANSLATE_NOOP("horavox::Recordings", "a link to nothing"));
     }
     if (S_ISDIR(st.st_mode))
-        return "a folder";
+        return said(QT_TRANSLATE_NOOP("horavox::Recordings", "a folder"));
     if (S_ISFIFO(st.st_mode))
-        return "a FIFO";
+        return said(QT_TRANSLATE_NOOP("horavox::Recordings", "a FIFO"));
     if (S_ISSOCK(st.st_mode))
-        return "a socket";
+        return said(QT_TRANSLATE_NOOP("horavox::Recordings", "a socket"));
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return "a device";
+        return said(QT_TRANSLATE_NOOP("horavox::Recordings", "a device"));
     if (S_ISREG(st.st_mode))
-        return "a file";
-    return "not a file";
+        return said(QT_TRANSLATE_NOOP("horavox::Recordings", "a file"));
+    return said(QT_TRANSLATE_NOOP("horavox::Recordings", "not a file"));
 }
 
 } // namespace horavox

@@ -1,4 +1,5 @@
 #include "speech/VoiceLanguage.h"
+#include "i18n/Translations.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,21 +33,33 @@ std::string lower(std::string s)
 
 std::string VoiceLanguage::problem() const
 {
-    const std::string asCroatian = "; the voice is taken as Croatian";
+    const QString f = QString::fromStdString(file);
+    QString text;
     switch (source) {
     case Source::NoFile:
     case Source::File: return {};
-    case Source::Unreadable: return file + " cannot be read" + asCroatian;
-    case Source::NoLanguage: return file + " names no language (Language= in [Voice])" + asCroatian;
+    case Source::Unreadable:
+        text = translate("horavox::VoiceLanguage", "%1 cannot be read; the voice is taken as Croatian").arg(f);
+        break;
+    case Source::NoLanguage:
+        text = translate("horavox::VoiceLanguage",
+                         "%1 names no language (Language= in [Voice]); the voice is taken as Croatian")
+                   .arg(f);
+        break;
     case Source::Unknown:
-        return file + " names the language \"" + named + "\", which Horavox does not know" + asCroatian;
+        text = translate("horavox::VoiceLanguage",
+                         "%1 names the language \"%2\", which Horavox does not know; the voice is taken as Croatian")
+                   .arg(f, QString::fromStdString(named));
+        break;
     case Source::NotSpoken: {
         const Language* known = findLanguage(localeLanguage(named));
-        return file + " names " + (known ? known->englishName : named) + ", which Horavox does not speak yet"
-               + asCroatian;
+        text = translate("horavox::VoiceLanguage",
+                         "%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian")
+                   .arg(f, QString::fromStdString(known ? known->englishName : named));
+        break;
     }
     }
-    return {};
+    return text.toStdString();
 }
 
 std::string localeLanguage(const std::string& locale)

@@ -753,6 +753,45 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::Recordings</name>
+    <message>
+        <source>not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a loop of links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>horavox::ReportPage</name>
     <message>
         <source>&amp;Close</source>
@@ -986,6 +1025,328 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::SoundNote</name>
+    <message>
+        <source>a short signal at every full hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a lead-in said before every time; any words you like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing said after every time; any words you like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 00:00 instead of the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 12:00 instead of the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said after the hour at every full hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour and its word in one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minutes and their word in one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feminine, as heure and minute are: une heure une</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 12:00 instead of &quot;douze heures&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said whole rather than as ones, und, tens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said whole rather than as ones, en, tens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said whole rather than as ones, in, tens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said whole rather than as tens, e, ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said whole rather than as tens, y, ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said whole rather than as tens and ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceCheck</name>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>truncated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample rate %1 Hz is not playable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz is not a rate the player takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no channels: nothing to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 channels: more than the player takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every minute of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every minute of hours %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every minute of hour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes %1 of every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute %1 of every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and 1 more time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds nothing but silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is cut short: the file ends before its sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 starts with %2 of silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 of silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 dB quieter than the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 dB louder than the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, while %3 recordings are %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are %2, while %3 recordings are %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hour number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a different hour number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hour word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no minute number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a different minute number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no minute word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other words than the time&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1, from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished">Язык: %1</translation>
+    </message>
+    <message>
+        <source>Required sounds: %1 of %2 playable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional sounds: %1 of %2 playable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not playable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation type="unfinished">Папку не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>Wrongly spoken: %1 of 1440 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing is heard at %1</source>
+        <translation type="unfinished">в %1 ничего не слышно</translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is heard as &quot;%2&quot;</source>
+        <translation type="unfinished">%1 слышно как «%2»</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound: nothing stands out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound: 1 note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every minute of the day is spoken completely and correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horavox: the voice folder name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horavox: cannot read the voice folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceControls</name>
     <message>
         <source>Voice %1</source>
@@ -1009,6 +1370,96 @@ without one, the voice is Croatian.
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Голос %1 будет звучать из %2 после запуска часов.</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceLanguage</name>
+    <message>
+        <source>%1 cannot be read; the voice is taken as Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavox::VoiceRecording</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard after %1 o&apos;clock: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard after every other minute: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heard after %1 minutes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(your closing words)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(your own words)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (or a chime)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished">необязательная</translation>
+    </message>
+    <message>
+        <source>optional: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a sound name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to write: the take holds no sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 is %3, not a recording; it is left as it is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "voicetools/VoiceCheck.h"
 
 #include "audio/RecordingFile.h"
+#include "i18n/Translations.h"
 #include "speech/AudioOutput.h"
 #include "speech/Speech.h"
 #include "speech/VoiceModel.h"
@@ -25,6 +26,22 @@ constexpr double kLoudnessSpreadDb = 6.0;
 constexpr double kLongSeconds = 3.0;
 constexpr size_t kChunkFrames = 4096;
 constexpr double kMeasuredSeconds = 60.0;
+
+// The check's words for people, in the reader's language.
+std::string said(const char* text)
+{
+    return translate("horavox::VoiceCheck", text).toStdString();
+}
+
+std::string said(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -100,19 +117,23 @@ std::string faultText(const RecordingFile& file)
 {
     switch (file.fault()) {
     case RecordingFault::None: break;
-    case RecordingFault::NotRegularFile: return "not a regular file";
-    case RecordingFault::Unreadable: return "unreadable";
-    case RecordingFault::Empty: return "empty";
-    case RecordingFault::Truncated: return "truncated";
-    case RecordingFault::NotAudio: return "not audio";
+    case RecordingFault::NotRegularFile: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "not a regular file"));
+    case RecordingFault::Unreadable: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "unreadable"));
+    case RecordingFault::Empty: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "empty"));
+    case RecordingFault::Truncated: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "truncated"));
+    case RecordingFault::NotAudio: break;
     case RecordingFault::UnplayableRate:
-        return file.sampleRate() <= 0 ? "sample rate " + std::to_string(file.sampleRate()) + " Hz is not playable"
-                                      : std::to_string(file.sampleRate()) + " Hz is not a rate the player takes";
+        return said(
+            file.sampleRate() <= 0
+                ? translate("horavox::VoiceCheck", "sample rate %1 Hz is not playable").arg(file.sampleRate())
+                : translate("horavox::VoiceCheck", "%1 Hz is not a rate the player takes").arg(file.sampleRate()));
     case RecordingFault::UnplayableChannels:
-        return file.channels() <= 0 ? "no channels: nothing to play"
-                                    : std::to_string(file.channels()) + " channels: more than the player takes";
+        return said(
+            file.channels() <= 0
+                ? translate("horavox::VoiceCheck", "no channels: nothing to play")
+                : translate("horavox::VoiceCheck", "%1 channels: more than the player takes").arg(file.channels()));
     }
-    return "not audio";
+    return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "not audio"));
 }
 
 std::string encodingText(int format)
@@ -178,11 +199,11 @@ void measure(const std::string& path, SoundCheck& sound)
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(keep));
     }
     if (total == 0) {
-        sound.problem = "truncated";
+        sound.problem = said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "truncated"));
         return;
     }
     if (!file.decodedCleanly()) {
-        sound.problem = "unreadable";
+        sound.problem = said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "unreadable"));
         return;
     }
     sound.state = SoundState::Playable;
@@ -213,7 +234,8 @@ void explainMissing(const std::string& folder, const std::vector<std::string>& e
             continue;
         sound.state = SoundState::NotPlayable;
         sound.file = entry;
-        sound.problem = "not a regular file: " + describeEntry(folder + "/" + entry);
+        sound.problem = said(
+            translate("horavox::VoiceCheck", "not a regular file: %1").arg(q(describeEntry(folder + "/" + entry))));
         return;
     }
 }
@@ -352,9 +374,10 @@ std::string runs(const std::vector<int>& values)
             ++j;
         if (!text.empty())
             text += ", ";
-        text += std::to_string(values[i]);
-        if (j > i)
-            text += (j == i + 1 ? ", " : " to ") + std::to_string(values[j]);
+        if (j > i + 1)
+            text += said(translate("horavox::VoiceCheck", "%1 to %2").arg(values[i]).arg(values[j]));
+        else
+            text += std::to_string(values[i]) + (j > i ? ", " + std::to_string(values[j]) : std::string());
         i = j + 1;
     }
     return text;
@@ -382,14 +405,18 @@ std::string describeWhere(const std::vector<int>& minutesOfDay)
     };
     const std::vector<int> hours = full(24, 60, 1, 60);
     if (hours.size() == 24)
-        return "every minute of the day";
+        return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "every minute of the day"));
     const std::vector<int> minutes = full(60, 24, 60, 1);
 
     std::vector<std::string> pieces;
     if (!hours.empty())
-        pieces.push_back(std::string("every minute of hour") + (hours.size() > 1 ? "s " : " ") + runs(hours));
+        pieces.push_back(said((hours.size() > 1 ? translate("horavox::VoiceCheck", "every minute of hours %1")
+                                                : translate("horavox::VoiceCheck", "every minute of hour %1"))
+                                  .arg(q(runs(hours)))));
     if (!minutes.empty())
-        pieces.push_back(std::string("minute") + (minutes.size() > 1 ? "s " : " ") + runs(minutes) + " of every hour");
+        pieces.push_back(said((minutes.size() > 1 ? translate("horavox::VoiceCheck", "minutes %1 of every hour")
+                                                  : translate("horavox::VoiceCheck", "minute %1 of every hour"))
+                                  .arg(q(runs(minutes)))));
 
     // The rest as runs of clock times.
     std::vector<int> rest;
@@ -406,7 +433,9 @@ std::string describeWhere(const std::vector<int>& minutesOfDay)
         while (j + 1 < rest.size() && rest[j + 1] == rest[j] + 1)
             ++j;
         if (shown < kMaxRuns) {
-            pieces.push_back(minuteOfDayText(rest[i]) + (j > i ? " to " + minuteOfDayText(rest[j]) : std::string()));
+            pieces.push_back(j > i ? said(translate("horavox::VoiceCheck", "%1 to %2")
+                                              .arg(q(minuteOfDayText(rest[i])), q(minuteOfDayText(rest[j]))))
+                                   : minuteOfDayText(rest[i]));
             ++shown;
         } else {
             left += static_cast<int>(j - i + 1);
@@ -417,7 +446,8 @@ std::string describeWhere(const std::vector<int>& minutesOfDay)
     for (const std::string& p : pieces)
         text += (text.empty() ? "" : ", ") + p;
     if (left > 0)
-        text += " and " + std::to_string(left) + (left == 1 ? " more time" : " more times");
+        text += said(left == 1 ? translate("horavox::VoiceCheck", " and 1 more time")
+                               : translate("horavox::VoiceCheck", " and %n more times", nullptr, left));
     return text;
 }
 
@@ -466,26 +496,39 @@ void addNotes(VoiceCheck& check)
         if (s.state != SoundState::Playable)
             continue;
         if (s.silent) {
-            check.notes.push_back({SoundNote::Kind::Silent, {s.file}, 0, s.file + " holds nothing but silence"});
+            check.notes.push_back(
+                {SoundNote::Kind::Silent,
+                 {s.file},
+                 0,
+                 said(translate("horavox::VoiceCheck", "%1 holds nothing but silence").arg(q(s.file)))});
             continue;
         }
         audible.push_back(&s);
         if (s.cutShort)
             check.notes.push_back(
-                {SoundNote::Kind::CutShort, {s.file}, 0, s.file + " is cut short: the file ends before its sound"});
+                {SoundNote::Kind::CutShort,
+                 {s.file},
+                 0,
+                 said(translate("horavox::VoiceCheck", "%1 is cut short: the file ends before its sound")
+                          .arg(q(s.file)))});
         if (s.silenceAtStart > kBreathSeconds)
             check.notes.push_back({SoundNote::Kind::Silence,
                                    {s.file},
                                    s.silenceAtStart,
-                                   s.file + " starts with " + secondsText(s.silenceAtStart) + " of silence"});
+                                   said(translate("horavox::VoiceCheck", "%1 starts with %2 of silence")
+                                            .arg(q(s.file), q(secondsText(s.silenceAtStart))))});
         if (s.silenceAtEnd > kBreathSeconds)
             check.notes.push_back({SoundNote::Kind::Silence,
                                    {s.file},
                                    s.silenceAtEnd,
-                                   s.file + " ends with " + secondsText(s.silenceAtEnd) + " of silence"});
+                                   said(translate("horavox::VoiceCheck", "%1 ends with %2 of silence")
+                                            .arg(q(s.file), q(secondsText(s.silenceAtEnd))))});
         if (s.seconds > kLongSeconds)
             check.notes.push_back(
-                {SoundNote::Kind::Long, {s.file}, s.seconds, s.file + " is " + secondsText(s.seconds) + " long"});
+                {SoundNote::Kind::Long,
+                 {s.file},
+                 s.seconds,
+                 said(translate("horavox::VoiceCheck", "%1 is %2 long").arg(q(s.file), q(secondsText(s.seconds))))});
     }
     if (audible.size() < 2)
         return;
@@ -504,8 +547,10 @@ void addNotes(VoiceCheck& check)
         check.notes.push_back({SoundNote::Kind::Loudness,
                                {s->file},
                                std::round(off * 10) / 10,
-                               s->file + " is " + std::to_string(rounded) + " dB " + (off < 0 ? "quieter" : "louder")
-                                   + " than the others"});
+                               said((off < 0 ? translate("horavox::VoiceCheck", "%1 is %2 dB quieter than the others")
+                                             : translate("horavox::VoiceCheck", "%1 is %2 dB louder than the others"))
+                                        .arg(q(s->file))
+                                        .arg(rounded))});
     }
 
     // The most common format is the voice's; each other one is named with its recordings.
@@ -525,8 +570,11 @@ void addNotes(VoiceCheck& check)
             continue;
         const bool one = it->second.size() == 1;
         check.notes.push_back({SoundNote::Kind::Format, it->second, 0,
-                               joined(it->second) + (one ? " is " : " are ") + it->first + ", while "
-                                   + std::to_string(main->second.size()) + " recordings are " + main->first});
+                               said((one ? translate("horavox::VoiceCheck", "%1 is %2, while %3 recordings are %4")
+                                         : translate("horavox::VoiceCheck", "%1 are %2, while %3 recordings are %4"))
+                                        .arg(q(joined(it->second)), q(it->first))
+                                        .arg(main->second.size())
+                                        .arg(q(main->first)))});
     }
 }
 
@@ -556,13 +604,15 @@ std::string clockText(int hour, int minute)
 std::string describe(TimeFault fault)
 {
     switch (fault) {
-    case TimeFault::HourNumberMissing: return "no hour number";
-    case TimeFault::HourNumberWrong: return "a different hour number";
-    case TimeFault::HourWordMissing: return "no hour word";
-    case TimeFault::MinuteNumberMissing: return "no minute number";
-    case TimeFault::MinuteNumberWrong: return "a different minute number";
-    case TimeFault::MinuteWordMissing: return "no minute word";
-    case TimeFault::SaidDifferently: return "other words than the time's";
+    case TimeFault::HourNumberMissing: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "no hour number"));
+    case TimeFault::HourNumberWrong: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "a different hour number"));
+    case TimeFault::HourWordMissing: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "no hour word"));
+    case TimeFault::MinuteNumberMissing: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "no minute number"));
+    case TimeFault::MinuteNumberWrong:
+        return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "a different minute number"));
+    case TimeFault::MinuteWordMissing: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "no minute word"));
+    case TimeFault::SaidDifferently:
+        return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "other words than the time's"));
     }
     return {};
 }

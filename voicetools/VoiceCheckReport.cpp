@@ -1,3 +1,4 @@
+#include "i18n/Translations.h"
 #include "voicetools/VoiceCheck.h"
 
 #include <QJsonArray>
@@ -16,6 +17,18 @@ constexpr size_t kLineWidth = 100;
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// The report's words, in the reader's language.
+std::string said(const QString& text)
+{
+    return text.toStdString();
+}
+
+// Letters, not bytes: a label in Cyrillic lines up as one in Latin does.
+size_t width(const std::string& text)
+{
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 QJsonArray strings(const std::vector<std::string>& items)
@@ -63,11 +76,13 @@ void languageLine(std::string& out, const VoiceCheck& check)
     const VoiceLanguage& l = check.language;
     if (l.source == VoiceLanguage::Source::NoFile && l.language == &croatian())
         return;
-    out += "Language: " + languageName(*l.language);
+    const QString name = qs(languageName(*l.language));
     if (!l.problem().empty())
-        out += ": " + l.problem();
+        out += said(translate("horavox::VoiceCheck", "Language: %1: %2").arg(name, qs(l.problem())));
     else if (l.source == VoiceLanguage::Source::File)
-        out += ", from " + l.file;
+        out += said(translate("horavox::VoiceCheck", "Language: %1, from %2").arg(name, qs(l.file)));
+    else
+        out += said(translate("horavox::VoiceCheck", "Language: %1").arg(name));
     out += "\n";
 }
 
@@ -77,15 +92,18 @@ void wrapped(std::string& out, const std::string& label, const std::vector<std::
     if (items.empty())
         return;
     std::string line = "  " + label + ":";
-    const std::string indent(line.size() + 1, ' ');
+    const std::string indent(width(line), ' ');
+    size_t lineWidth = width(line);
     bool first = true;
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string item = items[i] + (i + 1 < items.size() ? separator : "");
-        if (!first && line.size() + 1 + item.size() > kLineWidth) {
+        if (!first && lineWidth + 1 + width(item) > kLineWidth) {
             out += line + "\n";
-            line = indent.substr(0, indent.size() - 1);
+            line = indent;
+            lineWidth = indent.size();
         }
         line += " " + item;
+        lineWidth += 1 + width(item);
         first = false;
     }
     out += line + "\n";
@@ -120,7 +138,7 @@ std::vector<std::string> nameRuns(const std::vector<std::string>& names)
                 ++j;
         }
         if (j >= i + 2)
-            items.push_back(names[i] + " to " + names[j]);
+            items.push_back(said(translate("horavox::VoiceCheck", "%1 to %2").arg(qs(names[i]), qs(names[j]))));
         else
             for (size_t k = i; k <= j; ++k)
                 items.push_back(names[k]);
@@ -145,48 +163,59 @@ void soundSection(std::string& out, const VoiceCheck& check, bool required)
         case SoundState::NotPlayable: broken.push_back(s.file + " (" + s.problem + ")"); break;
         }
     }
-    out += std::string(required ? "Required" : "Optional") + " sounds: " + std::to_string(playable.size()) + " of "
-           + std::to_string(total) + " playable\n";
-    wrapped(out, "playable", playable, "");
-    wrapped(out, "not playable", broken, ",");
-    wrapped(out, "missing", nameRuns(missing), ",");
+    out += said((required ? translate("horavox::VoiceCheck", "Required sounds: %1 of %2 playable")
+                          : translate("horavox::VoiceCheck", "Optional sounds: %1 of %2 playable"))
+                    .arg(playable.size())
+                    .arg(total))
+           + "\n";
+    wrapped(out, said(translate("horavox::VoiceCheck", "playable")), playable, "");
+    wrapped(out, said(translate("horavox::VoiceCheck", "not playable")), broken, ",");
+    wrapped(out, said(translate("horavox::VoiceCheck", "missing")), nameRuns(missing), ",");
 }
 
 } // namespace
 
 std::string voiceCheckText(const VoiceCheck& check)
 {
-    std::string out = "Voice folder: " + check.folder + "\n";
+    std::string out = said(translate("horavox::VoiceCheck", "Voice folder: %1").arg(qs(check.folder))) + "\n";
     if (!check.folderReadable)
-        return out + "The folder cannot be read.\n";
+        return out + said(translate("horavox::VoiceCheck", "The folder cannot be read.")) + "\n";
     languageLine(out, check);
     soundSection(out, check, true);
     soundSection(out, check, false);
 
-    out += "Wrongly spoken: " + std::to_string(check.wrongTimes.size()) + " of 1440 minutes\n";
+    out += said(translate("horavox::VoiceCheck", "Wrongly spoken: %1 of 1440 minutes").arg(check.wrongTimes.size()))
+           + "\n";
     for (const FaultGroup& g : check.faultGroups) {
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
-        const std::string time = clockText(e.hour, e.minute);
-        out += "  " + g.where + ": " + describe(g.fault) + "; "
-               + (e.heardText.empty() ? "nothing is heard at " + time : time + " is heard as \"" + e.heardText + "\"");
-        if (g.fault == TimeFault::SaidDifferently)
-            out += ", not \"" + e.expectedText + "\"";
-        out += "\n";
+        const QString time = qs(clockText(e.hour, e.minute));
+        const QString example =
+            e.heardText.empty() ? translate("horavox::VoiceCheck", "nothing is heard at %1").arg(time)
+            : g.fault == TimeFault::SaidDifferently
+                ? translate("horavox::VoiceCheck", "%1 is heard as \"%2\", not \"%3\"")
+                      .arg(time, qs(e.heardText), qs(e.expectedText))
+                : translate("horavox::VoiceCheck", "%1 is heard as \"%2\"").arg(time, qs(e.heardText));
+        out += "  "
+               + said(translate("horavox::VoiceCheck", "%1: %2; %3").arg(qs(g.where), qs(describe(g.fault)), example))
+               + "\n";
     }
 
-    out += "Sound: ";
     if (check.notes.empty())
-        out += "nothing stands out\n";
+        out += said(translate("horavox::VoiceCheck", "Sound: nothing stands out"));
+    else if (check.notes.size() == 1)
+        out += said(translate("horavox::VoiceCheck", "Sound: 1 note"));
     else
-        out += std::to_string(check.notes.size()) + (check.notes.size() == 1 ? " note\n" : " notes\n");
+        out += said(translate("horavox::VoiceCheck", "Sound: %n notes", nullptr, static_cast<int>(check.notes.size())));
+    out += "\n";
     for (const SoundNote& n : check.notes)
         out += "  " + n.text + "\n";
 
     if (check.wrongTimes.empty())
-        out += "Every minute of the day is spoken completely and correctly.\n";
+        out += said(translate("horavox::VoiceCheck", "Every minute of the day is spoken completely and correctly."));
     else
-        out += std::to_string(check.wrongTimes.size()) + " minutes of the day are not spoken correctly.\n";
-    return out;
+        out += said(translate("horavox::VoiceCheck", "%n minutes of the day are not spoken correctly.", nullptr,
+                              static_cast<int>(check.wrongTimes.size())));
+    return out + "\n";
 }
 
 VerdictParts voiceCheckVerdictParts(const VoiceCheck& check)
@@ -312,12 +341,13 @@ int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::
 {
     // The clock takes an empty folder text for "/"; a check of "/" is not what was asked.
     if (folder.empty()) {
-        err << "horavox: the voice folder name is empty\n";
+        err << said(translate("horavox::VoiceCheck", "horavox: the voice folder name is empty")) << "\n";
         return 2;
     }
     const VoiceCheck check = checkVoice(folder);
     if (!check.folderReadable)
-        err << "horavox: cannot read the voice folder " << folder << "\n";
+        err << said(translate("horavox::VoiceCheck", "horavox: cannot read the voice folder %1").arg(qs(folder)))
+            << "\n";
     if (json)
         out << voiceCheckJson(check);
     else if (check.folderReadable)

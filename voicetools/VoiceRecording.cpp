@@ -1,6 +1,7 @@
 #include "voicetools/VoiceRecording.h"
 
 #include "audio/RecordingFile.h"
+#include "i18n/Translations.h"
 #include "speech/VoiceLanguage.h"
 #include "voicetools/SoundSpan.h"
 
@@ -24,6 +25,17 @@ namespace horavox {
 
 namespace {
 
+// The recorder's words for people, in the reader's language.
+std::string said(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 // ---- what to say ---------------------------------------------------------
 
 bool allDigits(const std::string& s)
@@ -40,7 +52,7 @@ std::string listText(const std::vector<int>& values)
         while (j + 1 < values.size() && values[j + 1] == values[j] + 1)
             ++j;
         if (j >= i + 3) {
-            pieces.push_back(std::to_string(values[i]) + " to " + std::to_string(values[j]));
+            pieces.push_back(said(translate("horavox::VoiceRecording", "%1 to %2").arg(values[i]).arg(values[j])));
         } else {
             for (size_t k = i; k <= j; ++k)
                 pieces.push_back(std::to_string(values[k]));
@@ -48,9 +60,10 @@ std::string listText(const std::vector<int>& values)
         i = j + 1;
     }
     std::string text;
-    for (size_t i = 0; i < pieces.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == pieces.size() ? " and " : ", ") + pieces[i];
-    return text;
+    for (size_t i = 0; i + 1 < pieces.size(); ++i)
+        text += (i == 0 ? "" : ", ") + pieces[i];
+    return pieces.size() < 2 ? pieces.front()
+                             : said(translate("horavox::VoiceRecording", "%1 and %2").arg(q(text), q(pieces.back())));
 }
 
 std::string textOfSound(const Language& language, const std::string& name)
@@ -102,18 +115,21 @@ std::map<std::string, std::string> usageNotes(const Language& language)
             if (all)
                 minutes.push_back(m);
         }
-        std::string when;
+        QString heard;
         if (!hours.empty() && hours.size() * 60 == use.times.size())
-            when = "after " + listText(hours) + " o'clock";
+            heard = translate("horavox::VoiceRecording", "heard after %1 o'clock: %2").arg(q(listText(hours)));
+        else if (!minutes.empty() && minutes.size() > 10 && minutes.size() * 24 == use.times.size())
+            heard = translate("horavox::VoiceRecording", "heard after every other minute: %1");
         else if (!minutes.empty() && minutes.size() * 24 == use.times.size())
-            when =
-                "after " + (minutes.size() > 10 ? std::string("every other minute") : listText(minutes) + " minutes");
+            heard = translate("horavox::VoiceRecording", "heard after %1 minutes: %2").arg(q(listText(minutes)));
         else {
             char first[16];
             std::snprintf(first, sizeof first, "%02d:%02d", *use.times.begin() / 60, *use.times.begin() % 60);
-            when = "at " + std::string(first) + " and " + std::to_string(use.times.size() - 1) + " other times";
+            heard = translate("horavox::VoiceRecording", "heard at %1 and %n other times: %2", nullptr,
+                              static_cast<int>(use.times.size() - 1))
+                        .arg(QString::fromLatin1(first));
         }
-        notes[name] = "heard " + when + ": " + use.example;
+        notes[name] = said(heard.arg(q(use.example)));
     }
     return notes;
 }
@@ -133,13 +149,17 @@ int optionalRank(const Language& language, const std::string& name)
 
 RecordingStep stepFor(const Language& language, const Sound& sound, const std::map<std::string, std::string>& usage)
 {
-    RecordingStep step{sound.name, sound.required, sound.text, sound.note, false};
+    const QString note = sound.note.empty() ? QString() : translate("horavox::SoundNote", sound.note.c_str());
+    RecordingStep step{sound.name, sound.required, sound.text, said(note), false};
     if (step.say.empty())
-        step.say = framePart(language, sound.name) == FramePart::Close ? "(your closing words)" : "(your own words)";
+        step.say = said(framePart(language, sound.name) == FramePart::Close
+                            ? translate("horavox::VoiceRecording", "(your closing words)")
+                            : translate("horavox::VoiceRecording", "(your own words)"));
     else if (sound.signal)
-        step.say += " (or a chime)";
+        step.say = said(translate("horavox::VoiceRecording", "%1 (or a chime)").arg(q(step.say)));
     if (!sound.required) {
-        step.note = "optional" + (sound.note.empty() ? std::string() : ": " + sound.note);
+        step.note = said(note.isEmpty() ? translate("horavox::VoiceRecording", "optional")
+                                        : translate("horavox::VoiceRecording", "optional: %1").arg(note));
     } else if (step.note.empty() && !allDigits(sound.name)) {
         const auto it = usage.find(sound.name);
         if (it != usage.end())
@@ -204,6 +224,15 @@ std::string folderOf(const std::string& folder)
     return folder.empty() ? std::string("/") : folder;
 }
 
+// "Cannot write in FOLDER: why", or with a file "Cannot write FILE in FOLDER: why".
+std::string cannotWrite(const std::string& file, const std::string& folder, const std::string& reason)
+{
+    const QString where = QString::fromStdString(folderOf(folder));
+    return said(file.empty()
+                    ? translate("horavox::VoiceRecording", "Cannot write in %1: %2").arg(where, q(reason))
+                    : translate("horavox::VoiceRecording", "Cannot write %1 in %2: %3").arg(q(file), where, q(reason)));
+}
+
 // A new file beside the target, hidden, that no one else has opened.
 int createTempFile(const std::string& folder, const std::string& name, std::string& path)
 {
@@ -236,7 +265,7 @@ std::string writeWav(int fd, const ProcessedTake& take)
     std::string reason = written ? std::string() : sf_strerror(file);
     sf_write_sync(file);
     if (sf_close(file) != 0 && reason.empty())
-        reason = "the file could not be finished";
+        reason = said(translate("horavox::VoiceRecording", "the file could not be finished"));
     if (reason.empty() && ::fsync(fd) != 0)
         reason = std::strerror(errno);
     return reason;
@@ -399,16 +428,16 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
 {
     const auto names = soundNames(*readVoiceLanguage(folder, probe).language);
     if (std::none_of(names.begin(), names.end(), [&](const SoundName& n) { return n.name == name; })) {
-        error = "\"" + name + "\" is not a sound name";
+        error = said(translate("horavox::VoiceRecording", "\"%1\" is not a sound name").arg(q(name)));
         return std::nullopt;
     }
     if (take.empty() || take.rate == 0) {
-        error = "Nothing to write: the take holds no sound";
+        error = said(translate("horavox::VoiceRecording", "Nothing to write: the take holds no sound"));
         return std::nullopt;
     }
     const auto entries = probe.listFolder(folderOf(folder));
     if (!entries) {
-        error = "Cannot read the folder " + folderOf(folder);
+        error = said(translate("horavox::VoiceRecording", "Cannot read the folder %1").arg(q(folderOf(folder))));
         return std::nullopt;
     }
     const auto found = findRecording(folder, name, probe);
@@ -418,8 +447,9 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
         const std::string wanted = name + ".WAV";
         for (const std::string& entry : *entries) {
             if (sameNameIgnoringCase(entry, wanted)) {
-                error = entry + " in " + folderOf(folder) + " is " + describeEntry(folder + "/" + entry)
-                        + ", not a recording; it is left as it is";
+                error =
+                    said(translate("horavox::VoiceRecording", "%1 in %2 is %3, not a recording; it is left as it is")
+                             .arg(q(entry), q(folderOf(folder)), q(describeEntry(folder + "/" + entry))));
                 return std::nullopt;
             }
         }
@@ -428,7 +458,7 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
     std::string temp;
     const int fd = createTempFile(folder, name + ".wav", temp);
     if (fd < 0) {
-        error = "Cannot write in " + folderOf(folder) + ": " + std::strerror(errno);
+        error = cannotWrite({}, folder, std::strerror(errno));
         return std::nullopt;
     }
     std::string reason = writeWav(fd, take);
@@ -438,7 +468,7 @@ std::optional<std::string> writeRecording(const std::string& folder, const std::
         reason = std::strerror(errno);
     if (!reason.empty()) {
         ::unlink(temp.c_str());
-        error = "Cannot write " + fileNameOf(target) + " in " + folderOf(folder) + ": " + reason;
+        error = cannotWrite(fileNameOf(target), folder, reason);
         return std::nullopt;
     }
     // The rename itself reaches the disk with the folder.
@@ -461,7 +491,7 @@ bool writeVoiceLanguage(const std::string& folder, const Language& language, std
     std::string temp;
     const int fd = createTempFile(folder, kVoiceFileName, temp);
     if (fd < 0) {
-        error = "Cannot write in " + folderOf(folder) + ": " + std::strerror(errno);
+        error = cannotWrite({}, folder, std::strerror(errno));
         return false;
     }
     const std::string text = voiceFileText(language);
@@ -474,7 +504,7 @@ bool writeVoiceLanguage(const std::string& folder, const Language& language, std
         reason = std::strerror(errno);
     if (!reason.empty()) {
         ::unlink(temp.c_str());
-        error = "Cannot write " + fileNameOf(target) + " in " + folderOf(folder) + ": " + reason;
+        error = cannotWrite(fileNameOf(target), folder, reason);
         return false;
     }
     return true;

@@ -25,6 +25,10 @@ struct RecordingStep {
 std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::vector<std::string>& only = {},
                                           const FileProbe& probe = systemFileProbe());
 
+// Every note of the language tables, in English: a step's note is shown in the
+// reader's language when it is one of these.
+const std::vector<const char*>& soundNoteTexts();
+
 // Where a session starts: the first required step not yet recorded, else the
 // first optional one not recorded, else 0. With `--only`, always 0 (known by
 // the steps being fewer than the sound names).

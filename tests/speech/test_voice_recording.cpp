@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 
 using namespace horavox;
 using namespace horavox::test;
@@ -128,6 +129,25 @@ TEST(RecordingSteps, EveryNameOnceRequiredFirstThenPhrasesNumbersHoursMinutes)
     }
     EXPECT_EQ(names, expected);
     EXPECT_EQ(names.size(), soundNames(croatian()).size());
+}
+
+// A note missing from the list would reach the recorder in English under
+// every translation.
+TEST(RecordingSteps, EveryTableNoteIsListedForTheTranslators)
+{
+    const auto& listed = soundNoteTexts();
+    std::set<std::string> notes;
+    for (const Language& language : languages()) {
+        for (const Sound& sound : language.sounds) {
+            if (!sound.note.empty())
+                notes.insert(sound.note);
+        }
+    }
+    ASSERT_FALSE(notes.empty());
+    for (const std::string& note : notes)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), note), listed.end()) << note;
+    for (const char* text : listed)
+        EXPECT_EQ(notes.count(text), 1U) << "listed but in no table: " << text;
 }
 
 struct SayCase {
