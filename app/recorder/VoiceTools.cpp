@@ -2,6 +2,7 @@
 #include "audio/PulseAudioInput.h"
 #include "audio/PulseAudioOutput.h"
 #include "base/Application.h"
+#include "i18n/Translations.h"
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
 #include "startup/CommandLine.h"
@@ -73,6 +74,9 @@ int runVoiceTool(int argc, char** argv, const CommandLine& command)
     case CommandLine::Action::CheckVoice:
         // Checking a named folder needs no window and no display.
         if (command.folder) {
+            // The report in the reader's language; JSON stays as scripts read it.
+            if (!command.json)
+                loadTranslations();
             std::ostringstream report;
             const int status = runVoiceCheck(*command.folder, command.json, report, std::cerr);
             return writeStandardOutput(QByteArray::fromStdString(report.str()), status);

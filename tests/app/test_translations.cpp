@@ -7,6 +7,10 @@
 #include "recorder/VoiceReportPage.h"
 #include "schedule/Schedule.h"
 #include "settingswindow/SettingsWindow.h"
+#include "voicetools/VoiceCheck.h"
+#include "voicetools/VoiceRecording.h"
+
+#include <sndfile.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,6 +20,9 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTranslator>
+
+#include <cmath>
+#include <fstream>
 
 using namespace horavox;
 
@@ -114,6 +121,24 @@ QStringList unmarked(const QStringList& texts)
     return bad;
 }
 
+// A one-channel recording of `seconds` of a tone at `level` (0: silence),
+// after `lead` seconds of silence.
+void writeTone(const QString& path, double seconds, double level, int format = SF_FORMAT_PCM_16, double lead = 0)
+{
+    constexpr int kRate = 16000;
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | format;
+    SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
+    QVERIFY2(file, sf_strerror(nullptr));
+    std::vector<float> samples(static_cast<size_t>((lead + seconds) * kRate));
+    for (size_t i = static_cast<size_t>(lead * kRate); i < samples.size(); ++i)
+        samples[i] = static_cast<float>(level * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / kRate));
+    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+}
+
 const QStringList kLanguages{"hr", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
 
 QString translationsFolder()
@@ -206,6 +231,72 @@ private slots:
         QVERIFY(lines.size() > 40);
         for (const QString& line : lines)
             QVERIFY2(line.isEmpty() || line.startsWith(kMark), qPrintable(line));
+    }
+
+    // Each line the voice check writes opens with translated words, and so
+    // does each part of a line made of parts; only the file names of a
+    // wrapped list stand alone.
+    void voiceCheckReportMarked()
+    {
+        translateWith(std::make_unique<MarkingTranslator>());
+        QTemporaryDir voice;
+        const QString dir = voice.path();
+        std::ofstream(QString(dir + "/voice.ini").toStdString()) << "[Voice]\nLanguage=xx\n";
+        writeTone(dir + "/1.wav", 1, 0.5);
+        writeTone(dir + "/2.wav", 1, 0.5);
+        writeTone(dir + "/3.wav", 1, 0.02);                     // quieter than the others
+        writeTone(dir + "/4.wav", 1, 0.5, SF_FORMAT_FLOAT);     // another format
+        writeTone(dir + "/5.wav", 1, 0.5, SF_FORMAT_PCM_16, 1); // silence before it
+        writeTone(dir + "/6.wav", 4, 0.5);                      // long
+        writeTone(dir + "/7.wav", 1, 0);                        // silent
+        std::ofstream(QString(dir + "/8.wav").toStdString()) << "no sound";
+        QVERIFY(QDir(dir).mkdir(QStringLiteral("sat.wav")));
+
+        const QString report = QString::fromStdString(voiceCheckText(checkVoice(dir.toStdString())));
+        const QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 12);
+        int notes = 0;
+        for (const QString& line : lines) {
+            const qsizetype indent = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
+            if (indent > 2)
+                continue;
+            QVERIFY2(line.mid(indent).startsWith(kMark), qPrintable(line));
+            if (line.contains(QLatin1String(" dB ")) || line.contains(QLatin1String("silence")))
+                ++notes;
+            // "which minutes: what is wrong; example", each in its own words
+            if (indent == 2 && line.contains(QLatin1String("; ")))
+                for (const QString& part : line.mid(indent).split(QRegularExpression(QStringLiteral(": |; "))))
+                    QVERIFY2(part.startsWith(kMark), qPrintable(line));
+        }
+        QVERIFY2(notes >= 3, qPrintable(report));
+        QVERIFY2(report.contains("(" + kMark + "not a regular file: " + kMark + "a folder)"), qPrintable(report));
+        QVERIFY2(report.contains("(" + kMark + "not audio)"), qPrintable(report));
+    }
+
+    // What the recorder asks for and its hints, in every language of the voice.
+    void recorderStepsMarked_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const Language& language : languages())
+            QTest::newRow(language.code.c_str()) << QString::fromStdString(language.code);
+    }
+
+    void recorderStepsMarked()
+    {
+        QFETCH(QString, code);
+        translateWith(std::make_unique<MarkingTranslator>());
+        QTemporaryDir voice;
+        std::ofstream(QString(voice.path() + "/voice.ini").toStdString()) << "[Voice]\nLanguage=" << code.toStdString();
+        int hinted = 0;
+        for (const RecordingStep& step : recordingSteps(voice.path().toStdString())) {
+            const QString note = QString::fromStdString(step.note);
+            QVERIFY2(note.isEmpty() || note.startsWith(kMark), qPrintable(note));
+            // The table's own hint, inside "optional: ..."
+            if (note.contains(QLatin1String(": ")) && !step.required)
+                QVERIFY2(note.section(QLatin1String(": "), 1).startsWith(kMark), qPrintable(note));
+            hinted += note.isEmpty() ? 0 : 1;
+        }
+        QVERIFY(hinted > 5);
     }
 
     // ---- the real translations ----
