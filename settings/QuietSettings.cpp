@@ -1,4 +1,5 @@
 #include "settings/QuietSettings.h"
+#include "i18n/Translations.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextUtil.h"
@@ -110,19 +111,18 @@ bool applyQuietSettings(ProfileFile& file, const QuietSettings& wanted)
 QString writeQuietRequest(const QString& filePath, const QuietRequest& request)
 {
     if (filePath.isEmpty())
-        throw SettingsError("Unable to find your home folder, so the settings file cannot be written");
+        throw SettingsError::noHomeFolder();
     const std::string path = QFile::encodeName(filePath).toStdString();
-    const auto fail = [&] {
-        return SettingsError("Unable to write to " + QFileInfo(filePath).fileName().toStdString());
-    };
+    const auto fail = [&] { return SettingsError::cannotWrite(filePath); };
     ProfileFile file;
     if (file.load(path) == ProfileFile::LoadResult::Unreadable)
         throw fail();
     if (applyQuietRequest(file, request) && !file.save(path))
         throw fail();
-    return request.off ? QStringLiteral("Quiet hours off")
-                       : QString::fromStdString("Quiet hours " + encodeClockTime(request.from) + "-"
-                                                + encodeClockTime(request.to));
+    return request.off ? translate("horavox::QuietSettings", "Quiet hours off")
+                       : translate("horavox::QuietSettings", "Quiet hours %1-%2")
+                             .arg(QString::fromStdString(encodeClockTime(request.from)),
+                                  QString::fromStdString(encodeClockTime(request.to)));
 }
 
 } // namespace horavox

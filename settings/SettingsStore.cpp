@@ -1,4 +1,5 @@
 #include "settings/SettingsStore.h"
+#include "i18n/Translations.h"
 #include "settings/ProfileFile.h"
 #include "settings/ValueCodec.h"
 
@@ -8,6 +9,19 @@
 #include <string_view>
 
 namespace horavox {
+
+SettingsError SettingsError::cannotWrite(const QString& filePath)
+{
+    return SettingsError(
+        translate("horavox::SettingsStore", "Unable to write to %1").arg(QFileInfo(filePath).fileName()).toStdString());
+}
+
+SettingsError SettingsError::noHomeFolder()
+{
+    return SettingsError(
+        translate("horavox::SettingsStore", "Unable to find your home folder, so the settings file cannot be written")
+            .toStdString());
+}
 
 namespace {
 
@@ -110,10 +124,15 @@ void SettingsStore::restoreSettings()
     ProfileFile file;
     std::string problem;
     if (filePath_.isEmpty())
-        problem = "Unable to find your home folder, so your settings are neither read nor saved.";
+        problem = translate("horavox::SettingsStore",
+                            "Unable to find your home folder, so your settings are neither read nor saved.")
+                      .toStdString();
     else if (file.load(QFile::encodeName(filePath_).toStdString()) == ProfileFile::LoadResult::Unreadable)
-        problem = "Unable to read " + QFileInfo(filePath_).fileName().toStdString() + ": " + file.loadFailure()
-                  + ". Your settings are kept as they are; changes made now are not saved.";
+        problem =
+            translate("horavox::SettingsStore",
+                      "Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.")
+                .arg(QFileInfo(filePath_).fileName(), QString::fromStdString(file.loadFailure()))
+                .toStdString();
     const std::string_view section = kSection;
 
     WindowPlacement placement = host_.placement();
@@ -238,15 +257,15 @@ void SettingsStore::write(bool destroying, const QuietSettings* quiet)
         why = "unknown failure";
     lastSaveFailure_ = why;
     if (!why.empty())
-        throw SettingsError("Unable to write to " + QFileInfo(filePath_).fileName().toStdString());
+        throw SettingsError::cannotWrite(filePath_);
 }
 
 void writeVoiceFolder(const QString& filePath, int voice, const std::string& folder)
 {
     if (filePath.isEmpty())
-        throw SettingsError("Unable to find your home folder, so the settings file cannot be written");
+        throw SettingsError::noHomeFolder();
     const std::string path = QFile::encodeName(filePath).toStdString();
-    const SettingsError failed("Unable to write to " + QFileInfo(filePath).fileName().toStdString());
+    const SettingsError failed = SettingsError::cannotWrite(filePath);
     if (voice < 1 || voice > 3)
         throw failed;
     ProfileFile file;

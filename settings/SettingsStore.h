@@ -13,6 +13,10 @@ namespace horavox {
 class SettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // "Unable to write to rivadado.ini", in the reader's language.
+    static SettingsError cannotWrite(const QString& filePath);
+    // No home folder, so no file to write.
+    static SettingsError noHomeFolder();
 };
 
 // Reads the window's settings from the settings file when the window is first

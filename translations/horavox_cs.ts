@@ -587,6 +587,17 @@ bez něj je hlas chorvatský.
     </message>
 </context>
 <context>
+    <name>horavox::QuietSettings</name>
+    <message>
+        <source>Quiet hours off</source>
+        <translation>Hodiny ticha vypnuty</translation>
+    </message>
+    <message>
+        <source>Quiet hours %1-%2</source>
+        <translation>Hodiny ticha %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
@@ -749,39 +760,39 @@ bez něj je hlas chorvatský.
     <name>horavox::Recordings</name>
     <message>
         <source>not there</source>
-        <translation type="unfinished"></translation>
+        <translation>neexistující položka</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>smyčka odkazů</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>odkaz nikam</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>složka</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>roura FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>soket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>zařízení</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>něco jiného než soubor</translation>
     </message>
 </context>
 <context>
@@ -812,6 +823,25 @@ bez něj je hlas chorvatský.
     <message>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Každých %1 min, příště v  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::SettingsStore</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so the settings file cannot be written</source>
+        <translation>Nelze najít domovskou složku, proto nelze zapsat soubor nastavení</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
+        <translation>Nelze najít domovskou složku, proto se nastavení nenačítá ani neukládá.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
+        <translation>Nelze přečíst %1: %2. Nastavení zůstává beze změny; změny provedené nyní se neuloží.</translation>
     </message>
 </context>
 <context>
@@ -1021,322 +1051,338 @@ bez něj je hlas chorvatský.
     <name>horavox::SoundNote</name>
     <message>
         <source>a short signal at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>krátký signál při každé celé hodině</translation>
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>úvod před každým ohlášením času; libovolná slova</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>závěr po každém ohlášení času; libovolná slova</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se v 00:00 místo hodiny</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se ve 12:00 místo hodiny</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se po čísle hodiny při každé celé hodině</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>hodina i se svým slovem v jedné nahrávce</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty i se svým slovem v jedné nahrávce</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se po minutách v první hodině po půlnoci; s ní se 00:xx vyslovuje bez hodiny</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation type="unfinished"></translation>
+        <translation>jedna před &quot;Uhr&quot; a před &quot;und&quot;: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
-        <translation type="unfinished"></translation>
+        <translation>v ženském rodě, stejně jako heure a minute: une heure une</translation>
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation type="unfinished"></translation>
+        <translation>hodina i se svým slovem v jedné nahrávce, s vázáním (liaison): deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se v 00:00 místo &quot;zéro heure&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se ve 12:00 místo &quot;douze heures&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se v 00:00 místo &quot;São zero horas&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se ve 12:00 místo &quot;São doze horas&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se v 00:00 místo &quot;Son las cero en punto&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se ve 12:00 místo &quot;Son las doce en punto&quot;</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se vcelku, ne jako jednotky, und, desítky</translation>
     </message>
     <message>
         <source>said whole rather than as ones, en, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se vcelku, ne jako jednotky, en, desítky</translation>
     </message>
     <message>
         <source>said whole rather than as ones, in, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se vcelku, ne jako jednotky, in, desítky</translation>
     </message>
     <message>
         <source>said whole rather than as tens, e, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se vcelku, ne jako desítky, e, jednotky</translation>
     </message>
     <message>
         <source>said whole rather than as tens, y, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se vcelku, ne jako desítky, y, jednotky</translation>
     </message>
     <message>
         <source>said whole rather than as tens and ones</source>
-        <translation type="unfinished"></translation>
+        <translation>říká se vcelku, ne jako desítky a jednotky</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>není běžný soubor</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>nečitelný</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdný</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>zkrácený</translation>
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>vzorkovací frekvenci %1 Hz nelze přehrát</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz není frekvence, kterou přehrávač přijímá</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
-        <translation type="unfinished"></translation>
+        <translation>žádné kanály: není co přehrát</translation>
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>počet kanálů %1: víc, než přehrávač přijímá</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation type="unfinished"></translation>
+        <translation>není zvuk</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>není běžný soubor: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 až %2</translation>
     </message>
     <message>
         <source>every minute of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>každá minuta dne</translation>
     </message>
     <message>
         <source>every minute of hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>každá minuta hodin %1</translation>
     </message>
     <message>
         <source>every minute of hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>každá minuta hodiny %1</translation>
     </message>
     <message>
         <source>minutes %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty %1 každé hodiny</translation>
     </message>
     <message>
         <source>minute %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minuta %1 každé hodiny</translation>
     </message>
     <message>
         <source> and 1 more time</source>
-        <translation type="unfinished"></translation>
+        <translation> a ještě 1 minuta</translation>
     </message>
     <message numerus="yes">
         <source> and %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> a ještě %n minuta</numerusform>
+            <numerusform> a ještě %n minuty</numerusform>
+            <numerusform> a ještě %n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds nothing but silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje jen ticho</translation>
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 končí předčasně: soubor skončí dřív než jeho zvuk</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 začíná %2 ticha</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 končí %2 ticha</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trvá %2</translation>
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zní o %2 dB tišeji než ostatní</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zní o %2 dB hlasitěji než ostatní</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 má formát %2, kdežto nahrávek ve formátu %4: %3</translation>
     </message>
     <message>
         <source>%1 are %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mají formát %2, kdežto nahrávek ve formátu %4: %3</translation>
     </message>
     <message>
         <source>no hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí číslo hodiny</translation>
     </message>
     <message>
         <source>a different hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>jiné číslo hodiny</translation>
     </message>
     <message>
         <source>no hour word</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí slovo k hodině</translation>
     </message>
     <message>
         <source>no minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí číslo minut</translation>
     </message>
     <message>
         <source>a different minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>jiné číslo minut</translation>
     </message>
     <message>
         <source>no minute word</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí slovo k minutám</translation>
     </message>
     <message>
         <source>other words than the time&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>jiná slova, než patří k tomuto času</translation>
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk: %1: %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk: %1, ze souboru %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished">Jazyk: %1</translation>
+        <translation>Jazyk: %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Povinné zvuky: přehratelných %1 z %2</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepovinné zvuky: přehratelných %1 z %2</translation>
     </message>
     <message>
         <source>playable</source>
-        <translation type="unfinished"></translation>
+        <translation>přehratelné</translation>
     </message>
     <message>
         <source>not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>nepřehratelné</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>chybějící</translation>
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka hlasu: %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
-        <translation type="unfinished">Složku nelze přečíst.</translation>
+        <translation>Složku nelze přečíst.</translation>
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyslovováno špatně: %1 z 1440 minut</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
-        <translation type="unfinished">v %1 není nic slyšet</translation>
+        <translation>v %1 není nic slyšet</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zní jako &quot;%2&quot;, ne &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation type="unfinished">%1 zní jako „%2“</translation>
+        <translation>%1 zní jako &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3</translation>
     </message>
     <message>
         <source>Sound: nothing stands out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk: nic nevybočuje</translation>
     </message>
     <message>
         <source>Sound: 1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk: 1 poznámka</translation>
     </message>
     <message>
         <source>Every minute of the day is spoken completely and correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá minuta dne se vyslovuje úplně a správně.</translation>
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: název složky hlasu je prázdný</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: nelze přečíst složku hlasu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sound: %n notes</source>
+        <translation>
+            <numerusform>Zvuk: %n poznámka</numerusform>
+            <numerusform>Zvuk: %n poznámky</numerusform>
+            <numerusform>Zvuk: %n poznámek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of the day are not spoken correctly.</source>
+        <translation>
+            <numerusform>%n minuta dne se nevyslovuje správně.</numerusform>
+            <numerusform>%n minuty dne se nevyslovují správně.</numerusform>
+            <numerusform>%n minut dne se nevyslovuje správně.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1369,90 +1415,98 @@ bez něj je hlas chorvatský.
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze přečíst; hlas se bere jako chorvatský</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neuvádí žádný jazyk (Language= v [Voice]); hlas se bere jako chorvatský</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uvádí jazyk &quot;%2&quot;, který Horavox nezná; hlas se bere jako chorvatský</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uvádí jazyk %2, kterým Horavox zatím nemluví; hlas se bere jako chorvatský</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 až %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zazní v hodinách %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zazní ve všech ostatních minutách: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zazní v minutách %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vaše závěrečná slova)</translation>
     </message>
     <message>
         <source>(your own words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vaše vlastní slova)</translation>
     </message>
     <message>
         <source>%1 (or a chime)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nebo signál)</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished">nepovinná</translation>
+        <translation>nepovinná</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nepovinná: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapisovat do složky %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat %1 do složky %2: %3</translation>
     </message>
     <message>
         <source>the file could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor se nepodařilo dokončit</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; není název zvuku</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Není co zapsat: záznam neobsahuje žádný zvuk</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst složku %1</translation>
     </message>
     <message>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve složce %2 je %3, ne nahrávka; zůstává beze změny</translation>
+    </message>
+    <message numerus="yes">
+        <source>heard at %1 and %n other times: %2</source>
+        <translation>
+            <numerusform>zazní v %1 a v %n další minutě: %2</numerusform>
+            <numerusform>zazní v %1 a v %n dalších minutách: %2</numerusform>
+            <numerusform>zazní v %1 a v %n dalších minutách: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

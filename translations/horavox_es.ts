@@ -595,6 +595,17 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::QuietSettings</name>
+    <message>
+        <source>Quiet hours off</source>
+        <translation>Horas de silencio desactivadas</translation>
+    </message>
+    <message>
+        <source>Quiet hours %1-%2</source>
+        <translation>Horas de silencio %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
@@ -757,39 +768,39 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <name>horavox::Recordings</name>
     <message>
         <source>not there</source>
-        <translation type="unfinished"></translation>
+        <translation>inexistente</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>un bucle de enlaces</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>un enlace roto</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>un FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>algo que no es un archivo</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,25 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Cada %1 min, luego a las  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::SettingsStore</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so the settings file cannot be written</source>
+        <translation>No se encuentra su carpeta personal, así que no se puede escribir el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
+        <translation>No se encuentra su carpeta personal, así que la configuración no se lee ni se guarda.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
+        <translation>No se puede leer %1: %2. La configuración se queda como está; los cambios que haga ahora no se guardan.</translation>
     </message>
 </context>
 <context>
@@ -1027,321 +1057,335 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <name>horavox::SoundNote</name>
     <message>
         <source>a short signal at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>una señal breve a cada hora en punto</translation>
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>una entrada que se dice antes de cada hora; las palabras que quiera</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>un cierre que se dice después de cada hora; las palabras que quiera</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 00:00 en lugar de la hora</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 12:00 en lugar de la hora</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice después de la hora en cada hora en punto</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>la hora y su palabra en una sola grabación</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>los minutos y su palabra en una sola grabación</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice después de los minutos en la primera hora tras la medianoche; con ella, las 00:xx se dicen sin la hora</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation type="unfinished"></translation>
+        <translation>uno delante de &quot;Uhr&quot; y delante de &quot;und&quot;: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
-        <translation type="unfinished"></translation>
+        <translation>femenino, como heure y minute: une heure une</translation>
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation type="unfinished"></translation>
+        <translation>la hora y su palabra en una sola grabación, con el enlace: deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 00:00 en lugar de &quot;zéro heure&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 12:00 en lugar de &quot;douze heures&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 00:00 en lugar de &quot;São zero horas&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 12:00 en lugar de &quot;São doze horas&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 00:00 en lugar de &quot;Son las cero en punto&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice a las 12:00 en lugar de &quot;Son las doce en punto&quot;</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice entero en vez de como unidades, und, decenas</translation>
     </message>
     <message>
         <source>said whole rather than as ones, en, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice entero en vez de como unidades, en, decenas</translation>
     </message>
     <message>
         <source>said whole rather than as ones, in, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice entero en vez de como unidades, in, decenas</translation>
     </message>
     <message>
         <source>said whole rather than as tens, e, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice entero en vez de como decenas, e, unidades</translation>
     </message>
     <message>
         <source>said whole rather than as tens, y, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice entero en vez de como decenas, y, unidades</translation>
     </message>
     <message>
         <source>said whole rather than as tens and ones</source>
-        <translation type="unfinished"></translation>
+        <translation>se dice entero en vez de como decenas y unidades</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>ilegible</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>truncado</translation>
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia de muestreo de %1 Hz no se puede reproducir</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>el reproductor no admite %1 Hz</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
-        <translation type="unfinished"></translation>
+        <translation>sin canales: nada que reproducir</translation>
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canales: más de los que admite el reproductor</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation type="unfinished"></translation>
+        <translation>no es audio</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>every minute of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>cada minuto del día</translation>
     </message>
     <message>
         <source>every minute of hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cada minuto de las horas %1</translation>
     </message>
     <message>
         <source>every minute of hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cada minuto de la hora %1</translation>
     </message>
     <message>
         <source>minutes %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos %1 de cada hora</translation>
     </message>
     <message>
         <source>minute %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto %1 de cada hora</translation>
     </message>
     <message>
         <source> and 1 more time</source>
-        <translation type="unfinished"></translation>
+        <translation> y 1 más</translation>
     </message>
     <message numerus="yes">
         <source> and %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds nothing but silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo contiene silencio</translation>
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está cortado: el archivo termina antes de que acabe su sonido</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empieza con %2 de silencio</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 termina con %2 de silencio</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dura %2</translation>
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suena %2 dB más bajo que los demás</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suena %2 dB más alto que los demás</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en %2, mientras que %3 grabaciones están en %4</translation>
     </message>
     <message>
         <source>%1 are %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 están en %2, mientras que %3 grabaciones están en %4</translation>
     </message>
     <message>
         <source>no hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el número de la hora</translation>
     </message>
     <message>
         <source>a different hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de hora distinto</translation>
     </message>
     <message>
         <source>no hour word</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la palabra de la hora</translation>
     </message>
     <message>
         <source>no minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el número de los minutos</translation>
     </message>
     <message>
         <source>a different minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de minutos distinto</translation>
     </message>
     <message>
         <source>no minute word</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la palabra de los minutos</translation>
     </message>
     <message>
         <source>other words than the time&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>palabras distintas de las de la hora</translation>
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: %1: %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: %1, indicado en %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished">Idioma: %1</translation>
+        <translation>Idioma: %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos obligatorios: %1 de %2 reproducibles</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos opcionales: %1 de %2 reproducibles</translation>
     </message>
     <message>
         <source>playable</source>
-        <translation type="unfinished"></translation>
+        <translation>reproducibles</translation>
     </message>
     <message>
         <source>not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>no reproducibles</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>faltan</translation>
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de la voz: %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
-        <translation type="unfinished">No se puede leer la carpeta.</translation>
+        <translation>No se puede leer la carpeta.</translation>
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichos mal: %1 de 1440 minutos</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
-        <translation type="unfinished">a las %1 no se oye nada</translation>
+        <translation>a las %1 no se oye nada</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se oye como &quot;%2&quot;, no &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation type="unfinished">%1 se oye como «%2»</translation>
+        <translation>%1 se oye como &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3</translation>
     </message>
     <message>
         <source>Sound: nothing stands out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido: nada que destacar</translation>
     </message>
     <message>
         <source>Sound: 1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido: 1 observación</translation>
     </message>
     <message>
         <source>Every minute of the day is spoken completely and correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada minuto del día se dice de forma completa y correcta.</translation>
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: el nombre de la carpeta de la voz está vacío</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: no se puede leer la carpeta de la voz %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sound: %n notes</source>
+        <translation>
+            <numerusform>Sonido: %n observación</numerusform>
+            <numerusform>Sonido: %n observaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of the day are not spoken correctly.</source>
+        <translation>
+            <numerusform>%n minuto del día no se dice correctamente.</numerusform>
+            <numerusform>%n minutos del día no se dicen correctamente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,90 +1418,97 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1; la voz se considera croata</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no indica ningún idioma (Language= en [Voice]); la voz se considera croata</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica el idioma &quot;%2&quot;, que Horavox no conoce; la voz se considera croata</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica %2, que Horavox aún no habla; la voz se considera croata</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se oye tras las horas %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se oye tras todos los demás minutos: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se oye tras los minutos %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sus palabras finales)</translation>
     </message>
     <message>
         <source>(your own words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sus propias palabras)</translation>
     </message>
     <message>
         <source>%1 (or a chime)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o una campanada)</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished">opcional</translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1 en %2: %3</translation>
     </message>
     <message>
         <source>the file could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo terminar el archivo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un nombre de sonido</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que escribir: la toma no contiene sonido</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta %1</translation>
     </message>
     <message>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 es %3, no una grabación; se deja como está</translation>
+    </message>
+    <message numerus="yes">
+        <source>heard at %1 and %n other times: %2</source>
+        <translation>
+            <numerusform>se oye a las %1 y en %n momento más: %2</numerusform>
+            <numerusform>se oye a las %1 y en %n momentos más: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -595,6 +595,17 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::QuietSettings</name>
+    <message>
+        <source>Quiet hours off</source>
+        <translation>Ore di silenzio disattivate</translation>
+    </message>
+    <message>
+        <source>Quiet hours %1-%2</source>
+        <translation>Ore di silenzio %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
@@ -757,39 +768,39 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::Recordings</name>
     <message>
         <source>not there</source>
-        <translation type="unfinished"></translation>
+        <translation>inesistente</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>un ciclo di collegamenti</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento interrotto</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>qualcosa che non è un file</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,25 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Ogni %1 min, poi alle  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::SettingsStore</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so the settings file cannot be written</source>
+        <translation>Impossibile trovare la cartella home, quindi il file delle impostazioni non può essere scritto</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
+        <translation>Impossibile trovare la cartella home, quindi le impostazioni non vengono né lette né salvate.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
+        <translation>Impossibile leggere %1: %2. Le impostazioni restano come sono; le modifiche fatte ora non vengono salvate.</translation>
     </message>
 </context>
 <context>
@@ -1027,321 +1057,335 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::SoundNote</name>
     <message>
         <source>a short signal at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>un breve segnale a ogni ora esatta</translation>
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;introduzione detta prima di ogni orario; parole a scelta</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>una chiusura detta dopo ogni orario; parole a scelta</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 00:00 al posto dell&apos;ora</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 12:00 al posto dell&apos;ora</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>detto dopo l&apos;ora a ogni ora esatta</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ora e la sua parola in un&apos;unica registrazione</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>i minuti e la loro parola in un&apos;unica registrazione</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>detto dopo i minuti nella prima ora dopo la mezzanotte; con questa registrazione, le 00:xx vengono dette senza l&apos;ora</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation type="unfinished"></translation>
+        <translation>uno prima di &quot;Uhr&quot; e prima di &quot;und&quot;: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
-        <translation type="unfinished"></translation>
+        <translation>femminile, come heure e minute: une heure une</translation>
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ora e la sua parola in un&apos;unica registrazione, con la liaison: deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 00:00 al posto di &quot;zéro heure&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 12:00 al posto di &quot;douze heures&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 00:00 al posto di &quot;São zero horas&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 12:00 al posto di &quot;São doze horas&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 00:00 al posto di &quot;Son las cero en punto&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>detto alle 12:00 al posto di &quot;Son las doce en punto&quot;</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>detto per intero invece che come unità, und, decine</translation>
     </message>
     <message>
         <source>said whole rather than as ones, en, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>detto per intero invece che come unità, en, decine</translation>
     </message>
     <message>
         <source>said whole rather than as ones, in, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>detto per intero invece che come unità, in, decine</translation>
     </message>
     <message>
         <source>said whole rather than as tens, e, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>detto per intero invece che come decine, e, unità</translation>
     </message>
     <message>
         <source>said whole rather than as tens, y, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>detto per intero invece che come decine, y, unità</translation>
     </message>
     <message>
         <source>said whole rather than as tens and ones</source>
-        <translation type="unfinished"></translation>
+        <translation>detto per intero invece che come decine e unità</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>illeggibile</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>troncato</translation>
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza di campionamento di %1 Hz non riproducibile</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>il lettore non accetta una frequenza di %1 Hz</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun canale: niente da riprodurre</translation>
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canali: più di quanti ne accetti il lettore</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation type="unfinished"></translation>
+        <translation>non è audio</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>every minute of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni minuto del giorno</translation>
     </message>
     <message>
         <source>every minute of hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni minuto delle ore %1</translation>
     </message>
     <message>
         <source>every minute of hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni minuto dell&apos;ora %1</translation>
     </message>
     <message>
         <source>minutes %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti %1 di ogni ora</translation>
     </message>
     <message>
         <source>minute %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto %1 di ogni ora</translation>
     </message>
     <message>
         <source> and 1 more time</source>
-        <translation type="unfinished"></translation>
+        <translation> e un altro orario</translation>
     </message>
     <message numerus="yes">
         <source> and %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> e %n altro orario</numerusform>
+            <numerusform> e altri %n orari</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds nothing but silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene solo silenzio</translation>
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è tagliato: il file finisce prima che il suono termini</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inizia con %2 di silenzio</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finisce con %2 di silenzio</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dura %2</translation>
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha un volume più basso di %2 dB rispetto agli altri</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha un volume più alto di %2 dB rispetto agli altri</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in %2, mentre %3 registrazioni sono in %4</translation>
     </message>
     <message>
         <source>%1 are %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sono in %2, mentre %3 registrazioni sono in %4</translation>
     </message>
     <message>
         <source>no hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il numero dell&apos;ora</translation>
     </message>
     <message>
         <source>a different hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero dell&apos;ora diverso</translation>
     </message>
     <message>
         <source>no hour word</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la parola dell&apos;ora</translation>
     </message>
     <message>
         <source>no minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il numero dei minuti</translation>
     </message>
     <message>
         <source>a different minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero dei minuti diverso</translation>
     </message>
     <message>
         <source>no minute word</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la parola dei minuti</translation>
     </message>
     <message>
         <source>other words than the time&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>parole diverse da quelle dell&apos;orario</translation>
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua: %1: %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua: %1, indicata in %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished">Lingua: %1</translation>
+        <translation>Lingua: %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni obbligatori: %1 di %2 riproducibili</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni facoltativi: %1 di %2 riproducibili</translation>
     </message>
     <message>
         <source>playable</source>
-        <translation type="unfinished"></translation>
+        <translation>riproducibili</translation>
     </message>
     <message>
         <source>not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>non riproducibili</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancanti</translation>
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella della voce: %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
-        <translation type="unfinished">Impossibile leggere la cartella.</translation>
+        <translation>Impossibile leggere la cartella.</translation>
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Detti in modo errato: %1 di 1440 minuti</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
-        <translation type="unfinished">alle %1 non si sente nulla</translation>
+        <translation>alle %1 non si sente nulla</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si sente come &quot;%2&quot;, non &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation type="unfinished">%1 si sente come «%2»</translation>
+        <translation>%1 si sente come &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3</translation>
     </message>
     <message>
         <source>Sound: nothing stands out</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono: niente da segnalare</translation>
     </message>
     <message>
         <source>Sound: 1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono: 1 nota</translation>
     </message>
     <message>
         <source>Every minute of the day is spoken completely and correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni minuto del giorno è detto in modo completo e corretto.</translation>
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: il nome della cartella della voce è vuoto</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: impossibile leggere la cartella della voce %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sound: %n notes</source>
+        <translation>
+            <numerusform>Suono: %n nota</numerusform>
+            <numerusform>Suono: %n note</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of the day are not spoken correctly.</source>
+        <translation>
+            <numerusform>%n minuto del giorno non è detto correttamente.</numerusform>
+            <numerusform>%n minuti del giorno non sono detti correttamente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,90 +1418,97 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1; la voce è considerata croata</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non indica alcuna lingua (Language= in [Voice]); la voce è considerata croata</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica la lingua &quot;%2&quot;, che Horavox non conosce; la voce è considerata croata</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica %2, che Horavox non parla ancora; la voce è considerata croata</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>si sente dopo le ore %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>si sente dopo tutti gli altri minuti: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>si sente dopo i minuti %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parole di chiusura a scelta)</translation>
     </message>
     <message>
         <source>(your own words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(parole a scelta)</translation>
     </message>
     <message>
         <source>%1 (or a chime)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o un rintocco)</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished">facoltativa</translation>
+        <translation>facoltativa</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>facoltativa: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1 in %2: %3</translation>
     </message>
     <message>
         <source>the file could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile completare il file</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un nome di suono</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da scrivere: la ripresa non contiene suoni</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella %1</translation>
     </message>
     <message>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 è %3, non una registrazione; viene lasciato com&apos;è</translation>
+    </message>
+    <message numerus="yes">
+        <source>heard at %1 and %n other times: %2</source>
+        <translation>
+            <numerusform>si sente alle %1 e in %n altro orario: %2</numerusform>
+            <numerusform>si sente alle %1 e in altri %n orari: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

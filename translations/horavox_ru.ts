@@ -594,6 +594,17 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::QuietSettings</name>
+    <message>
+        <source>Quiet hours off</source>
+        <translation>Часы тишины выключены</translation>
+    </message>
+    <message>
+        <source>Quiet hours %1-%2</source>
+        <translation>Часы тишины %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
@@ -756,39 +767,39 @@ without one, the voice is Croatian.
     <name>horavox::Recordings</name>
     <message>
         <source>not there</source>
-        <translation type="unfinished"></translation>
+        <translation>несуществующий элемент</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>петля ссылок</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка в никуда</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>папка</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>канал FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>сокет</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>устройство</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>не файл</translation>
     </message>
 </context>
 <context>
@@ -819,6 +830,25 @@ without one, the voice is Croatian.
     <message>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Раз в %1 мин, далее в  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::SettingsStore</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so the settings file cannot be written</source>
+        <translation>Не удаётся найти домашнюю папку, поэтому файл настроек нельзя записать</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
+        <translation>Не удаётся найти домашнюю папку, поэтому настройки не читаются и не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
+        <translation>Не удаётся прочитать %1: %2. Настройки остаются как есть; изменения, сделанные сейчас, не сохраняются.</translation>
     </message>
 </context>
 <context>
@@ -1028,322 +1058,338 @@ without one, the voice is Croatian.
     <name>horavox::SoundNote</name>
     <message>
         <source>a short signal at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>короткий сигнал в начале каждого часа</translation>
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>вступление перед каждым объявлением времени; любые слова</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>завершение после каждого объявления времени; любые слова</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 00:00 вместо часа</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 12:00 вместо часа</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится после числа часов в начале каждого часа</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>час вместе со своим словом одной записью</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>минуты вместе со своим словом одной записью</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится после минут в первый час после полуночи; с этой записью 00:xx произносится без часа</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation type="unfinished"></translation>
+        <translation>один перед &quot;Uhr&quot; и перед &quot;und&quot;: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
-        <translation type="unfinished"></translation>
+        <translation>в женском роде, как heure и minute: une heure une</translation>
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation type="unfinished"></translation>
+        <translation>час вместе со своим словом одной записью, со связыванием (liaison): deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 00:00 вместо &quot;zéro heure&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 12:00 вместо &quot;douze heures&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 00:00 вместо &quot;São zero horas&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 12:00 вместо &quot;São doze horas&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 00:00 вместо &quot;Son las cero en punto&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится в 12:00 вместо &quot;Son las doce en punto&quot;</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится целиком, а не как единицы, und, десятки</translation>
     </message>
     <message>
         <source>said whole rather than as ones, en, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится целиком, а не как единицы, en, десятки</translation>
     </message>
     <message>
         <source>said whole rather than as ones, in, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится целиком, а не как единицы, in, десятки</translation>
     </message>
     <message>
         <source>said whole rather than as tens, e, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится целиком, а не как десятки, e, единицы</translation>
     </message>
     <message>
         <source>said whole rather than as tens, y, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится целиком, а не как десятки, y, единицы</translation>
     </message>
     <message>
         <source>said whole rather than as tens and ones</source>
-        <translation type="unfinished"></translation>
+        <translation>произносится целиком, а не как десятки и единицы</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>не читается</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>пустой</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>обрезан</translation>
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>частота дискретизации %1 Hz не воспроизводится</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz — частота, которую проигрыватель не принимает</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
-        <translation type="unfinished"></translation>
+        <translation>нет каналов: нечего воспроизводить</translation>
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>каналов: %1 — больше, чем принимает проигрыватель</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation type="unfinished"></translation>
+        <translation>не аудио</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>с %1 по %2</translation>
     </message>
     <message>
         <source>every minute of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>каждая минута суток</translation>
     </message>
     <message>
         <source>every minute of hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>каждая минута часов %1</translation>
     </message>
     <message>
         <source>every minute of hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>каждая минута часа %1</translation>
     </message>
     <message>
         <source>minutes %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>минуты %1 каждого часа</translation>
     </message>
     <message>
         <source>minute %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>минута %1 каждого часа</translation>
     </message>
     <message>
         <source> and 1 more time</source>
-        <translation type="unfinished"></translation>
+        <translation> и ещё 1 минута</translation>
     </message>
     <message numerus="yes">
         <source> and %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> и ещё %n минута</numerusform>
+            <numerusform> и ещё %n минуты</numerusform>
+            <numerusform> и ещё %n минут</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds nothing but silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит только тишину</translation>
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 обрывается: файл кончается раньше звука</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 начинается с %2 тишины</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заканчивается %2 тишины</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 длится %2</translation>
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 звучит на %2 dB тише остальных</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 звучит на %2 dB громче остальных</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в формате %2, тогда как записей в формате %4: %3</translation>
     </message>
     <message>
         <source>%1 are %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в формате %2, тогда как записей в формате %4: %3</translation>
     </message>
     <message>
         <source>no hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>нет числа часов</translation>
     </message>
     <message>
         <source>a different hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>другое число часов</translation>
     </message>
     <message>
         <source>no hour word</source>
-        <translation type="unfinished"></translation>
+        <translation>нет слова для часов</translation>
     </message>
     <message>
         <source>no minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>нет числа минут</translation>
     </message>
     <message>
         <source>a different minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>другое число минут</translation>
     </message>
     <message>
         <source>no minute word</source>
-        <translation type="unfinished"></translation>
+        <translation>нет слова для минут</translation>
     </message>
     <message>
         <source>other words than the time&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>не те слова, что нужны для этого времени</translation>
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык: %1: %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык: %1, из файла %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished">Язык: %1</translation>
+        <translation>Язык: %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Обязательные звуки: воспроизводимых %1 из %2</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательные звуки: воспроизводимых %1 из %2</translation>
     </message>
     <message>
         <source>playable</source>
-        <translation type="unfinished"></translation>
+        <translation>воспроизводимые</translation>
     </message>
     <message>
         <source>not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>невоспроизводимые</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствующие</translation>
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка голоса: %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
-        <translation type="unfinished">Папку не удаётся прочитать.</translation>
+        <translation>Папку не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Произносится неправильно: %1 из 1440 минут</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
-        <translation type="unfinished">в %1 ничего не слышно</translation>
+        <translation>в %1 ничего не слышно</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 слышно как &quot;%2&quot;, а не &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation type="unfinished">%1 слышно как «%2»</translation>
+        <translation>%1 слышно как &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3</translation>
     </message>
     <message>
         <source>Sound: nothing stands out</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук: ничего не выделяется</translation>
     </message>
     <message>
         <source>Sound: 1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук: 1 замечание</translation>
     </message>
     <message>
         <source>Every minute of the day is spoken completely and correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая минута суток произносится полностью и правильно.</translation>
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: имя папки голоса пустое</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: не удаётся прочитать папку голоса %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sound: %n notes</source>
+        <translation>
+            <numerusform>Звук: %n замечание</numerusform>
+            <numerusform>Звук: %n замечания</numerusform>
+            <numerusform>Звук: %n замечаний</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of the day are not spoken correctly.</source>
+        <translation>
+            <numerusform>%n минута суток произносится неправильно.</numerusform>
+            <numerusform>%n минуты суток произносятся неправильно.</numerusform>
+            <numerusform>%n минут суток произносятся неправильно.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1376,90 +1422,98 @@ without one, the voice is Croatian.
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удаётся прочитать; голос считается хорватским</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не указывает язык (Language= в [Voice]); голос считается хорватским</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указывает язык &quot;%2&quot;, которого Horavox не знает; голос считается хорватским</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указывает язык %2, на котором Horavox пока не говорит; голос считается хорватским</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>с %1 по %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>звучит в часы %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>звучит во все остальные минуты: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>звучит в минуты %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ваши заключительные слова)</translation>
     </message>
     <message>
         <source>(your own words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ваши собственные слова)</translation>
     </message>
     <message>
         <source>%1 (or a chime)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (или сигнал)</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished">необязательная</translation>
+        <translation>необязательная</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>необязательная: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в папку %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1 в папку %2: %3</translation>
     </message>
     <message>
         <source>the file could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось завершить файл</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не имя звука</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего записывать: в дубле нет звука</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать папку %1</translation>
     </message>
     <message>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в папке %2 — это %3, а не запись; оставлено как есть</translation>
+    </message>
+    <message numerus="yes">
+        <source>heard at %1 and %n other times: %2</source>
+        <translation>
+            <numerusform>звучит в %1 и ещё в %n минуту: %2</numerusform>
+            <numerusform>звучит в %1 и ещё в %n минуты: %2</numerusform>
+            <numerusform>звучит в %1 и ещё в %n минут: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -586,6 +586,17 @@ brez nje je glas hrvaški.
     </message>
 </context>
 <context>
+    <name>horavox::QuietSettings</name>
+    <message>
+        <source>Quiet hours off</source>
+        <translation>Tihe ure izklopljene</translation>
+    </message>
+    <message>
+        <source>Quiet hours %1-%2</source>
+        <translation>Tihe ure %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
@@ -748,39 +759,39 @@ brez nje je glas hrvaški.
     <name>horavox::Recordings</name>
     <message>
         <source>not there</source>
-        <translation type="unfinished"></translation>
+        <translation>neobstoječ vnos</translation>
     </message>
     <message>
         <source>a loop of links</source>
-        <translation type="unfinished"></translation>
+        <translation>zanka povezav</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>povezava, ki ne kaže nikamor</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>mapa</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>vtičnica</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>naprava</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>datoteka</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>nekaj, kar ni datoteka</translation>
     </message>
 </context>
 <context>
@@ -811,6 +822,25 @@ brez nje je glas hrvaški.
     <message>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Vsakih %1 min, nato ob  %2</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::SettingsStore</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>V %1 ni mogoče pisati</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so the settings file cannot be written</source>
+        <translation>Domače mape ni mogoče najti, zato datoteke z nastavitvami ni mogoče zapisati</translation>
+    </message>
+    <message>
+        <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
+        <translation>Domače mape ni mogoče najti, zato se nastavitve ne berejo in ne shranjujejo.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
+        <translation>%1 ni mogoče prebrati: %2. Nastavitve ostanejo, kot so; zdaj narejene spremembe se ne shranijo.</translation>
     </message>
 </context>
 <context>
@@ -1022,323 +1052,341 @@ brez nje je glas hrvaški.
     <name>horavox::SoundNote</name>
     <message>
         <source>a short signal at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>kratek signal ob vsaki polni uri</translation>
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>uvod pred vsako napovedjo časa; poljubne besede</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation type="unfinished"></translation>
+        <translation>zaključek po vsaki napovedi časa; poljubne besede</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 00:00 namesto ure</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 12:00 namesto ure</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ob vsaki polni uri se izgovori za navedbo ure</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>število ur in beseda za uro v enem posnetku</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation type="unfinished"></translation>
+        <translation>število minut in beseda za minute v enem posnetku</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se za minutami v prvi uri po polnoči; s tem posnetkom se 00:xx izgovori brez ure</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation type="unfinished"></translation>
+        <translation>ena pred &quot;Uhr&quot; in pred &quot;und&quot;: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
-        <translation type="unfinished"></translation>
+        <translation>v ženskem spolu, kot heure in minute: une heure une</translation>
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation type="unfinished"></translation>
+        <translation>število ur in beseda za uro v enem posnetku, z vezavo: deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 00:00 namesto &quot;zéro heure&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 12:00 namesto &quot;douze heures&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 00:00 namesto &quot;São zero horas&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 12:00 namesto &quot;São doze horas&quot;</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 00:00 namesto &quot;Son las cero en punto&quot;</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se ob 12:00 namesto &quot;Son las doce en punto&quot;</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se v celoti, ne kot enice, und, desetice</translation>
     </message>
     <message>
         <source>said whole rather than as ones, en, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se v celoti, ne kot enice, en, desetice</translation>
     </message>
     <message>
         <source>said whole rather than as ones, in, tens</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se v celoti, ne kot enice, in, desetice</translation>
     </message>
     <message>
         <source>said whole rather than as tens, e, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se v celoti, ne kot desetice, e, enice</translation>
     </message>
     <message>
         <source>said whole rather than as tens, y, ones</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se v celoti, ne kot desetice, y, enice</translation>
     </message>
     <message>
         <source>said whole rather than as tens and ones</source>
-        <translation type="unfinished"></translation>
+        <translation>izgovori se v celoti, ne kot desetice in enice</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ni navadna datoteka</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>neberljiva</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prazna</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>okrnjena</translation>
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>frekvence vzorčenja %1 Hz ni mogoče predvajati</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>predvajalnik ne podpira frekvence %1 Hz</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
-        <translation type="unfinished"></translation>
+        <translation>ni kanalov: ni česa predvajati</translation>
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation type="unfinished"></translation>
+        <translation>število kanalov %1: več, kot jih predvajalnik podpira</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ni zvočna datoteka</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ni navadna datoteka: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>every minute of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>vsaka minuta dneva</translation>
     </message>
     <message>
         <source>every minute of hours %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vsaka minuta v urah %1</translation>
     </message>
     <message>
         <source>every minute of hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vsaka minuta v uri %1</translation>
     </message>
     <message>
         <source>minutes %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minute %1 vsake ure</translation>
     </message>
     <message>
         <source>minute %1 of every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minuta %1 vsake ure</translation>
     </message>
     <message>
         <source> and 1 more time</source>
-        <translation type="unfinished"></translation>
+        <translation> in še 1 minuta</translation>
     </message>
     <message numerus="yes">
         <source> and %n more times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> in še %n minuta</numerusform>
+            <numerusform> in še %n minuti</numerusform>
+            <numerusform> in še %n minute</numerusform>
+            <numerusform> in še %n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 holds nothing but silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vsebuje samo tišino</translation>
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je odrezana: datoteka se konča pred koncem zvoka</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ima na začetku %2 tišine</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ima na koncu %2 tišine</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 traja %2</translation>
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zveni %2 dB tiše od drugih</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zveni %2 dB glasneje od drugih</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ima format %2, največ posnetkov (%3) pa ima format %4</translation>
     </message>
     <message>
         <source>%1 are %2, while %3 recordings are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: format %2, največ posnetkov (%3) pa ima format %4</translation>
     </message>
     <message>
         <source>no hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>ni števila ur</translation>
     </message>
     <message>
         <source>a different hour number</source>
-        <translation type="unfinished"></translation>
+        <translation>drugačno število ur</translation>
     </message>
     <message>
         <source>no hour word</source>
-        <translation type="unfinished"></translation>
+        <translation>ni besede za uro</translation>
     </message>
     <message>
         <source>no minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>ni števila minut</translation>
     </message>
     <message>
         <source>a different minute number</source>
-        <translation type="unfinished"></translation>
+        <translation>drugačno število minut</translation>
     </message>
     <message>
         <source>no minute word</source>
-        <translation type="unfinished"></translation>
+        <translation>ni besede za minute</translation>
     </message>
     <message>
         <source>other words than the time&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>besede, ki ne ustrezajo času</translation>
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik: %1: %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik: %1, iz %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished">Jezik: %1</translation>
+        <translation>Jezik: %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni zvoki: predvajljivih %1 od %2</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobvezni zvoki: predvajljivih %1 od %2</translation>
     </message>
     <message>
         <source>playable</source>
-        <translation type="unfinished"></translation>
+        <translation>predvajljivi</translation>
     </message>
     <message>
         <source>not playable</source>
-        <translation type="unfinished"></translation>
+        <translation>nepredvajljivi</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manjkajo</translation>
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa glasu: %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
-        <translation type="unfinished">Mape ni mogoče prebrati.</translation>
+        <translation>Mape ni mogoče prebrati.</translation>
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačno izgovorjeno: %1 od 1440 minut</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
-        <translation type="unfinished">ob %1 se nič ne sliši</translation>
+        <translation>ob %1 se nič ne sliši</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se sliši kot &quot;%2&quot;, ne &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation type="unfinished">%1 se sliši kot »%2«</translation>
+        <translation>%1 se sliši kot &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3</translation>
     </message>
     <message>
         <source>Sound: nothing stands out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvok: nič ne izstopa</translation>
     </message>
     <message>
         <source>Sound: 1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvok: 1 opomba</translation>
     </message>
     <message>
         <source>Every minute of the day is spoken completely and correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsaka minuta dneva je izgovorjena v celoti in pravilno.</translation>
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: ime mape glasu je prazno</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horavox: mape glasu %1 ni mogoče prebrati</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sound: %n notes</source>
+        <translation>
+            <numerusform>Zvok: %n opomba</numerusform>
+            <numerusform>Zvok: %n opombi</numerusform>
+            <numerusform>Zvok: %n opombe</numerusform>
+            <numerusform>Zvok: %n opomb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes of the day are not spoken correctly.</source>
+        <translation>
+            <numerusform>%n minuta dneva ni izgovorjena pravilno.</numerusform>
+            <numerusform>%n minuti dneva nista izgovorjeni pravilno.</numerusform>
+            <numerusform>%n minute dneva niso izgovorjene pravilno.</numerusform>
+            <numerusform>%n minut dneva ni izgovorjenih pravilno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1371,90 +1419,99 @@ brez nje je glas hrvaški.
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni mogoče prebrati; glas se obravnava kot hrvaški</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne navaja jezika (Language= v [Voice]); glas se obravnava kot hrvaški</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 navaja jezik &quot;%2&quot;, ki ga Horavox ne pozna; glas se obravnava kot hrvaški</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 navaja jezik %2, ki ga Horavox še ne govori; glas se obravnava kot hrvaški</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sliši se za številom ur %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sliši se za vsemi drugimi števili minut: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sliši se za številom minut %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vaše zaključne besede)</translation>
     </message>
     <message>
         <source>(your own words)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vaše lastne besede)</translation>
     </message>
     <message>
         <source>%1 (or a chime)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ali zvok zvonca)</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished">neobvezna</translation>
+        <translation>neobvezna</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neobvezna: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 ni mogoče pisati: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni mogoče zapisati v %2: %3</translation>
     </message>
     <message>
         <source>the file could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>datoteke ni bilo mogoče dokončati</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ni ime zvoka</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni česa zapisati: posnetek ne vsebuje zvoka</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape %1 ni mogoče prebrati</translation>
     </message>
     <message>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v %2 je %3, ne posnetek; nič se ne spremeni</translation>
+    </message>
+    <message numerus="yes">
+        <source>heard at %1 and %n other times: %2</source>
+        <translation>
+            <numerusform>sliši se ob %1 in še v %n minuti: %2</numerusform>
+            <numerusform>sliši se ob %1 in še v %n minutah: %2</numerusform>
+            <numerusform>sliši se ob %1 in še v %n minutah: %2</numerusform>
+            <numerusform>sliši se ob %1 in še v %n minutah: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -200,21 +200,24 @@ std::string voiceCheckText(const VoiceCheck& check)
                + "\n";
     }
 
-    if (check.notes.empty())
+    // Counted apart: lupdate does not read a cast as the count.
+    const int notes = static_cast<int>(check.notes.size());
+    const int wrong = static_cast<int>(check.wrongTimes.size());
+    if (notes == 0)
         out += said(translate("horavox::VoiceCheck", "Sound: nothing stands out"));
-    else if (check.notes.size() == 1)
+    else if (notes == 1)
         out += said(translate("horavox::VoiceCheck", "Sound: 1 note"));
     else
-        out += said(translate("horavox::VoiceCheck", "Sound: %n notes", nullptr, static_cast<int>(check.notes.size())));
+        out += said(translate("horavox::VoiceCheck", "Sound: %n notes", nullptr, notes));
     out += "\n";
     for (const SoundNote& n : check.notes)
         out += "  " + n.text + "\n";
 
-    if (check.wrongTimes.empty())
+    if (wrong == 0)
         out += said(translate("horavox::VoiceCheck", "Every minute of the day is spoken completely and correctly."));
     else
-        out += said(translate("horavox::VoiceCheck", "%n minutes of the day are not spoken correctly.", nullptr,
-                              static_cast<int>(check.wrongTimes.size())));
+        out +=
+            said(translate("horavox::VoiceCheck", "%n minutes of the day are not spoken correctly.", nullptr, wrong));
     return out + "\n";
 }
 

@@ -125,8 +125,8 @@ std::map<std::string, std::string> usageNotes(const Language& language)
         else {
             char first[16];
             std::snprintf(first, sizeof first, "%02d:%02d", *use.times.begin() / 60, *use.times.begin() % 60);
-            heard = translate("horavox::VoiceRecording", "heard at %1 and %n other times: %2", nullptr,
-                              static_cast<int>(use.times.size() - 1))
+            const int others = static_cast<int>(use.times.size() - 1);
+            heard = translate("horavox::VoiceRecording", "heard at %1 and %n other times: %2", nullptr, others)
                         .arg(QString::fromLatin1(first));
         }
         notes[name] = said(heard.arg(q(use.example)));
