@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `horavox --check-voice DIR [--json]` from the command line, without a display:
 # the exit status, the verdict and the line for a missing recording, for folder
-# names of any bytes.
+# names of any bytes; the report in the desktop's language, JSON in English.
 #
 #   tests/e2e/check_voice.sh PATH/TO/horavox [TONE_TOOLS_DIR]
 set -uo pipefail
@@ -22,7 +22,7 @@ cp -r "$work/a" "$work/$bytes"
 mkdir "$work/empty"
 
 failures=0
-# case: exit status | a line stdout must hold | a line stderr must hold | ARGS...
+# case: exit status | a line stdout must hold | a line stderr must hold | [NAME=VALUE...] ARGS...
 cases=(
     "0|Every minute of the day is spoken completely and correctly.||--check-voice|$work/a"
     "1|  minutes 30 to 39 of every hour: a different minute number; 01:30 is heard as \"jedan sat nula minuta\"||--check-voice|$work/a-30"
@@ -35,15 +35,21 @@ cases=(
     "1|  every minute of the day: no hour number; nothing is heard at 01:00||--check-voice|$work/empty"
     "2||horavox: the voice folder name is empty|--check-voice|''"
     "2||horavox: the voice folder name is empty|--check-voice=|--json"
+    "1|  Minuten 30 bis 39 jeder Stunde: eine andere Minutenzahl; 01:30 klingt wie \"jedan sat nula minuta\"||LC_ALL=de_DE.UTF-8|--check-voice|$work/a-30"
+    "1|  невоспроизводимые: 7.WAV (не обычный файл: канал FIFO)||LC_ALL=ru_RU.UTF-8|--check-voice|$work/a-fifo"
+    "2||horavox: nije moguće pročitati mapu glasa $work/none|LC_ALL=hr_HR.UTF-8|--check-voice|$work/none"
+    "1|            \"problem\": \"not a regular file: a FIFO\",||LC_ALL=de_DE.UTF-8|--json|--check-voice|$work/a-fifo"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r -a fields <<<"$c"
     want_status=${fields[0]} want_out=${fields[1]} want_err=${fields[2]}
     args=("${fields[@]:3}")
+    vars=()
+    while [[ ${args[0]} == [A-Z_]*=* ]]; do vars+=("${args[0]}"); args=("${args[@]:1}"); done
     # '' stands for an empty argument, which the table cannot hold otherwise.
     for i in "${!args[@]}"; do [[ ${args[i]} == "''" ]] && args[i]=""; done
     # No display and no platform: the check must not need a window.
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" "${args[@]}" >"$work/out" 2>"$work/err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${vars[@]}" "$app" "${args[@]}" >"$work/out" 2>"$work/err"
     status=$?
     if [[ $status != "$want_status" ]]; then
         e2e_log "${args[*]}: exit status $status, expected $want_status"; failures=$((failures + 1))
