@@ -1,4 +1,5 @@
 #include "speech/VoiceLanguage.h"
+#include "i18n/LanguageNames.h"
 #include "i18n/Translations.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ std::string VoiceLanguage::problem() const
         const Language* known = findLanguage(localeLanguage(named));
         text = translate("horavox::VoiceLanguage",
                          "%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian")
-                   .arg(f, QString::fromStdString(known ? known->englishName : named));
+                   .arg(f, known ? translatedLanguageName(*known) : QString::fromStdString(named));
         break;
     }
     }

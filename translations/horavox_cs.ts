@@ -379,6 +379,50 @@ Jazyk složky hlasu je uveden v jejím voice.ini ([Voice] Language=de);
 bez něj je hlas chorvatský.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>volba &apos;--say&apos; vyžaduje čas, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say přijímá čas HH:MM (00:00 až 23:59), ne &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>volba &apos;--language&apos; vyžaduje kód jazyka nebo list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>volba &apos;--voice&apos; vyžaduje složku</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; nelze použít s žádnou jinou volbou</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>volba &apos;--language&apos; patří k &apos;--say&apos; nebo &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>neznámý jazyk &quot;%1&quot; (&apos;--language list&apos; je vypíše)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1: tímto jazykem hodiny zatím nemluví (&apos;--language list&apos; vypíše jazyky)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>volba &apos;--voice&apos; patří k &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>nelze přečíst složku hlasu %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>neznámý jazyk &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -557,6 +601,65 @@ bez něj je hlas chorvatský.
     <message>
         <source>every %1 minutes</source>
         <translation>každých %1 minut</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>chorvatština</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>angličtina</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>němčina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francouzština</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>španělština</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italština</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugalština</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>nizozemština</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polština</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>čeština</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>slovinština</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>srbština</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ruština</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ukrajinština</translation>
     </message>
 </context>
 <context>
@@ -754,6 +857,26 @@ bez něj je hlas chorvatský.
     <message>
         <source>Use as voice %1</source>
         <translation>Použít jako hlas %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Jazyk:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>Jazyk hlasu je nyní %1.</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,50 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
 ([Voice] Language=de); ohne sie ist die Stimme kroatisch.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>Option &apos;--say&apos; braucht eine Uhrzeit, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say nimmt eine Uhrzeit HH:MM (00:00 bis 23:59), nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>Option &apos;--language&apos; braucht einen Sprachcode oder list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>Option &apos;--voice&apos; braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; lässt sich mit keiner anderen Option verbinden</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>Option &apos;--language&apos; gehört zu &apos;--say&apos; oder &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>unbekannte Sprache &quot;%1&quot; (&apos;--language list&apos; listet sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1 wird noch nicht gesprochen (&apos;--language list&apos; listet die Sprachen auf)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>Option &apos;--voice&apos; gehört zu &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>Stimmordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>unbekannte Sprache &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -569,6 +613,65 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>every %1 minutes</source>
         <translation>alle %1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Serbisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
     </message>
 </context>
 <context>
@@ -766,6 +869,26 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>Use as voice %1</source>
         <translation>Als Stimme %1 verwenden</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Sp&amp;rache:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>Die Stimme ist jetzt auf %1.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,50 @@ El idioma de una carpeta de voz se indica en su voice.ini
 ([Voice] Language=de); sin él, la voz es croata.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>la opción &apos;--say&apos; requiere una hora, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say acepta una hora HH:MM (00:00 a 23:59), no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>la opción &apos;--language&apos; requiere un código de idioma, o list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>la opción &apos;--voice&apos; requiere una carpeta</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; no va con ninguna otra opción</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>la opción &apos;--language&apos; va con &apos;--say&apos; o &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>idioma desconocido &quot;%1&quot; (&apos;--language list&apos; los enumera)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1: idioma que aún no se habla (&apos;--language list&apos; enumera los idiomas)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>la opción &apos;--voice&apos; va con &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>no se puede leer la carpeta de la voz %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>idioma desconocido &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -565,6 +609,65 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>every %1 minutes</source>
         <translation>cada %1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>croata</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italiano</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugués</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>neerlandés</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polaco</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>checo</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>esloveno</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>serbio</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ruso</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ucraniano</translation>
     </message>
 </context>
 <context>
@@ -762,6 +865,26 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>Use as voice %1</source>
         <translation>Usar como voz %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>La voz está ahora en %1.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,50 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
 ([Voice] Language=de) ; sans lui, la voix est croate.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>l&apos;option &apos;--say&apos; nécessite une heure, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say accepte une heure HH:MM (00:00 à 23:59), pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>l&apos;option &apos;--language&apos; nécessite un code de langue, ou list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>l&apos;option &apos;--voice&apos; nécessite un dossier</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; ne s&apos;emploie avec aucune autre option</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>l&apos;option &apos;--language&apos; va avec &apos;--say&apos; ou &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>langue inconnue &quot;%1&quot; (&apos;--language list&apos; les liste)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1 : langue pas encore parlée (&apos;--language list&apos; liste les langues)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>l&apos;option &apos;--voice&apos; va avec &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>impossible de lire le dossier de la voix %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>langue inconnue &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -568,6 +612,65 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>every %1 minutes</source>
         <translation>toutes les %1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>croate</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italien</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugais</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>néerlandais</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polonais</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>tchèque</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>slovène</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>serbe</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russe</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ukrainien</translation>
     </message>
 </context>
 <context>
@@ -765,6 +868,26 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>Use as voice %1</source>
         <translation>Utiliser comme voix %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>La voix est maintenant en %1.</translation>
     </message>
 </context>
 <context>

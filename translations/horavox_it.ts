@@ -387,6 +387,50 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 ([Voice] Language=de); senza di esso, la voce è croata.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>l&apos;opzione &apos;--say&apos; richiede un orario, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say accetta un orario HH:MM (da 00:00 a 23:59), non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>l&apos;opzione &apos;--language&apos; richiede un codice di lingua, oppure list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>l&apos;opzione &apos;--voice&apos; richiede una cartella</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; non va con nessun&apos;altra opzione</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>l&apos;opzione &apos;--language&apos; va con &apos;--say&apos; o &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>lingua sconosciuta &quot;%1&quot; (&apos;--language list&apos; le elenca)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1: lingua non ancora parlata (&apos;--language list&apos; elenca le lingue)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>l&apos;opzione &apos;--voice&apos; va con &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>impossibile leggere la cartella della voce %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>lingua sconosciuta &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -565,6 +609,65 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>every %1 minutes</source>
         <translation>ogni %1 minuti</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>croato</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>spagnolo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italiano</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portoghese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>olandese</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polacco</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>ceco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>sloveno</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>serbo</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russo</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ucraino</translation>
     </message>
 </context>
 <context>
@@ -762,6 +865,26 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>Use as voice %1</source>
         <translation>Usa come voce %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>La voce ora è in %1.</translation>
     </message>
 </context>
 <context>

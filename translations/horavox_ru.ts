@@ -386,6 +386,50 @@ without one, the voice is Croatian.
 без него голос хорватский.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>параметру &apos;--say&apos; нужно время, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say принимает время HH:MM (от 00:00 до 23:59), а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>параметру &apos;--language&apos; нужен код языка или list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>параметру &apos;--voice&apos; нужна папка</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; не сочетается с другими параметрами</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>параметр &apos;--language&apos; используется с &apos;--say&apos; или &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>неизвестный язык &quot;%1&quot; (&apos;--language list&apos; выводит их список)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1: на этом языке часы пока не говорят (&apos;--language list&apos; выводит список языков)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>параметр &apos;--voice&apos; используется с &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>не удаётся прочитать папку голоса %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>неизвестный язык &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -564,6 +608,65 @@ without one, the voice is Croatian.
     <message>
         <source>every %1 minutes</source>
         <translation>каждые %1 минут</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>хорватский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>английский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>немецкий</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>французский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>испанский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>итальянский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>португальский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>нидерландский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>польский</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>чешский</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>словенский</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>сербский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>русский</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>украинский</translation>
     </message>
 </context>
 <context>
@@ -761,6 +864,26 @@ without one, the voice is Croatian.
     <message>
         <source>Use as voice %1</source>
         <translation>Использовать как голос %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>Теперь язык голоса: %1.</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,50 @@ Jezik mape glasu je naveden v njeni voice.ini ([Voice] Language=de);
 brez nje je glas hrvaški.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>možnost &apos;--say&apos; zahteva čas, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say sprejme čas HH:MM (od 00:00 do 23:59), ne &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>možnost &apos;--language&apos; zahteva kodo jezika ali list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>možnost &apos;--voice&apos; zahteva mapo</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; se ne uporablja z nobeno drugo možnostjo</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>možnost &apos;--language&apos; sodi k &apos;--say&apos; ali &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>neznan jezik &quot;%1&quot; (&apos;--language list&apos; jih izpiše)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1: v tem jeziku ura še ne govori (&apos;--language list&apos; izpiše jezike)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>možnost &apos;--voice&apos; sodi k &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>mape glasu %1 ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>neznan jezik &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -556,6 +600,65 @@ brez nje je glas hrvaški.
     <message>
         <source>every %1 minutes</source>
         <translation>vsakih %1 minut</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>hrvaščina</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>angleščina</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>nemščina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francoščina</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>španščina</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italijanščina</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugalščina</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>nizozemščina</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>poljščina</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>češčina</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>slovenščina</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>srbščina</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ruščina</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ukrajinščina</translation>
     </message>
 </context>
 <context>
@@ -753,6 +856,26 @@ brez nje je glas hrvaški.
     <message>
         <source>Use as voice %1</source>
         <translation>Uporabi kot glas %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Jezik:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>Jezik glasu je zdaj %1.</translation>
     </message>
 </context>
 <context>

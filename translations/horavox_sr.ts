@@ -384,6 +384,50 @@ Jezik fascikle glasa navodi se u njenoj voice.ini ([Voice] Language=de);
 bez nje glas je hrvatski.
 </translation>
     </message>
+    <message>
+        <source>option &apos;--say&apos; requires a time, HH:MM</source>
+        <translation>opcija &apos;--say&apos; zahteva vreme, HH:MM</translation>
+    </message>
+    <message>
+        <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
+        <translation>--say prima vreme HH:MM (00:00 do 23:59), a ne &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; requires a language code, or list</source>
+        <translation>opcija &apos;--language&apos; zahteva kod jezika ili list</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder</source>
+        <translation>opcija &apos;--voice&apos; zahteva fasciklu</translation>
+    </message>
+    <message>
+        <source>&apos;--language list&apos; goes with no other option</source>
+        <translation>&apos;--language list&apos; ne ide ni uz jednu drugu opciju</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
+        <translation>opcija &apos;--language&apos; ide uz &apos;--say&apos; ili &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
+        <translation>nepoznat jezik &quot;%1&quot; (&apos;--language list&apos; ih ispisuje)</translation>
+    </message>
+    <message>
+        <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
+        <translation>%1: sat još ne govori tim jezikom (&apos;--language list&apos; ispisuje jezike)</translation>
+    </message>
+    <message>
+        <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
+        <translation>opcija &apos;--voice&apos; ide uz &apos;--say&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read the voice folder %1</source>
+        <translation>nije moguće pročitati fasciklu glasa %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;</source>
+        <translation>nepoznat jezik &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -562,6 +606,65 @@ bez nje glas je hrvatski.
     <message>
         <source>every %1 minutes</source>
         <translation>svakih %1 minuta</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::Languages</name>
+    <message>
+        <source>Croatian</source>
+        <translation>hrvatski</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>engleski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>nemački</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francuski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>španski</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italijanski</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portugalski</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>holandski</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>poljski</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>češki</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>slovenački</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>srpski</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ruski</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ukrajinski</translation>
     </message>
 </context>
 <context>
@@ -759,6 +862,26 @@ bez nje glas je hrvatski.
     <message>
         <source>Use as voice %1</source>
         <translation>Koristi kao glas %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Jezik:</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The voice is now in %1.</source>
+        <translation>Jezik glasa sada je %1.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "i18n/LanguageNames.h"
 #include "i18n/Translations.h"
 #include "voicetools/VoiceCheck.h"
 
@@ -63,10 +64,10 @@ std::string noteKey(SoundNote::Kind kind)
 }
 
 // "Deutsch (German, de)"
-std::string languageName(const Language& language)
+std::string reportedLanguage(const Language& language)
 {
-    return language.name + " (" + (language.name == language.englishName ? "" : language.englishName + ", ")
-           + language.code + ")";
+    const std::string reader = translatedLanguageName(language).toStdString();
+    return language.name + " (" + (language.name == reader ? "" : reader + ", ") + language.code + ")";
 }
 
 // Said only when the folder names its language or the check was asked for
@@ -76,7 +77,7 @@ void languageLine(std::string& out, const VoiceCheck& check)
     const VoiceLanguage& l = check.language;
     if (l.source == VoiceLanguage::Source::NoFile && l.language == &croatian())
         return;
-    const QString name = qs(languageName(*l.language));
+    const QString name = qs(reportedLanguage(*l.language));
     if (!l.problem().empty())
         out += said(translate("horavox::VoiceCheck", "Language: %1: %2").arg(name, qs(l.problem())));
     else if (l.source == VoiceLanguage::Source::File)

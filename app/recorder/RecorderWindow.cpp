@@ -1,5 +1,6 @@
 #include "recorder/RecorderWindow.h"
 
+#include "i18n/LanguageNames.h"
 #include "recorder/VoiceHandOver.h"
 #include "recorder/VoiceReportPage.h"
 #include "speech/VoiceLanguage.h"
@@ -68,17 +69,17 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
     auto* page = new QWidget;
     language_ = new QComboBox(page);
     language_->setObjectName(QStringLiteral("language"));
-    language_->setAccessibleName(QStringLiteral("Language"));
+    language_->setAccessibleName(tr("Language"));
     // The keys of the session stay with the session unless the box is clicked.
     language_->setFocusPolicy(Qt::ClickFocus);
     for (const Language& language : languages()) {
         if (isSpoken(language))
-            language_->addItem(qs(language.name + " (" + language.englishName + ")"), qs(language.code));
+            language_->addItem(languageName(language), qs(language.code));
     }
     language_->setCurrentIndex(language_->findData(qs(readVoiceLanguage(folder_).language->code)));
     connect(language_, &QComboBox::activated, this,
             [this](int index) { setLanguage(language_->itemData(index).toString()); });
-    auto* languageLabel = new QLabel(QStringLiteral("&Language:"), page);
+    auto* languageLabel = new QLabel(tr("&Language:"), page);
     languageLabel->setBuddy(language_);
     auto* languageRow = new QHBoxLayout;
     languageRow->addWidget(languageLabel);
@@ -119,8 +120,8 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
 
     record_ = button(tr("Re&cord"), QStringLiteral("record"), tr("Space"), page);
     keep_ = button(tr("&Keep"), QStringLiteral("keep"), tr("Enter"), page);
-    redo_ = button(tr("&Redo"), QStringLiteral("redo"), QStringLiteral("R"), page);
-    play_ = button(tr("&Play"), QStringLiteral("play"), QStringLiteral("P"), page);
+    redo_ = button(tr("&Redo"), QStringLiteral("redo"), tr("R"), page);
+    play_ = button(tr("&Play"), QStringLiteral("play"), tr("P"), page);
     back_ = button(tr("&Back"), QStringLiteral("back"), tr("Left or B"), page);
     next_ = button(tr("&Next"), QStringLiteral("next"), tr("Right or N"), page);
     finish_ = button(tr("&Finish"), QStringLiteral("finish"), tr("Esc"), page);
@@ -296,7 +297,7 @@ void RecorderWindow::setLanguage(const QString& code)
     step_ = firstStepToRecord(steps_, *language);
     rate_ = folderSampleRate(folder_);
     showStep();
-    setState(State::Ready, QStringLiteral("The voice is now in %1.").arg(qs(language->englishName)));
+    setState(State::Ready, tr("The voice is now in %1.").arg(translatedLanguageName(*language)));
     name_->setFocus();
 }
 

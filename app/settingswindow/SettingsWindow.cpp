@@ -1,4 +1,5 @@
 #include "settingswindow/SettingsWindow.h"
+#include "i18n/LanguageNames.h"
 #include "speech/VoiceLanguage.h"
 #include "widgets/ReportPage.h"
 
@@ -351,7 +352,7 @@ void SettingsWindow::startNextCheck()
     auto language = std::make_shared<std::string>();
     worker_ = QThread::create([checker = checker_, folder, result, language] {
         *result = checker(folder);
-        *language = readVoiceLanguage(folder).language->name;
+        *language = languageName(*readVoiceLanguage(folder).language).toStdString();
     });
     connect(worker_, &QThread::finished, this, [this, voice, folder, result, language] {
         worker_->wait();

@@ -1,5 +1,6 @@
 #include "startup/CommandLine.h"
 
+#include "i18n/LanguageNames.h"
 #include "i18n/Translations.h"
 #include "paths/Locations.h"
 #include "speech/DefaultVoice.h"
@@ -386,11 +387,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         if (isOption(arg, QLatin1String("--say"))) {
             const std::optional<QString> value = valueOf(i, QLatin1String("--say"));
             if (!value)
-                return oneLine(QStringLiteral("option '--say' requires a time, HH:MM"));
+                return oneLine(translate("horavox::CommandLine", "option '--say' requires a time, HH:MM"));
             static const QRegularExpression time(QStringLiteral("^([0-9]{1,2}):([0-9]{2})$"));
             const QRegularExpressionMatch m = time.match(*value);
             if (!m.hasMatch() || m.captured(1).toInt() > 23 || m.captured(2).toInt() > 59)
-                return oneLine(QStringLiteral("--say takes a time HH:MM (00:00 to 23:59), not \"%1\"").arg(*value));
+                return oneLine(
+                    translate("horavox::CommandLine", "--say takes a time HH:MM (00:00 to 23:59), not \"%1\"")
+                        .arg(*value));
             if (!choose(Action::Say, QStringLiteral("--say")))
                 return conflict(QStringLiteral("--say"));
             command.hour = m.captured(1).toInt();
@@ -400,7 +403,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         if (isOption(arg, QLatin1String("--language"))) {
             language = valueOf(i, QLatin1String("--language"));
             if (!language)
-                return oneLine(QStringLiteral("option '--language' requires a language code, or list"));
+                return oneLine(
+                    translate("horavox::CommandLine", "option '--language' requires a language code, or list"));
             continue;
         }
         if (isOption(arg, QLatin1String("--voice"))) {
@@ -409,7 +413,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
             else if (i + 1 < args.size())
                 voice = bytes[static_cast<size_t>(++i)];
             else
-                return fail(QStringLiteral("option '--voice' requires a folder"));
+                return fail(translate("horavox::CommandLine", "option '--voice' requires a folder"));
             continue;
         }
         if (isOption(arg, QLatin1String("--only"))) {
@@ -434,25 +438,28 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
 
     if (language && *language == QLatin1String("list")) {
         if (command.action != Action::StartClock || voice || only)
-            return fail(QStringLiteral("'--language list' goes with no other option"));
+            return fail(translate("horavox::CommandLine", "'--language list' goes with no other option"));
         return just(Action::Languages);
     }
     if (language) {
         if (command.action != Action::Say && command.action != Action::RecordVoice)
-            return fail(QStringLiteral("option '--language' goes with '--say' or '--record-voice'"));
+            return fail(translate("horavox::CommandLine", "option '--language' goes with '--say' or '--record-voice'"));
         const Language* known = findLanguage(language->toStdString());
         if (!known)
-            return oneLine(QStringLiteral("unknown language \"%1\" ('--language list' lists them)").arg(*language));
+            return oneLine(translate("horavox::CommandLine", "unknown language \"%1\" ('--language list' lists them)")
+                               .arg(*language));
         if (!isSpoken(*known))
-            return oneLine(QStringLiteral("%1 is not spoken yet ('--language list' lists the languages)")
-                               .arg(QString::fromStdString(known->englishName)));
+            return oneLine(
+                translate("horavox::CommandLine", "%1 is not spoken yet ('--language list' lists the languages)")
+                    .arg(translatedLanguageName(*known)));
         command.language = known->code;
     }
     if (voice) {
         if (command.action != Action::Say)
-            return fail(QStringLiteral("option '--voice' goes with '--say'"));
+            return fail(translate("horavox::CommandLine", "option '--voice' goes with '--say'"));
         if (language)
-            return fail(QStringLiteral("options '--language' and '--voice' cannot be used together"));
+            return fail(translate("horavox::CommandLine", "options '%1' and '%2' cannot be used together")
+                            .arg(QLatin1String("--language"), QLatin1String("--voice")));
         command.voice = voice;
     }
     if (only) {
@@ -513,7 +520,9 @@ std::optional<std::string> sayText(int hour, int minute, const std::string& lang
             dirs.push_back(QFile::encodeName(dir).toStdString());
         const std::string folder = voiceFolder(*voice, dirs, defaultVoiceLanguage());
         if (!systemFileProbe().isFolder(folder.empty() ? std::string("/") : folder)) {
-            error = "cannot read the voice folder " + *voice;
+            error = translate("horavox::CommandLine", "cannot read the voice folder %1")
+                        .arg(QString::fromStdString(*voice))
+                        .toStdString();
             return std::nullopt;
         }
         const Language& spoken = *readVoiceLanguage(folder).language;
@@ -523,7 +532,9 @@ std::optional<std::string> sayText(int hour, int minute, const std::string& lang
     }
     const Language* spoken = findLanguage(language.empty() ? defaultVoiceLanguage() : language);
     if (!spoken) {
-        error = "unknown language \"" + language + "\"";
+        error = translate("horavox::CommandLine", "unknown language \"%1\"")
+                    .arg(QString::fromStdString(language))
+                    .toStdString();
         return std::nullopt;
     }
     return sentenceText(*spoken, sentenceNames(*spoken, hour, minute, [spoken](const std::string& name) {
@@ -537,9 +548,7 @@ QString languageListText()
     QString text;
     for (const Language& language : languages()) {
         if (isSpoken(language))
-            text += QStringLiteral("%1  %2 (%3)\n")
-                        .arg(QString::fromStdString(language.code), QString::fromStdString(language.name),
-                             QString::fromStdString(language.englishName));
+            text += QStringLiteral("%1  %2\n").arg(QString::fromStdString(language.code), languageName(language));
     }
     return text;
 }

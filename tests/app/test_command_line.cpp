@@ -441,7 +441,8 @@ private slots:
         QCOMPARE(r.err, err);
     }
 
-    // --language list: one line a language, "code  name (English name)".
+    // --language list: one line a language, "code  name (English name)", the
+    // English name left out where it is the name.
     void languageList()
     {
         const Run r = run({"--language", "list"}, context());
@@ -451,7 +452,7 @@ private slots:
         QCOMPARE(lines.last(), QString());
         QCOMPARE(lines.first(), QStringLiteral("hr  hrvatski (Croatian)"));
         const QStringList codes{"hr", "en", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
-        static const QRegularExpression line(QStringLiteral("^([a-z]{2})  \\S.* \\([A-Z][a-z]+\\)$"));
+        static const QRegularExpression line(QStringLiteral("^([a-z]{2})  (\\S.* \\([A-Z][a-z]+\\)|English)$"));
         for (const QString& l : lines.mid(0, lines.size() - 1)) {
             const QRegularExpressionMatch m = line.match(l);
             QVERIFY2(m.hasMatch(), qPrintable(l));

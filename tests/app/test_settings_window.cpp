@@ -225,13 +225,13 @@ private slots:
         QTest::addColumn<QString>("languageShown");
         QTest::newRow("full path") << "voices/ana" << true << true << QByteArray("voices/ana") << "checked "
                                    << ""
-                                   << "Language: hrvatski";
+                                   << "Language: hrvatski (Croatian)";
         QTest::newRow("relative") << "voices/ana" << false << true << QByteArray("voices/ana") << "checked voices/ana"
                                   << ""
-                                  << "Language: hrvatski";
+                                  << "Language: hrvatski (Croatian)";
         QTest::newRow("German voice") << "voices/anna" << true << true << QByteArray("voices/anna") << "checked "
                                       << "de"
-                                      << "Language: Deutsch";
+                                      << "Language: Deutsch (German)";
         QTest::newRow("missing") << "gone/away" << true << false << QByteArray("gone/away") << "is not there now"
                                  << ""
                                  << "";

@@ -4,9 +4,11 @@
 #include "WindowTestSupport.h"
 #include "about/AboutWindow.h"
 #include "app/ContextMenu.h"
+#include "i18n/LanguageNames.h"
 #include "recorder/VoiceReportPage.h"
 #include "schedule/Schedule.h"
 #include "settingswindow/SettingsWindow.h"
+#include "support/Marking.h"
 #include "voicetools/VoiceCheck.h"
 #include "voicetools/VoiceRecording.h"
 
@@ -25,101 +27,9 @@
 #include <fstream>
 
 using namespace horavox;
+using namespace horavox::test;
 
 namespace {
-
-const QString kMark = QStringLiteral("\u00a4");
-
-// Marks every line of every text that goes through translation, Qt's own
-// texts included: a text shown without the mark was never translated.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        return text.isEmpty() ? text : kMark + QString(text).replace(QLatin1Char('\n'), QLatin1Char('\n') + kMark);
-    }
-};
-
-// What the user gave or what is no language: names and numbers.
-const QStringList kUntranslated{
-    QStringLiteral("ProductName"),  QStringLiteral("VersionNumber"),
-    QStringLiteral("RxLabel2"), // name, number, address
-    QStringLiteral("Sat"),      // the time
-    QStringLiteral("family"),       QStringLiteral("sizes"),
-    QStringLiteral("sample"), // fonts, numbers
-    QStringLiteral("l10"),          QStringLiteral("l15"),           QStringLiteral("l30"),   QStringLiteral("l60"),
-    QStringLiteral("Path1"),        QStringLiteral("Path2"),         QStringLiteral("Path3"), QStringLiteral("Next"),
-    QStringLiteral("TextListBox1"), // its lines are checked through helpLines()
-};
-
-bool isFolderHint(const QWidget* w)
-{
-    const QString name = w->objectName();
-    return name.startsWith(QLatin1String("but")) || name.startsWith(QLatin1String("cb"));
-}
-
-// Every text a widget, its children and their actions show or tell a screen
-// reader, as "where: text".
-QStringList shownTexts(QWidget* root)
-{
-    QStringList texts;
-    const auto add = [&texts](const QObject* o, const char* what, const QString& text) {
-        if (!text.isEmpty())
-            texts << QStringLiteral("%1 %2 %3: %4")
-                         .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
-                              QString::fromLatin1(what), text);
-    };
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    for (QWidget* w : widgets) {
-        if (kUntranslated.contains(w->objectName()))
-            continue;
-        if (w->isWindow())
-            add(w, "title", w->windowTitle());
-        if (!isFolderHint(w)) {
-            add(w, "tooltip", w->toolTip());
-            add(w, "description", w->accessibleDescription());
-        }
-        add(w, "name", w->accessibleName());
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            add(w, "text", b->text());
-        if (auto* l = qobject_cast<QLabel*>(w))
-            add(w, "text", l->text());
-        if (auto* g = qobject_cast<QGroupBox*>(w))
-            add(w, "title", g->title());
-        if (auto* s = qobject_cast<QStatusBar*>(w))
-            add(w, "message", s->currentMessage());
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-            for (int i = 0; i < list->count(); ++i)
-                add(w, "item", list->item(i)->text());
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                add(w, "item", combo->itemText(i));
-        }
-        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                add(w, "tab", tabs->tabText(i));
-        }
-        for (const QAction* a : w->actions()) {
-            add(a, "text", a->text());
-            add(a, "tooltip", a->text() == a->toolTip() ? QString() : a->toolTip());
-        }
-    }
-    return texts;
-}
-
-QStringList unmarked(const QStringList& texts)
-{
-    QStringList bad;
-    for (const QString& t : texts) {
-        if (!t.section(QStringLiteral(": "), 1).startsWith(kMark))
-            bad << t;
-    }
-    return bad;
-}
 
 // A one-channel recording of `seconds` of a tone at `level` (0: silence),
 // after `lead` seconds of silence.
@@ -360,6 +270,64 @@ private slots:
         for (const QRegularExpressionMatch& m : unfinished.globalMatch(QString::fromUtf8(text)))
             missing << m.captured(1);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    // A voice's language by its own name, and by the reader's when that differs.
+    void languageNames_data()
+    {
+        QTest::addColumn<QString>("translation"); // empty: none
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English, Croatian") << ""
+                                           << "hr"
+                                           << "hrvatski (Croatian)";
+        QTest::newRow("English, English") << ""
+                                          << "en"
+                                          << "English";
+        QTest::newRow("German, Croatian") << "de"
+                                          << "hr"
+                                          << "hrvatski (Kroatisch)";
+        QTest::newRow("German, German") << "de"
+                                        << "de"
+                                        << "Deutsch";
+        QTest::newRow("Croatian, Croatian") << "hr"
+                                            << "hr"
+                                            << "hrvatski";
+        QTest::newRow("Croatian, Russian") << "hr"
+                                           << "ru"
+                                           << "русский (ruski)";
+        QTest::newRow("Russian, Ukrainian") << "ru"
+                                            << "uk"
+                                            << "українська (украинский)";
+        QTest::newRow("Dutch, Dutch") << "nl"
+                                      << "nl"
+                                      << "Nederlands";
+        QTest::newRow("Slovenian, Serbian") << "sl"
+                                            << "sr"
+                                            << "srpski (srbščina)";
+    }
+
+    void languageNames()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        if (!translation.isEmpty())
+            loadLanguage(translation);
+        QCOMPARE(languageName(*findLanguage(language.toStdString())), name);
+    }
+
+    // The tables' English names reach the translators: every one is
+    // translated in every translation.
+    void everyLanguageNamed_data() { everyMessageTranslated_data(); }
+
+    void everyLanguageNamed()
+    {
+        QFETCH(QString, code);
+        loadLanguage(code);
+        for (const Language& language : languages())
+            QVERIFY2(translatedLanguageName(language) != QString::fromStdString(language.englishName),
+                     language.englishName.c_str());
     }
 
     void mainWindowInLanguage_data()

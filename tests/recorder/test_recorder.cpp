@@ -5,6 +5,7 @@
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
 #include "support/FakeOutput.h"
+#include "support/Marking.h"
 #include "support/Windows.h"
 #include "voicetools/VoiceCheck.h"
 #include "voicetools/VoiceRecording.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -455,6 +457,32 @@ private slots:
         QTRY_VERIFY(window.report()->hasFocus());
         QTest::keyClick(window.windowHandle(), Qt::Key(key));
         QTRY_VERIFY(!window.isVisible());
+    }
+
+    // Under a translation, every text the recorder shows went through it: a
+    // step, a take saved, and the end page with its report.
+    void everyTextMarked()
+    {
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto removed = qScopeGuard([&marking] { QCoreApplication::removeTranslator(&marking); });
+        open();
+        QStringList texts = shownTexts(window_.get());
+        recordTake();
+        texts += shownTexts(window_.get());
+        press(Qt::Key_Return);
+        texts += shownTexts(window_.get());
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(window_->state(), RecorderWindow::State::Ended);
+        texts += shownTexts(window_.get());
+        QVERIFY2(unmarked(texts).isEmpty(), qPrintable(unmarked(texts).join(QLatin1Char('\n'))));
+        // The report: each line opens with translated words; only the file
+        // names of a wrapped list stand alone.
+        const QString report = window_->findChild<QPlainTextEdit*>(QStringLiteral("report"))->toPlainText();
+        for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QLatin1String("   ")))
+                QVERIFY2(line.trimmed().startsWith(kMark), qPrintable(line));
+        }
     }
 
     void enterLeavesTheReport()
