@@ -804,7 +804,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Sound %1 of %2</source>
-        <translation>Laut %1 von %2</translation>
+        <translation>Aufnahme %1 von %2</translation>
     </message>
     <message>
         <source>, %1 of %2 required recorded</source>

@@ -799,7 +799,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Sound %1 of %2</source>
-        <translation>Klank %1 van %2</translation>
+        <translation>Opname %1 van %2</translation>
     </message>
     <message>
         <source>, %1 of %2 required recorded</source>
