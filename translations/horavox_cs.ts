@@ -464,6 +464,10 @@ bez něj je hlas chorvatský.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>nelze otevřít displej (%1): běží relace pracovní plochy?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY není nastaven</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

@@ -476,6 +476,10 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>kein Bildschirm zu öffnen (%1): läuft eine Desktop-Sitzung?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

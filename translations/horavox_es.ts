@@ -472,6 +472,10 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>no se puede abrir una pantalla (%1): ¿hay una sesión de escritorio en marcha?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

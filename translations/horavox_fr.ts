@@ -475,6 +475,10 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>impossible d&apos;ouvrir un affichage (%1) : une session de bureau est-elle ouverte ?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n&apos;est pas défini</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

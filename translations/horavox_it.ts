@@ -472,6 +472,10 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>impossibile aprire un display (%1): è attiva una sessione desktop?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY non è impostato</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

@@ -471,6 +471,10 @@ zonder dat bestand is de stem Kroatisch.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>kan geen scherm openen (%1): draait er een bureaubladsessie?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY is niet ingesteld</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

@@ -472,6 +472,10 @@ bez niego głos jest chorwacki.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>nie można otworzyć ekranu (%1): czy działa sesja pulpitu?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY nie jest ustawiony</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

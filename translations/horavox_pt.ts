@@ -471,6 +471,10 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>não foi possível abrir um ecrã (%1): há uma sessão gráfica a correr?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definido</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

@@ -471,6 +471,10 @@ without one, the voice is Croatian.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>не удаётся открыть дисплей (%1): запущен ли сеанс рабочего стола?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY не задан</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

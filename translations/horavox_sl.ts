@@ -463,6 +463,10 @@ brez nje je glas hrvaški.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>zaslona ni mogoče odpreti (%1): ali teče seja namizja?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ni nastavljen</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

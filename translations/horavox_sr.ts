@@ -469,6 +469,10 @@ bez nje glas je hrvatski.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>nije moguće otvoriti ekran (%1): da li radi sesija radne površine?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY nije postavljen</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

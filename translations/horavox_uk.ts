@@ -468,6 +468,10 @@ without one, the voice is Croatian.
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>не вдається відкрити дисплей (%1): чи запущено сеанс стільниці?</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY не задано</translation>
+    </message>
 </context>
 <context>
     <name>horavox::FontDialog</name>

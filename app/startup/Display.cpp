@@ -90,7 +90,7 @@ QString displayProblem(const DisplayEnvironment& env)
         if (name == QLatin1String("xcb")) {
             if (xcbReachable(env.display))
                 return {};
-            tried << (env.display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+            tried << (env.display.isEmpty() ? translate("horavox::Display", "DISPLAY is not set")
                                             : QStringLiteral("DISPLAY=") + env.display);
         } else if (name.startsWith(QLatin1String("wayland"))) {
             // Without WAYLAND_DISPLAY the client library tries "wayland-0".
