@@ -1274,6 +1274,17 @@ bez něj je hlas chorvatský.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nelze zapsat výstup: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>nelze zapsat výstup</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1687,6 +1698,10 @@ bez něj je hlas chorvatský.
     <message>
         <source>Record a voice</source>
         <translation>Nahrát hlas</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>nelze vytvořit složku hlasu %1</translation>
     </message>
 </context>
 <context>

@@ -1284,6 +1284,17 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1693,6 +1704,10 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>Record a voice</source>
         <translation>Stimme aufnehmen</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>der Stimmordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -1280,6 +1280,17 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>no se puede escribir la salida</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1689,6 +1700,10 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>Record a voice</source>
         <translation>Grabar una voz</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>no se puede crear la carpeta de voz %1</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,17 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1692,6 +1703,10 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>Record a voice</source>
         <translation>Enregistrer une voix</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>impossible de créer le dossier de voix %1</translation>
     </message>
 </context>
 <context>

@@ -1274,6 +1274,17 @@ bez nje glas je hrvatski.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nije moguće zapisati izlaz: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>nije moguće zapisati izlaz</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1687,6 +1698,10 @@ bez nje glas je hrvatski.
     <message>
         <source>Record a voice</source>
         <translation>Snimanje glasa</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>nije moguće stvoriti mapu glasa %1</translation>
     </message>
 </context>
 <context>

@@ -1280,6 +1280,17 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossibile scrivere l&apos;output: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossibile scrivere l&apos;output</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1689,6 +1700,10 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>Record a voice</source>
         <translation>Registra una voce</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>impossibile creare la cartella della voce %1</translation>
     </message>
 </context>
 <context>

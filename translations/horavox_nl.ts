@@ -1279,6 +1279,17 @@ zonder dat bestand is de stem Kroatisch.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>kan de uitvoer niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>kan de uitvoer niet schrijven</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1688,6 +1699,10 @@ zonder dat bestand is de stem Kroatisch.
     <message>
         <source>Record a voice</source>
         <translation>Stem opnemen</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>kan de stemmap %1 niet aanmaken</translation>
     </message>
 </context>
 <context>

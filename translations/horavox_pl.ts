@@ -1282,6 +1282,17 @@ bez niego głos jest chorwacki.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nie można zapisać wyjścia: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>nie można zapisać wyjścia</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1695,6 +1706,10 @@ bez niego głos jest chorwacki.
     <message>
         <source>Record a voice</source>
         <translation>Nagraj głos</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>nie można utworzyć katalogu głosu %1</translation>
     </message>
 </context>
 <context>

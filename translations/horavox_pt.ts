@@ -1279,6 +1279,17 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>não é possível escrever a saída: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>não é possível escrever a saída</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1688,6 +1699,10 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <message>
         <source>Record a voice</source>
         <translation>Gravar uma voz</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>não é possível criar a pasta de voz %1</translation>
     </message>
 </context>
 <context>

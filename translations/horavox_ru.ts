@@ -1281,6 +1281,17 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не удаётся записать вывод: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>не удаётся записать вывод</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1694,6 +1705,10 @@ without one, the voice is Croatian.
     <message>
         <source>Record a voice</source>
         <translation>Записать голос</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>не удаётся создать папку голоса %1</translation>
     </message>
 </context>
 <context>

@@ -1275,6 +1275,17 @@ brez nje je glas hrvaški.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>izhoda ni mogoče zapisati: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>izhoda ni mogoče zapisati</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1692,6 +1703,10 @@ brez nje je glas hrvaški.
     <message>
         <source>Record a voice</source>
         <translation>Posnemi glas</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>mape glasu %1 ni mogoče ustvariti</translation>
     </message>
 </context>
 <context>

@@ -1279,6 +1279,17 @@ bez nje glas je hrvatski.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nije moguće upisati izlaz: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>nije moguće upisati izlaz</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1692,6 +1703,10 @@ bez nje glas je hrvatski.
     <message>
         <source>Record a voice</source>
         <translation>Snimanje glasa</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>nije moguće napraviti fasciklu glasa %1</translation>
     </message>
 </context>
 <context>

@@ -1278,6 +1278,17 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::StandardOutput</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не вдається записати вивід: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>не вдається записати вивід</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1691,6 +1702,10 @@ without one, the voice is Croatian.
     <message>
         <source>Record a voice</source>
         <translation>Записати голос</translation>
+    </message>
+    <message>
+        <source>cannot create the voice folder %1</source>
+        <translation>не вдається створити теку голосу %1</translation>
     </message>
 </context>
 <context>

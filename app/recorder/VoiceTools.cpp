@@ -48,7 +48,9 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder, error)) {
-        std::fprintf(stderr, "horavox: cannot create the voice folder %s\n", folder.c_str());
+        std::fprintf(stderr, "horavox: %s\n",
+                     qPrintable(translate("horavox::VoiceTools", "cannot create the voice folder %1")
+                                    .arg(QFile::decodeName(folder.c_str()))));
         return 2;
     }
     if (!command.language.empty()) {

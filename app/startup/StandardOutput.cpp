@@ -1,4 +1,5 @@
 #include "startup/StandardOutput.h"
+#include "i18n/Translations.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,10 +14,10 @@ int writeStandardOutput(const QByteArray& text, int status)
     if (std::fwrite(text.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
         return status;
     const int error = errno;
-    if (error != 0)
-        std::fprintf(stderr, "horavox: cannot write the output: %s\n", std::strerror(error));
-    else
-        std::fprintf(stderr, "horavox: cannot write the output\n");
+    const QString why = error != 0 ? translate("horavox::StandardOutput", "cannot write the output: %1")
+                                         .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                   : translate("horavox::StandardOutput", "cannot write the output");
+    std::fprintf(stderr, "horavox: %s\n", qPrintable(why));
     return status != 0 ? status : 1;
 }
 
