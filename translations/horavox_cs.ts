@@ -1476,11 +1476,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 zní jako &quot;%2&quot;, ne &quot;%3&quot;</translation>
+        <translation>%1 zní jako „%2“, ne „%3“</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 zní jako &quot;%2&quot;</translation>
+        <translation>%1 zní jako „%2“</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

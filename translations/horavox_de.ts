@@ -1485,11 +1485,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 klingt wie &quot;%2&quot;, nicht wie &quot;%3&quot;</translation>
+        <translation>%1 klingt wie „%2“, nicht wie „%3“</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 klingt wie &quot;%2&quot;</translation>
+        <translation>%1 klingt wie „%2“</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

@@ -1481,11 +1481,11 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 se oye como &quot;%2&quot;, no &quot;%3&quot;</translation>
+        <translation>%1 se oye como «%2», no «%3»</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 se oye como &quot;%2&quot;</translation>
+        <translation>%1 se oye como «%2»</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

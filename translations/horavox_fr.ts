@@ -1484,11 +1484,11 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>à %1, on entend &quot;%2&quot; et non &quot;%3&quot;</translation>
+        <translation>à %1, on entend « %2 » et non « %3 »</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>à %1, on entend &quot;%2&quot;</translation>
+        <translation>à %1, on entend « %2 »</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

@@ -1476,11 +1476,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 čuje se kao &quot;%2&quot;, a ne &quot;%3&quot;</translation>
+        <translation>%1 čuje se kao „%2”, a ne „%3”</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 čuje se kao &quot;%2&quot;</translation>
+        <translation>%1 čuje se kao „%2”</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

@@ -1481,11 +1481,11 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 si sente come &quot;%2&quot;, non &quot;%3&quot;</translation>
+        <translation>%1 si sente come «%2», non «%3»</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 si sente come &quot;%2&quot;</translation>
+        <translation>%1 si sente come «%2»</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

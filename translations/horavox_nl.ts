@@ -1480,11 +1480,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 klinkt als &quot;%2&quot;, niet als &quot;%3&quot;</translation>
+        <translation>%1 klinkt als „%2”, niet als „%3”</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 klinkt als &quot;%2&quot;</translation>
+        <translation>%1 klinkt als „%2”</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

@@ -1484,11 +1484,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 brzmi jak &quot;%2&quot;, a nie &quot;%3&quot;</translation>
+        <translation>%1 brzmi jak „%2”, a nie „%3”</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 brzmi jak &quot;%2&quot;</translation>
+        <translation>%1 brzmi jak „%2”</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

@@ -1480,11 +1480,11 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 ouve-se como &quot;%2&quot;, não &quot;%3&quot;</translation>
+        <translation>%1 ouve-se como «%2», não «%3»</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 ouve-se como &quot;%2&quot;</translation>
+        <translation>%1 ouve-se como «%2»</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

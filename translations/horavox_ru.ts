@@ -1483,11 +1483,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 слышно как &quot;%2&quot;, а не &quot;%3&quot;</translation>
+        <translation>%1 слышно как «%2», а не «%3»</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 слышно как &quot;%2&quot;</translation>
+        <translation>%1 слышно как «%2»</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>

@@ -1478,11 +1478,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 se sliši kot &quot;%2&quot;, ne &quot;%3&quot;</translation>
+        <translation>%1 se sliši kot »%2«, ne »%3«</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 se sliši kot &quot;%2&quot;</translation>
+        <translation>%1 se sliši kot »%2«</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
