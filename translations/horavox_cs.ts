@@ -1522,6 +1522,10 @@ bez něj je hlas chorvatský.
             <numerusform>%n minut dne se nevyslovuje správně.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>v %1 není nic slyšet místo „%2“</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -1529,6 +1529,10 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
             <numerusform>%n Minuten des Tages werden nicht richtig gesprochen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>um %1 ist nichts zu hören statt „%2“</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

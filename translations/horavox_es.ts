@@ -1525,6 +1525,10 @@ El idioma de una carpeta de voz se indica en su voice.ini
             <numerusform>%n minutos del día no se dicen correctamente.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>a las %1 no se oye nada en lugar de «%2»</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

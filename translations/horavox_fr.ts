@@ -1528,6 +1528,10 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
             <numerusform>%n minutes de la journée ne sont pas dites correctement.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>à %1, on n&apos;entend rien au lieu de « %2 »</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

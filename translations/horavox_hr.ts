@@ -1522,6 +1522,10 @@ bez nje glas je hrvatski.
             <numerusform>%n minuta dana ne izgovara se ispravno.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>ništa se ne čuje u %1 umjesto „%2”</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -1525,6 +1525,10 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
             <numerusform>%n minuti del giorno non sono detti correttamente.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>alle %1 non si sente nulla invece di «%2»</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

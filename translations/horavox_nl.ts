@@ -1524,6 +1524,10 @@ zonder dat bestand is de stem Kroatisch.
             <numerusform>%n minuten van de dag worden niet juist uitgesproken.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>om %1 is niets te horen in plaats van „%2”</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -1530,6 +1530,10 @@ bez niego głos jest chorwacki.
             <numerusform>%n minut doby nie jest wypowiadanych poprawnie.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>o %1 nic nie słychać zamiast „%2”</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -1524,6 +1524,10 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
             <numerusform>%n minutos do dia não são ditos corretamente.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>às %1 não se ouve nada em vez de «%2»</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -1529,6 +1529,10 @@ without one, the voice is Croatian.
             <numerusform>%n минут суток произносятся неправильно.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>в %1 ничего не слышно вместо «%2»</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

@@ -1526,6 +1526,10 @@ brez nje je glas hrvaški.
             <numerusform>%n minut dneva ni izgovorjenih pravilno.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>ob %1 se nič ne sliši namesto »%2«</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

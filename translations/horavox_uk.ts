@@ -1526,6 +1526,10 @@ without one, the voice is Croatian.
             <numerusform>%n хвилин доби вимовляються неправильно.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>nothing is heard at %1, not &quot;%2&quot;</source>
+        <translation>о %1 нічого не чути замість «%2»</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceControls</name>

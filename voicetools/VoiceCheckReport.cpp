@@ -190,12 +190,16 @@ std::string voiceCheckText(const VoiceCheck& check)
     for (const FaultGroup& g : check.faultGroups) {
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
         const QString time = qs(clockText(e.hour, e.minute));
+        // Words in other words than the time's are told with the time's own.
+        const bool told = g.fault == TimeFault::SaidDifferently;
         const QString example =
-            e.heardText.empty() ? translate("horavox::VoiceCheck", "nothing is heard at %1").arg(time)
-            : g.fault == TimeFault::SaidDifferently
-                ? translate("horavox::VoiceCheck", "%1 is heard as \"%2\", not \"%3\"")
-                      .arg(time, qs(e.heardText), qs(e.expectedText))
-                : translate("horavox::VoiceCheck", "%1 is heard as \"%2\"").arg(time, qs(e.heardText));
+            e.heardText.empty()
+                ? (told ? translate("horavox::VoiceCheck", "nothing is heard at %1, not \"%2\"")
+                              .arg(time, qs(e.expectedText))
+                        : translate("horavox::VoiceCheck", "nothing is heard at %1").arg(time))
+                : (told ? translate("horavox::VoiceCheck", "%1 is heard as \"%2\", not \"%3\"")
+                              .arg(time, qs(e.heardText), qs(e.expectedText))
+                        : translate("horavox::VoiceCheck", "%1 is heard as \"%2\"").arg(time, qs(e.heardText)));
         out += "  "
                + said(translate("horavox::VoiceCheck", "%1: %2; %3").arg(qs(g.where), qs(describe(g.fault)), example))
                + "\n";

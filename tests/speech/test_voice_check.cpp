@@ -778,6 +778,12 @@ const ToyCase kToyCases[] = {
      24,
      {"  minute 30 of every hour: other words than the time's; 01:30 is heard as \"n1 hours minutes\", not "
       "\"n1 hours n30 minutes\""}},
+    {"NothingHeard",
+     [](const fs::path& d) {
+         writeVoice(d, with(toyRequired(), {}, {"1", "hours"}));
+     },
+     1440,
+     {"  every minute of the day: other words than the time's; nothing is heard at 01:00, not \"n1 hours\""}},
     {"HalfStandsForThirty", [](const fs::path& d) { writeVoice(d, with(toyRequired(), {"half"}, {"30"})); }, 0, {}},
     {"HalfThereButNotPlayable",
      [](const fs::path& d) {
