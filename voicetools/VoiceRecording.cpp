@@ -62,8 +62,9 @@ std::string listText(const std::vector<int>& values)
     std::string text;
     for (size_t i = 0; i + 1 < pieces.size(); ++i)
         text += (i == 0 ? "" : ", ") + pieces[i];
-    return pieces.size() < 2 ? pieces.front()
-                             : said(translate("horavox::VoiceRecording", "%1 and %2").arg(q(text), q(pieces.back())));
+    if (pieces.size() < 2)
+        return pieces.empty() ? std::string() : pieces.front();
+    return said(translate("horavox::VoiceRecording", "%1 and %2").arg(q(text), q(pieces.back())));
 }
 
 std::string textOfSound(const Language& language, const std::string& name)
