@@ -2,6 +2,9 @@
 #include "languages/AllLanguages.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <optional>
 
 namespace horavox {
 
@@ -37,30 +40,63 @@ private:
     const std::function<bool(const std::string&)>& has_;
 };
 
+struct Table {
+    std::string_view code; // the table's own code
+    Language (*make)();
+};
+
+const std::array<Table, 14> kTables{{
+    {"hr", lang::croatian},
+    {"en", lang::english},
+    {"de", lang::german},
+    {"fr", lang::french},
+    {"es", lang::spanish},
+    {"it", lang::italian},
+    {"pt", lang::portuguese},
+    {"nl", lang::dutch},
+    {"pl", lang::polish},
+    {"cs", lang::czech},
+    {"sl", lang::slovenian},
+    {"sr", lang::serbian},
+    {"ru", lang::russian},
+    {"uk", lang::ukrainian},
+}};
+
+// Each table is built when first asked for: a clock at rest speaks one or
+// two languages, and the others would only hold memory.
+const Language& table(size_t i)
+{
+    static std::array<std::once_flag, kTables.size()> once;
+    static std::array<std::optional<Language>, kTables.size()> built;
+    std::call_once(once[i], [i] { built[i].emplace(kTables[i].make()); });
+    return *built[i];
+}
+
 } // namespace
 
-const std::vector<Language>& languages()
+const std::vector<std::reference_wrapper<const Language>>& languages()
 {
-    static const std::vector<Language> all = {
-        lang::croatian(),  lang::english(),    lang::german(),  lang::french(),    lang::spanish(),
-        lang::italian(),   lang::portuguese(), lang::dutch(),   lang::polish(),    lang::czech(),
-        lang::slovenian(), lang::serbian(),    lang::russian(), lang::ukrainian(),
-    };
+    static const auto all = [] {
+        std::vector<std::reference_wrapper<const Language>> list;
+        for (size_t i = 0; i < kTables.size(); ++i)
+            list.emplace_back(table(i));
+        return list;
+    }();
     return all;
 }
 
 const Language* findLanguage(std::string_view code)
 {
-    for (const Language& language : languages()) {
-        if (sameIgnoringAsciiCase(language.code, code))
-            return &language;
+    for (size_t i = 0; i < kTables.size(); ++i) {
+        if (sameIgnoringAsciiCase(kTables[i].code, code))
+            return &table(i);
     }
     return nullptr;
 }
 
 const Language& croatian()
 {
-    return languages().front();
+    return table(0);
 }
 
 std::vector<std::string> sentenceNames(const Language& language, int hour, int minute,

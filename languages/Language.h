@@ -52,8 +52,9 @@ struct Language {
     std::function<void(int hour, int minute, SentenceSink& sink)> speak;
 };
 
-// Every language the clock speaks, Croatian first.
-const std::vector<Language>& languages();
+// Every language the clock speaks, Croatian first. Asking for them all builds
+// every table; findLanguage() and croatian() build only the one asked for.
+const std::vector<std::reference_wrapper<const Language>>& languages();
 // The language of a code, letter case ignored; nullptr when unknown.
 const Language* findLanguage(std::string_view code);
 // The language of a voice folder without a language file.

@@ -62,4 +62,14 @@ TEST(Languages, FoundByCodeInAnyLetterCase)
     EXPECT_EQ(&croatian(), findLanguage("hr"));
 }
 
+// A table is found by the code it gives itself, as the one the list holds:
+// a voice's language compares by address.
+TEST(Languages, EachFoundByItsOwnCodeAsListed)
+{
+    ASSERT_EQ(languages().size(), 14U);
+    for (const Language& language : languages())
+        EXPECT_EQ(findLanguage(language.code), &language) << language.code;
+    EXPECT_EQ(&languages().front().get(), &croatian());
+}
+
 } // namespace horavox::test
