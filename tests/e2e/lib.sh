@@ -480,9 +480,17 @@ _e2e_zombie() { [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]; }
 # e2e_find_window PID NAME [TIMEOUT_S]: prints the id of the visible window of
 # PID whose title matches NAME.
 e2e_find_window() {
-    local pid=$1 name=$2 limit=${3:-20} wid
-    wid=$(timeout "$limit" xdotool search --all --sync --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
-    [[ -n $wid ]] || { e2e_log "no visible window '$name' of pid $pid within ${limit}s"; return 1; }
+    local pid=$1 name=$2 limit=${3:-20} wid end
+    end=$((SECONDS + limit))
+    # xdotool gives up with BadWindow when a window it looks at goes away
+    # meanwhile (a dialog closing): search again until the time is up.
+    while :; do
+        wid=$(timeout "$((end - SECONDS > 0 ? end - SECONDS : 1))" \
+            xdotool search --all --sync --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1)
+        [[ -n $wid ]] && break
+        ((SECONDS < end)) || { e2e_log "no visible window '$name' of pid $pid within ${limit}s"; return 1; }
+        sleep 0.2
+    done
     printf '%s\n' "$wid"
 }
 
