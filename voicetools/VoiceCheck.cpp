@@ -6,6 +6,7 @@
 #include "speech/Speech.h"
 #include "speech/VoiceModel.h"
 #include "voicetools/SoundSpan.h"
+#include "voicetools/Words.h"
 
 #include <sndfile.h>
 
@@ -33,15 +34,8 @@ std::string said(const char* text)
     return translate("horavox::VoiceCheck", text).toStdString();
 }
 
-std::string said(const QString& text)
-{
-    return text.toStdString();
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using words::q;
+using words::said;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "i18n/LanguageNames.h"
 #include "i18n/Translations.h"
 #include "voicetools/VoiceCheck.h"
+#include "voicetools/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,16 +16,8 @@ namespace {
 
 constexpr size_t kLineWidth = 100;
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-// The report's words, in the reader's language.
-std::string said(const QString& text)
-{
-    return text.toStdString();
-}
+using words::q;
+using words::said;
 
 // Letters, not bytes: a label in Cyrillic lines up as one in Latin does.
 size_t width(const std::string& text)
@@ -36,7 +29,7 @@ QJsonArray strings(const std::vector<std::string>& items)
 {
     QJsonArray array;
     for (const std::string& item : items)
-        array.append(qs(item));
+        array.append(q(item));
     return array;
 }
 
@@ -77,11 +70,11 @@ void languageLine(std::string& out, const VoiceCheck& check)
     const VoiceLanguage& l = check.language;
     if (l.source == VoiceLanguage::Source::NoFile && l.language == &croatian())
         return;
-    const QString name = qs(reportedLanguage(*l.language));
+    const QString name = q(reportedLanguage(*l.language));
     if (!l.problem().empty())
-        out += said(translate("horavox::VoiceCheck", "Language: %1: %2").arg(name, qs(l.problem())));
+        out += said(translate("horavox::VoiceCheck", "Language: %1: %2").arg(name, q(l.problem())));
     else if (l.source == VoiceLanguage::Source::File)
-        out += said(translate("horavox::VoiceCheck", "Language: %1, from %2").arg(name, qs(l.file)));
+        out += said(translate("horavox::VoiceCheck", "Language: %1, from %2").arg(name, q(l.file)));
     else
         out += said(translate("horavox::VoiceCheck", "Language: %1").arg(name));
     out += "\n";
@@ -139,7 +132,7 @@ std::vector<std::string> nameRuns(const std::vector<std::string>& names)
                 ++j;
         }
         if (j >= i + 2)
-            items.push_back(said(translate("horavox::VoiceCheck", "%1 to %2").arg(qs(names[i]), qs(names[j]))));
+            items.push_back(said(translate("horavox::VoiceCheck", "%1 to %2").arg(q(names[i]), q(names[j]))));
         else
             for (size_t k = i; k <= j; ++k)
                 items.push_back(names[k]);
@@ -178,7 +171,7 @@ void soundSection(std::string& out, const VoiceCheck& check, bool required)
 
 std::string voiceCheckText(const VoiceCheck& check)
 {
-    std::string out = said(translate("horavox::VoiceCheck", "Voice folder: %1").arg(qs(check.folder))) + "\n";
+    std::string out = said(translate("horavox::VoiceCheck", "Voice folder: %1").arg(q(check.folder))) + "\n";
     if (!check.folderReadable)
         return out + said(translate("horavox::VoiceCheck", "The folder cannot be read.")) + "\n";
     languageLine(out, check);
@@ -189,19 +182,19 @@ std::string voiceCheckText(const VoiceCheck& check)
            + "\n";
     for (const FaultGroup& g : check.faultGroups) {
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
-        const QString time = qs(clockText(e.hour, e.minute));
+        const QString time = q(clockText(e.hour, e.minute));
         // Words in other words than the time's are told with the time's own.
         const bool told = g.fault == TimeFault::SaidDifferently;
         const QString example =
             e.heardText.empty()
                 ? (told ? translate("horavox::VoiceCheck", "nothing is heard at %1, not \"%2\"")
-                              .arg(time, qs(e.expectedText))
+                              .arg(time, q(e.expectedText))
                         : translate("horavox::VoiceCheck", "nothing is heard at %1").arg(time))
                 : (told ? translate("horavox::VoiceCheck", "%1 is heard as \"%2\", not \"%3\"")
-                              .arg(time, qs(e.heardText), qs(e.expectedText))
-                        : translate("horavox::VoiceCheck", "%1 is heard as \"%2\"").arg(time, qs(e.heardText)));
+                              .arg(time, q(e.heardText), q(e.expectedText))
+                        : translate("horavox::VoiceCheck", "%1 is heard as \"%2\"").arg(time, q(e.heardText)));
         out += "  "
-               + said(translate("horavox::VoiceCheck", "%1: %2; %3").arg(qs(g.where), qs(describe(g.fault)), example))
+               + said(translate("horavox::VoiceCheck", "%1: %2; %3").arg(q(g.where), q(describe(g.fault)), example))
                + "\n";
     }
 
@@ -267,11 +260,11 @@ std::string voiceCheckVerdict(const VoiceCheck& check)
 std::string voiceCheckJson(const VoiceCheck& check)
 {
     QJsonObject root;
-    root["folder"] = qs(check.folder);
+    root["folder"] = q(check.folder);
     root["status"] = check.status();
-    root["language"] = qs(check.language.language->code);
+    root["language"] = q(check.language.language->code);
     if (!check.language.problem().empty())
-        root["languageProblem"] = qs(check.language.problem());
+        root["languageProblem"] = q(check.language.problem());
     if (!check.folderReadable) {
         root["error"] = "the folder cannot be read";
         return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
@@ -280,16 +273,16 @@ std::string voiceCheckJson(const VoiceCheck& check)
     QJsonArray sounds;
     for (const SoundCheck& s : check.sounds) {
         QJsonObject o;
-        o["name"] = qs(s.name);
+        o["name"] = q(s.name);
         o["required"] = s.required;
-        o["state"] = qs(stateKey(s.state));
+        o["state"] = q(stateKey(s.state));
         if (!s.file.empty())
-            o["file"] = qs(s.file);
+            o["file"] = q(s.file);
         if (s.state == SoundState::NotPlayable)
-            o["problem"] = qs(s.problem);
+            o["problem"] = q(s.problem);
         if (s.state == SoundState::Playable) {
             o["seconds"] = s.seconds;
-            o["format"] = qs(s.format);
+            o["format"] = q(s.format);
             o["silent"] = s.silent;
             o["cutShort"] = s.cutShort;
             if (!s.silent) {
@@ -305,10 +298,10 @@ std::string voiceCheckJson(const VoiceCheck& check)
     QJsonArray wrong;
     for (const WrongTime& w : check.wrongTimes) {
         QJsonObject o;
-        o["time"] = qs(clockText(w.hour, w.minute));
+        o["time"] = q(clockText(w.hour, w.minute));
         o["heard"] = strings(w.heard);
-        o["heardText"] = qs(w.heardText);
-        o["expectedText"] = qs(w.expectedText);
+        o["heardText"] = q(w.heardText);
+        o["expectedText"] = q(w.expectedText);
         std::vector<std::string> faults;
         for (TimeFault f : w.faults)
             faults.push_back(faultKey(f));
@@ -320,11 +313,11 @@ std::string voiceCheckJson(const VoiceCheck& check)
     QJsonArray groups;
     for (const FaultGroup& g : check.faultGroups) {
         QJsonObject o;
-        o["fault"] = qs(faultKey(g.fault));
-        o["where"] = qs(g.where);
+        o["fault"] = q(faultKey(g.fault));
+        o["where"] = q(g.where);
         o["count"] = static_cast<int>(g.minutesOfDay.size());
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
-        o["example"] = qs(clockText(e.hour, e.minute));
+        o["example"] = q(clockText(e.hour, e.minute));
         groups.append(o);
     }
     root["faultGroups"] = groups;
@@ -332,13 +325,13 @@ std::string voiceCheckJson(const VoiceCheck& check)
     QJsonArray notes;
     for (const SoundNote& n : check.notes) {
         QJsonObject o;
-        o["kind"] = qs(noteKey(n.kind));
+        o["kind"] = q(noteKey(n.kind));
         o["files"] = strings(n.files);
         if (n.kind == SoundNote::Kind::Loudness)
             o["db"] = n.value;
         else if (n.kind == SoundNote::Kind::Silence || n.kind == SoundNote::Kind::Long)
             o["seconds"] = n.value;
-        o["text"] = qs(n.text);
+        o["text"] = q(n.text);
         notes.append(o);
     }
     root["notes"] = notes;
@@ -354,7 +347,7 @@ int runVoiceCheck(const std::string& folder, bool json, std::ostream& out, std::
     }
     const VoiceCheck check = checkVoice(folder);
     if (!check.folderReadable)
-        err << said(translate("horavox::VoiceCheck", "horavox: cannot read the voice folder %1").arg(qs(folder)))
+        err << said(translate("horavox::VoiceCheck", "horavox: cannot read the voice folder %1").arg(q(folder)))
             << "\n";
     if (json)
         out << voiceCheckJson(check);

@@ -4,6 +4,7 @@
 #include "i18n/Translations.h"
 #include "speech/VoiceLanguage.h"
 #include "voicetools/SoundSpan.h"
+#include "voicetools/Words.h"
 
 #include <sndfile.h>
 
@@ -25,16 +26,8 @@ namespace horavox {
 
 namespace {
 
-// The recorder's words for people, in the reader's language.
-std::string said(const QString& text)
-{
-    return text.toStdString();
-}
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using words::q;
+using words::said;
 
 // ---- what to say ---------------------------------------------------------
 
