@@ -10,6 +10,7 @@
 #include "startup/Display.h"
 #include "startup/SingleInstance.h"
 #include "startup/StandardOutput.h"
+#include "startup/Utf8Locale.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -44,6 +45,7 @@ int setQuietHours(int argc, char** argv, const horavox::QuietRequest& request)
 
 int main(int argc, char** argv)
 {
+    horavox::useUtf8CharacterType();
     // The command line is answered in the desktop's language too.
     horavox::loadTranslations();
     const horavox::CommandLineContext context = horavox::systemCommandLineContext();

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Checks that every C and C++ file of the repository is formatted as
 # .clang-format says; lists the files that are not. With --fix, formats them.
+# The layout is clang-format 14's (Debian 12's); other versions lay out some
+# lines differently, so with them the check is skipped (exit 77) and --fix
+# refuses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+pinned=14
+version=$(clang-format --version 2>/dev/null | grep -o -E 'version [0-9]+' | grep -o -E '[0-9]+' || true)
+if [ "$version" != "$pinned" ]; then
+  echo "the layout is clang-format $pinned's; this is clang-format ${version:-(none)}: not checked"
+  exit 77
+fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${files[@]}"

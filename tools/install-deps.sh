@@ -10,7 +10,7 @@ build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools li
             espeak-ng sox fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
 test_pkgs=(libgtest-dev reuse qt6-base-private-dev clang-format git pulseaudio pulseaudio-utils xvfb xauth openbox metacity xfwm4 i3-wm xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps
            dbus python3-gi gir1.2-atspi-2.0 at-spi2-core desktop-file-utils appstream weston python3-dbus libglib2.0-bin gsettings-desktop-schemas
-           locales)
+           locales debootstrap)
 package_pkgs=(dpkg-dev file lintian)
 
 pkgs=("${build_pkgs[@]}")

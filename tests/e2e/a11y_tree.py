@@ -9,8 +9,8 @@ walks it:
 
     role | name | states | value | description | key binding | text
 
-states are the few a listener hears (checked, checkable, focused, focusable,
-disabled, selected, invisible); value is "current min..max step" for objects
+states are the few a listener hears (checked, focused, focusable, disabled,
+selected, invisible); value is "current min..max step" for objects
 with a value; text is the object's text where it has one and the name does
 not already say it. TITLE limits the output to the top-level windows of that
 name. The program must run with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the
@@ -38,11 +38,14 @@ warnings.simplefilter("ignore", DeprecationWarning)
 S = Atspi.StateType
 STATES = [
     (S.CHECKED, "checked"),
-    (S.CHECKABLE, "checkable"),
     (S.FOCUSED, "focused"),
     (S.FOCUSABLE, "focusable"),
     (S.SELECTED, "selected"),
 ]
+
+
+# Roles by their meaning: at-spi2-core 2.53 renamed "push button" to "button".
+ROLE_NAMES = {Atspi.Role.PUSH_BUTTON: "push button"}
 
 
 def number(x):
@@ -50,7 +53,7 @@ def number(x):
 
 
 def describe(node):
-    role = node.get_role_name()
+    role = ROLE_NAMES.get(node.get_role()) or node.get_role_name()
     name = node.get_name() or ""
     states = node.get_state_set()
     words = [w for s, w in STATES if states.contains(s)]

@@ -36,12 +36,14 @@ wl_launch() {
     e2e_wait_for 30 drawn || { tail -n 40 "$E2E_APP_LOG" >&2; e2e_fail "the window was not shown"; }
 }
 # Titled, configured by the compositor and a buffer attached after that.
+# libwayland's debug lines name objects wl_surface@N before 1.23, wl_surface#N
+# from 1.23 on.
 drawn() {
     grep -q 'set_title("Horavox...")' "$E2E_APP_LOG" \
-        && awk '/xdg_toplevel@[0-9]+\.configure\(/ { c = 1 } c && /-> wl_surface@[0-9]+\.attach\(wl_buffer/ { f = 1 } END { exit !f }' "$E2E_APP_LOG"
+        && awk '/xdg_toplevel[@#][0-9]+\.configure\(/ { c = 1 } c && /-> wl_surface[@#][0-9]+\.attach\(wl_buffer/ { f = 1 } END { exit !f }' "$E2E_APP_LOG"
 }
 # "WIDTH HEIGHT" of the last buffer the program drew into.
-last_buffer() { sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p' "$E2E_APP_LOG" | tail -n 1; }
+last_buffer() { sed -n 's/.*create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p' "$E2E_APP_LOG" | tail -n 1; }
 
 # sigterm WHEN: ends the program as a session's end does; it must save.
 sigterm() {
@@ -108,7 +110,7 @@ e2e_log "size 300 x 200 restored and saved again"
 # A maximized window asks the compositor to maximize it, and stays so.
 with_placement 3 "$left,$top,$((left + 300)),$((top + 200))"
 wl_launch
-maximize_asked() { grep -q -- '-> xdg_toplevel@[0-9]*\.set_maximized()' "$E2E_APP_LOG"; }
+maximize_asked() { grep -q -- '-> xdg_toplevel[@#][0-9]*\.set_maximized()' "$E2E_APP_LOG"; }
 e2e_wait_for 10 maximize_asked || e2e_fail "no maximize request for a stored maximized window"
 sleep 1
 sigterm "while maximized"

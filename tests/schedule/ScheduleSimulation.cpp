@@ -80,7 +80,7 @@ void Simulation::fail(const std::string& what)
 
 std::string Simulation::keyText(qint64 key) const
 {
-    return QDateTime::fromMSecsSinceEpoch(key * kMinuteMs, Qt::UTC).toString("yyyy-MM-dd HH:mm").toStdString();
+    return QDateTime::fromMSecsSinceEpoch(key * kMinuteMs, QTimeZone::utc()).toString("yyyy-MM-dd HH:mm").toStdString();
 }
 
 void Simulation::run()

@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 using namespace horavox;
 
 namespace {
+
+// Locale data changes its spacing between Qt versions (a narrow no-break space
+// before AM from Qt 6.8 on); the tests compare what a reader sees.
+std::string seen(const QString& text)
+{
+    QString t = text;
+    t.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
+    return t.toStdString();
+}
 
 struct NextCase {
     QTime now;
@@ -70,7 +80,7 @@ TEST_P(Positions, IntervalAndStatusLine)
     const int interval = intervalForPosition(c.position);
     EXPECT_EQ(interval, c.interval);
     const QTime next = nextSpeakingTime(QTime(10, 7, 30), interval);
-    EXPECT_EQ(statusText(interval, next, QLocale(QString::fromLatin1(c.locale))).toStdString(), c.status);
+    EXPECT_EQ(seen(statusText(interval, next, QLocale(QString::fromLatin1(c.locale)))), c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentyFourHour, Positions,
@@ -94,8 +104,8 @@ TEST(Positions, OutsideTheSliderAreRefused)
 TEST(StatusLine, AfternoonAndMidnightInTwelveHourClock)
 {
     const QLocale us("en_US");
-    EXPECT_EQ(statusText(15, QTime(13, 45), us).toStdString(), "    Every 15 min, next time at  1:45:00 PM");
-    EXPECT_EQ(statusText(60, QTime(0, 0), us).toStdString(), "    Every 60 min, next time at  12:00:00 AM");
+    EXPECT_EQ(seen(statusText(15, QTime(13, 45), us)), "    Every 15 min, next time at  1:45:00 PM");
+    EXPECT_EQ(seen(statusText(60, QTime(0, 0), us)), "    Every 60 min, next time at  12:00:00 AM");
 }
 
 // Quiet span [from, to) with the next grid point outside it, and the status
@@ -165,10 +175,14 @@ struct ZoneCase {
 
 class ZoneStripping : public testing::TestWithParam<ZoneCase> {};
 
+// The case of the AM/PM marker is the locale's ("AP" in Qt 6.4, "Ap", the
+// locale's own case, in Qt 6.8); what matters here is that the zone is gone.
 TEST_P(ZoneStripping, LeavesOnlyTheTime)
 {
-    EXPECT_EQ(longTimeFormatWithoutZone(QLocale(QString::fromLatin1(GetParam().locale))).toStdString(),
-              GetParam().format);
+    EXPECT_EQ(QString::fromStdString(seen(longTimeFormatWithoutZone(QLocale(QString::fromLatin1(GetParam().locale)))))
+                  .toLower()
+                  .toStdString(),
+              QString::fromUtf8(GetParam().format).toLower().toStdString());
 }
 
 // Qt's own formats put the zone after, before, in brackets and after a comma.

@@ -65,7 +65,7 @@ std::vector<Scenario> weeks()
         makeWeek("March", QDate(2026, 3, 26), at(QDate(2026, 3, 29), 1, 59, 58, 500)),
         // Sunday 25 October 2026, 03:00 CEST -> 02:00 CET
         makeWeek("October", QDate(2026, 10, 22),
-                 QDateTime(QDate(2026, 10, 25), QTime(0, 59, 58, 500), Qt::UTC).toTimeZone(zagreb())),
+                 QDateTime(QDate(2026, 10, 25), QTime(0, 59, 58, 500), QTimeZone::utc()).toTimeZone(zagreb())),
     };
 }
 

@@ -34,7 +34,7 @@ QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 // For the repeated autumn hour, where a local time alone is ambiguous.
 QDateTime atUtc(int y, int mo, int d, int h, int mi, int s)
 {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toTimeZone(zagreb());
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc()).toTimeZone(zagreb());
 }
 
 struct Step {
