@@ -34,25 +34,25 @@ voice files.</source>
 a vyslovuje čas předem nahraným hlasem.
 Můžete nahrát a používat tři různé hlasy.
 Pro každý hlas je třeba vytvořit soubory WAV
-s názvy odpovídajícími jejich obsahu - 0, 1,
+s názvy odpovídajícími jejich obsahu – 0, 1,
 .., 9, 10, 11, ..., 20, 30, 40, 50. Čas se
 vyslovuje přehráním všech potřebných souborů
 wav. Další čísla (21, 22, 23...) se použijí,
 pokud existují odpovídající soubory wav, což
 dá o něco plynulejší výslovnost. Kromě toho,
-pokud existuje soubor &apos;ispred.wav&apos;, přehraje
+pokud existuje soubor „ispred.wav“, přehraje
 se před časem, takže je dobré do něj nahrát
-něco jako &apos;Právě je&apos;. Pokud existuje soubor
-&apos;iza.wav&apos;, přehraje se po čase. Pokud existuje
-soubor &apos;kuku.wav&apos;, přehraje se každou celou
-hodinu. Pokud existuje soubor &apos;ponoc.wav&apos;,
+něco jako „Právě je“. Pokud existuje soubor
+„iza.wav“, přehraje se po čase. Pokud existuje
+soubor „kuku.wav“, přehraje se každou celou
+hodinu. Pokud existuje soubor „ponoc.wav“,
 pak se v první hodině po půlnoci soubor
-&apos;0.wav&apos; vynechá, přehrají se minuty a potom
-soubor &apos;ponoc.wav&apos;, takže do něj můžete nahrát
-něco jako &apos;Po půlnoci&apos;. Pro každý hlas je
+„0.wav“ vynechá, přehrají se minuty a potom
+soubor „ponoc.wav“, takže do něj můžete nahrát
+něco jako „Po půlnoci“. Pro každý hlas je
 třeba vytvořit samostatnou složku. Při prvním
-spuštění programu se vytvoří ini soubor
-&apos;rivadado.ini&apos;. Ten je nutné ručně upravit
+spuštění programu se vytvoří soubor ini
+„rivadado.ini“. Ten je nutné ručně upravit
 a zapsat do něj správné cesty k souborům
 hlasů.</translation>
     </message>
@@ -75,7 +75,7 @@ next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Druhá a třetí cesta nemusí existovat. Pokud
-existují, zaškrtnutím volby &apos;Automaticky&apos;
+existují, zaškrtnutím volby „Automaticky“
 v místní nabídce pravého tlačítka myši bude
 program automaticky měnit hlas pokaždé, když
 promluví. Tím se posune modré tlačítko, které
@@ -90,11 +90,11 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation>Horavox je svobodný software pod licencí GNU
-General Public License verze 3 nebo novější
-a je bez jakékoli záruky: nikdo neodpovídá za
-špatně řečený čas ani za žádnou škodu. Chyby,
-hlasy a nápady jsou vítány na adrese výše.</translation>
+        <translation>Horavox je svobodný software šířený pod licencí
+GNU General Public License verze 3 nebo novější
+bez jakékoli záruky: nikdo neodpovídá za špatně
+ohlášený čas ani za žádné škody. Hlášení chyb,
+hlasy a nápady uvítáme na adrese výše.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -102,7 +102,7 @@ hlasy a nápady jsou vítány na adrese výše.</translation>
     </message>
     <message>
         <source>Horavox icon</source>
-        <translation>Ikona Horavox</translation>
+        <translation>Ikona Horavoxu</translation>
     </message>
     <message>
         <source>First (and probably the last) version</source>
@@ -142,20 +142,20 @@ clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
         <translation>Klávesy: Menu nebo Shift+F10 otevře nabídku
 a Ctrl+1, 2, 3 vybírají hlas. Chcete-li nahrát
-vlastní hlas, spusťte &apos;horavox --record-voice&apos;
-nebo zvolte &quot;Nahrát hlas&quot; v položce nabídky
-Horavox; &apos;horavox --check-voice&apos;
-(&quot;Zkontrolovat hlas&quot;) řekne, zda se každý čas
+vlastní hlas, spusťte „horavox --record-voice“
+nebo zvolte „Nahrát hlas“ u položky Horavox
+v nabídce aplikací. „horavox --check-voice“
+(„Zkontrolovat hlas“) zjistí, zda se každý čas
 vyslovuje správně. Jmenuje-li se složka hlasu
 stále Path1, Path2 nebo Path3 a tam, kde byly
 hodiny spuštěny, taková složka není, mluví
-nainstalovaný výchozí hlas v jazyce pracovní
-plochy (nebo anglicky): share/horavox/voices
+nainstalovaný výchozí hlas v jazyce pracovního
+prostředí (nebo anglicky): share/horavox/voices
 vedle bin nebo datové složky XDG. Složka,
-kterou nastavíte, má vždy přednost. Jaký hlas
-znamenají Path1 až Path3, se rozhodne při
-spuštění hodin: složka, která později zmizí,
-nechá svůj hlas mlčet, dokud se nevrátí.</translation>
+kterou nastavíte, má vždy přednost. Které hlasy
+znamenají Path1, Path2 a Path3, se určí při
+spuštění hodin: pokud složka později zmizí,
+její hlas mlčí, dokud se složka nevrátí.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -165,11 +165,11 @@ time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
         <translation>„Nastavení...“ (Ctrl+,) v nabídce nastavuje
-hlasy, hodiny ticha a režim nerušit. V hodinách
-ticha uvádí stavový řádek první čas po nich;
-dokud režim nerušit pracovní plochy udržuje
-hodiny potichu, stavový řádek ukazuje „ticho:
-nerušit“.</translation>
+hlasy, hodiny ticha a režim „Nerušit“.
+V hodinách ticha uvádí stavový řádek první
+čas po nich; dokud režim „Nerušit“ pracovního
+prostředí drží hodiny potichu, stavový řádek
+ukazuje „ticho: nerušit“.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Více informací získáte příkazem &apos;%1 --help&apos;.
+        <translation>Více informací získáte příkazem „%1 --help“.
 </translation>
     </message>
     <message>
@@ -208,7 +208,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>nelze odstranit &apos;%1&apos;: %2</translation>
+        <translation>nelze odstranit „%1“: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -218,15 +218,15 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>nelze uvést program v &apos;%1&apos;</translation>
+        <translation>nelze zapsat příkaz programu do „%1“</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>nelze vytvořit &apos;%1&apos;</translation>
+        <translation>nelze vytvořit „%1“</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>nelze zapsat &apos;%1&apos;: %2</translation>
+        <translation>nelze zapsat „%1“: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -240,11 +240,11 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet přijímá HH:MM-HH:MM (24 hodin) nebo off, ne &quot;%1&quot;</translation>
+        <translation>--quiet přijímá HH:MM-HH:MM (24hodinový formát) nebo off, ne „%1“</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
-        <translation>--quiet %1: oba konce jsou stejné; použijte --quiet off</translation>
+        <translation>--quiet %1: začátek a konec jsou stejné; použijte --quiet off</translation>
     </message>
     <message>
         <source>usage: %1 --check-voice DIR [--json]
@@ -254,39 +254,39 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>volby &apos;%1&apos; a &apos;%2&apos; nelze použít společně</translation>
+        <translation>volby „%1“ a „%2“ nelze použít společně</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>nadbytečný operand &apos;%1&apos;</translation>
+        <translation>nadbytečný operand „%1“</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>volba &apos;--autostart&apos; vyžaduje argument</translation>
+        <translation>volba „--autostart“ vyžaduje argument</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>neplatný argument &apos;%1&apos; pro &apos;--autostart&apos; (platné: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>neplatný argument „%1“ pro „--autostart“ (platné: „on“, „off“)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>volba &apos;--only&apos; vyžaduje argument</translation>
+        <translation>volba „--only“ vyžaduje argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>volba &apos;%1&apos; vyžaduje argument</translation>
+        <translation>volba „%1“ vyžaduje argument</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>nerozpoznaná volba &apos;%1&apos;</translation>
+        <translation>nerozpoznaná volba „%1“</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>neplatná volba -- &apos;%1&apos;</translation>
+        <translation>neplatná volba -- „%1“</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>volba &apos;--only&apos; patří k &apos;--record-voice&apos;</translation>
+        <translation>volbu „--only“ lze použít jen s „--record-voice“</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -294,7 +294,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>volba &apos;--record-voice&apos; vyžaduje pracovní plochu (DISPLAY nebo WAYLAND_DISPLAY)</translation>
+        <translation>volba „--record-voice“ vyžaduje pracovní prostředí (DISPLAY nebo WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -341,79 +341,79 @@ without one, the voice is Croatian.
         <translation>Použití: %1 [VOLBA]...
 Ukazuje čas a vyslovuje ho nahlas vašimi vlastními nahrávkami.
 
-      --autostart=on|off  spouštět hodiny při každém přihlášení, nebo už ne
-                            (zapíše nebo odstraní %1.desktop v
-                            $XDG_CONFIG_HOME/autostart)
+      --autostart=on|off  zapnout (on) nebo vypnout (off) spouštění hodin
+                            při každém přihlášení (zapíše nebo odstraní
+                            %1.desktop v $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  zkontrolovat nahrávky ve složce DIR:
-                            každý čas dne vyslovený celý a co by znělo
+                            zda se každý čas dne vysloví celý a co by znělo
                             špatně; návratový kód 0, když je vše vysloveno
                             správně; bez DIR se zeptat na složku a ukázat
                             zprávu v okně
-      --language list     vypsat jazyky hodin, kód a název
-      --quiet=FROM-TO|off  podle rozvrhu denně mlčet od FROM do TO
-                            (24hodinový HH:MM, např. 22:00-07:00), nebo už
-                            ne; běžící hodiny se řídí hned
+      --language list     vypsat jazyky hodin (kód a název)
+      --quiet=FROM-TO|off  denně mlčet od FROM do TO (HH:MM ve 24hodinovém
+                            formátu, např. 22:00-07:00); off ticho vypne;
+                            běžící hodiny změnu převezmou hned
       --record-voice [DIR] [--language LL] [--only NAMES]  nahrát vlastní
                             hlas do složky DIR v okně, zvuk po zvuku, od
                             prvního dosud nenahraného; bez DIR se zeptat na
                             složku; LL (např. de) je jazyk hlasu, zapsaný do
                             DIR/voice.ini; NAMES (např. 30,sati) nahraje jen
-                            ty; končí zprávou kontroly a jejím návratovým
-                            kódem
+                            tyto zvuky; končí zprávou kontroly a jejím
+                            návratovým kódem
       --say HH:MM [--language LL | --voice DIR]  vypsat slova řečená
-                            v HH:MM (24hodinově): výchozím hlasem v jazyce
-                            LL, nebo nahrávkami složky DIR v jejím jazyce;
-                            bez obojího výchozím hlasem jazyka pracovní
-                            plochy
+                            v HH:MM (24hodinový formát): výchozím hlasem
+                            v jazyce LL, nebo nahrávkami složky DIR v jejím
+                            jazyce; bez obou voleb výchozím hlasem v jazyce
+                            pracovního prostředí
   -h, --help              zobrazit tuto nápovědu a skončit
       --version           vypsat informace o verzi a skončit
 
-Bez volby spustit hodiny; pokud na tomto displeji už nějaké běží, místo
-toho přenést jejich okno do popředí.
+Bez voleb se spustí hodiny; pokud na tomto displeji už nějaké běží, místo
+toho se jejich okno přenese do popředí.
 
-Nastavení jsou v $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-Složky hlasů stále pojmenované Path1, Path2, Path3, které nejsou nalezeny
-v aktuálním adresáři, mluví nainstalovaným výchozím hlasem v jazyce pracovní
-plochy (LC_ALL, LC_MESSAGES, LANG), pokud jím hodiny mluví, jinak anglicky.
-Jazyk složky hlasu je uveden v jejím voice.ini ([Voice] Language=de);
-bez něj je hlas chorvatský.
+Nastavení se ukládá do $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Složky hlasů stále pojmenované Path1, Path2, Path3, které nejsou v aktuální
+složce, mluví nainstalovaným výchozím hlasem v jazyce pracovního prostředí
+(LC_ALL, LC_MESSAGES, LANG), pokud jím hodiny mluví, jinak anglicky.
+Jazyk hlasu ve složce uvádí soubor voice.ini v této složce
+([Voice] Language=de); bez něj se hlas považuje za chorvatský.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>volba &apos;--say&apos; vyžaduje čas, HH:MM</translation>
+        <translation>volba „--say“ vyžaduje čas ve formátu HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say přijímá čas HH:MM (00:00 až 23:59), ne &quot;%1&quot;</translation>
+        <translation>--say přijímá čas HH:MM (00:00 až 23:59), ne „%1“</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>volba &apos;--language&apos; vyžaduje kód jazyka nebo list</translation>
+        <translation>volba „--language“ vyžaduje kód jazyka nebo „list“</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>volba &apos;--voice&apos; vyžaduje složku</translation>
+        <translation>volba „--voice“ vyžaduje složku</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; nelze použít s žádnou jinou volbou</translation>
+        <translation>„--language list“ nelze kombinovat s žádnou jinou volbou</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>volba &apos;--language&apos; patří k &apos;--say&apos; nebo &apos;--record-voice&apos;</translation>
+        <translation>volbu „--language“ lze použít jen s „--say“ nebo „--record-voice“</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>neznámý jazyk &quot;%1&quot; (&apos;--language list&apos; je vypíše)</translation>
+        <translation>neznámý jazyk „%1“ (seznam vypíše „--language list“)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1: tímto jazykem hodiny zatím nemluví (&apos;--language list&apos; vypíše jazyky)</translation>
+        <translation>%1: tímto jazykem hodiny zatím nemluví (seznam jazyků vypíše „--language list“)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>volba &apos;--voice&apos; patří k &apos;--say&apos;</translation>
+        <translation>volbu „--voice“ lze použít jen s „--say“</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -421,7 +421,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>neznámý jazyk &quot;%1&quot;</translation>
+        <translation>neznámý jazyk „%1“</translation>
     </message>
 </context>
 <context>
@@ -462,11 +462,11 @@ bez něj je hlas chorvatský.
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>nelze otevřít displej (%1): běží relace pracovní plochy?</translation>
+        <translation>nelze otevřít displej (%1): běží relace pracovního prostředí?</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY není nastaven</translation>
+        <translation>proměnná DISPLAY není nastavena</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>Here we set how often should I talk</source>
-        <translation>Zde se nastavuje, jak často mluvím</translation>
+        <translation>Zde se nastavuje, jak často mám mluvit</translation>
     </message>
     <message>
         <source>&amp;what&apos;s the time?</source>
@@ -690,7 +690,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
-        <translation>&amp;Kolik je hodin?</translation>
+        <translation>Kolik je &amp;hodin?</translation>
     </message>
 </context>
 <context>
@@ -712,7 +712,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>required</source>
-        <translation>povinná</translation>
+        <translation>povinný</translation>
     </message>
     <message>
         <source>Input level</source>
@@ -748,7 +748,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>Left or B</source>
-        <translation>Vlevo nebo B</translation>
+        <translation>Šipka vlevo nebo B</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -756,11 +756,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>Right or N</source>
-        <translation>Vpravo nebo N</translation>
+        <translation>Šipka vpravo nebo N</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation>&amp;Konec</translation>
+        <translation>Do&amp;končit</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -784,7 +784,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
-        <translation>Záznam hotov: Enter ponechá, P přehraje, R nahraje znovu.</translation>
+        <translation>Záznam je hotový: Enter ho ponechá, P přehraje, R nahraje znovu.</translation>
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
@@ -792,7 +792,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Relace skončila.</translation>
+        <translation>Nahrávání skončilo.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -808,11 +808,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>Required</source>
-        <translation>Povinná</translation>
+        <translation>Povinný</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Nepovinná</translation>
+        <translation>Nepovinný</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
@@ -820,7 +820,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>optional</source>
-        <translation>nepovinná</translation>
+        <translation>nepovinný</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -1035,11 +1035,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Mlčet, dokud je zapnutý režim &amp;nerušit pracovní plochy</translation>
+        <translation>Mlčet, když je v pracovním prostředí zapnutý režim „&amp;Nerušit“</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Mlčet, dokud je zapnutý režim nerušit</translation>
+        <translation>Mlčet, když je zapnutý režim „Nerušit“</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1210,11 +1210,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>říká se po minutách v první hodině po půlnoci; s ní se 00:xx vyslovuje bez hodiny</translation>
+        <translation>říká se po minutách v první hodině po půlnoci; je-li tento zvuk nahraný, vyslovuje se 00:xx bez hodiny</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>jedna před &quot;Uhr&quot; a před &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>tvar čísla jedna před „Uhr“ a před „und“: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1226,27 +1226,27 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>říká se v 00:00 místo &quot;zéro heure&quot;</translation>
+        <translation>říká se v 00:00 místo „zéro heure“</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>říká se ve 12:00 místo &quot;douze heures&quot;</translation>
+        <translation>říká se ve 12:00 místo „douze heures“</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>říká se v 00:00 místo &quot;São zero horas&quot;</translation>
+        <translation>říká se v 00:00 místo „São zero horas“</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>říká se ve 12:00 místo &quot;São doze horas&quot;</translation>
+        <translation>říká se ve 12:00 místo „São doze horas“</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>říká se v 00:00 místo &quot;Son las cero en punto&quot;</translation>
+        <translation>říká se v 00:00 místo „Son las cero en punto“</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>říká se ve 12:00 místo &quot;Son las doce en punto&quot;</translation>
+        <translation>říká se ve 12:00 místo „Son las doce en punto“</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1308,7 +1308,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation>%1 Hz není frekvence, kterou přehrávač přijímá</translation>
+        <translation>přehrávač vzorkovací frekvenci %1 Hz nepodporuje</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
@@ -1316,7 +1316,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation>počet kanálů %1: víc, než přehrávač přijímá</translation>
+        <translation>počet kanálů %1: víc, než přehrávač podporuje</translation>
     </message>
     <message>
         <source>not audio</source>
@@ -1372,11 +1372,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation>%1 začíná %2 ticha</translation>
+        <translation>%1 začíná tichem o délce %2</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation>%1 končí %2 ticha</translation>
+        <translation>%1 končí tichem o délce %2</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
@@ -1542,34 +1542,34 @@ bez něj je hlas chorvatský.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Hlas %1 hodin nyní mluví ze složky %2.</translation>
+        <translation>Hodiny nyní pro hlas č. %1 používají nahrávky ze složky %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>Spuštěné hodiny neodpověděly; hlas %1 zůstává beze změny.</translation>
+        <translation>Spuštěné hodiny neodpověděly; hlas č. %1 zůstává beze změny.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Hlas %1 bude mluvit ze složky %2 po spuštění hodin.</translation>
+        <translation>Po spuštění hodin bude hlas č. %1 používat nahrávky ze složky %2.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation>%1 nelze přečíst; hlas se bere jako chorvatský</translation>
+        <translation>%1 nelze přečíst; hlas se považuje za chorvatský</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation>%1 neuvádí žádný jazyk (Language= v [Voice]); hlas se bere jako chorvatský</translation>
+        <translation>%1 neuvádí žádný jazyk (Language= v [Voice]); hlas se považuje za chorvatský</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 uvádí jazyk &quot;%2&quot;, který Horavox nezná; hlas se bere jako chorvatský</translation>
+        <translation>%1 uvádí jazyk „%2“, který Horavox nezná; hlas se považuje za chorvatský</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation>%1 uvádí jazyk %2, kterým Horavox zatím nemluví; hlas se bere jako chorvatský</translation>
+        <translation>%1 uvádí jazyk %2, kterým Horavox zatím nemluví; hlas se považuje za chorvatský</translation>
     </message>
 </context>
 <context>
@@ -1608,11 +1608,11 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>optional</source>
-        <translation>nepovinná</translation>
+        <translation>nepovinný</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>nepovinná: %1</translation>
+        <translation>nepovinný: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1628,7 +1628,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; není název zvuku</translation>
+        <translation>„%1“ není název zvuku</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1716,7 +1716,7 @@ bez něj je hlas chorvatský.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>nástroje pro hlas nejsou k dispozici: %1</translation>
+        <translation>nástroje pro hlasy nejsou k dispozici: %1</translation>
     </message>
 </context>
 </TS>

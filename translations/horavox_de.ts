@@ -35,30 +35,30 @@ Uhrzeit anzeigt und mit vorher aufgenommener
 Stimme ansagt. Sie können drei verschiedene
 Stimmen aufnehmen und verwenden. Für jede
 Stimme müssen WAV-Dateien angelegt werden,
-deren Namen ihrem Inhalt entsprechen - 0, 1,
+deren Namen ihrem Inhalt entsprechen – 0, 1,
 .., 9, 10, 11, ..., 20, 30, 40, 50. Die Zeit
-wird angesagt, indem alle nötigen wav-Dateien
+wird angesagt, indem alle nötigen WAV-Dateien
 abgespielt werden. Andere Zahlen (21, 22,
 23...) werden verwendet, wenn passende
-wav-Dateien vorhanden sind; das ergibt eine
+WAV-Dateien vorhanden sind; das ergibt eine
 etwas flüssigere Aussprache. Außerdem: Gibt es
-eine Datei namens &apos;ispred.wav&apos;, wird sie vor
+eine Datei namens „ispred.wav“, wird sie vor
 der Zeit abgespielt, daher sollte man etwas
-wie &apos;Es ist jetzt&apos; in diese Datei sprechen.
-Gibt es eine Datei namens &apos;iza.wav&apos;, wird sie
+wie „Es ist jetzt“ in diese Datei sprechen.
+Gibt es eine Datei namens „iza.wav“, wird sie
 nach der Zeit abgespielt. Gibt es eine Datei
-namens &apos;kuku.wav&apos;, wird sie zu jeder vollen
+namens „kuku.wav“, wird sie zu jeder vollen
 Stunde abgespielt. Gibt es eine Datei namens
-&apos;ponoc.wav&apos;, wird in der ersten Stunde nach
-Mitternacht die Datei &apos;0.wav&apos; ausgelassen,
+„ponoc.wav“, wird in der ersten Stunde nach
+Mitternacht die Datei „0.wav“ ausgelassen,
 die Minuten werden abgespielt und danach die
-Datei &apos;ponoc.wav&apos;, sodass man etwas wie &apos;Nach
-Mitternacht&apos; hineinsprechen kann. Für jede
+Datei „ponoc.wav“, sodass man etwas wie „Nach
+Mitternacht“ hineinsprechen kann. Für jede
 Stimme sollte ein eigener Ordner angelegt
 werden. Beim ersten Start des Programms wird
-die ini-Datei &apos;rivadado.ini&apos; angelegt. Sie
+die ini-Datei „rivadado.ini“ angelegt. Sie
 muss von Hand bearbeitet werden, damit die
-Pfade zu den Sprachdateien stimmen.</translation>
+Pfade zu den Stimmdateien stimmen.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
@@ -80,12 +80,12 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Zweiter und dritter Pfad müssen nicht
 vorhanden sein. Sind sie vorhanden, lässt die
-Option &apos;Automatisch&apos; im Kontextmenü der
+Option „Automatisch“ im Kontextmenü der
 rechten Maustaste das Programm bei jeder
 Ansage automatisch die Stimme wechseln. Dabei
 rückt die blaue Schaltfläche weiter, die zeigt,
 mit welcher Stimme die Zeit als Nächstes
-angesagt wird. Das Kästchen in der
+angesagt wird. Das Ankreuzfeld in der
 Schaltfläche entscheidet, ob sie verwendet
 wird. Der Schieberegler links bestimmt, wie
 oft (in Minuten) die Uhr spricht.</translation>
@@ -117,7 +117,7 @@ sind unter der obigen Adresse willkommen.</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation>Von</translation>
+        <translation>Erstellt von</translation>
     </message>
     <message>
         <source>The Horavox developers, 2026</source>
@@ -147,23 +147,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Tasten: Menu oder Shift+F10 öffnet das Menü,
-Ctrl+1, 2, 3 wählen die Stimme. Um Ihre eigene
-Stimme aufzunehmen, starten Sie &apos;horavox
---record-voice&apos; oder wählen Sie &quot;Stimme
-aufnehmen&quot; im Menüeintrag von Horavox;
-&apos;horavox --check-voice&apos; (&quot;Stimme prüfen&quot;)
-sagt, ob jede Uhrzeit richtig gesprochen wird.
-Heißt ein Stimmordner noch Path1, Path2 oder
-Path3 und gibt es dort, wo die Uhr gestartet
-wurde, keinen solchen Ordner, spricht die
-installierte Standardstimme in der Sprache
-des Desktops (oder Englisch):
+        <translation>Tasten: Die Menütaste oder Umschalt+F10 öffnet
+das Menü, Strg+1, 2, 3 wählen die Stimme. Um
+Ihre eigene Stimme aufzunehmen, starten Sie
+„horavox --record-voice“ oder wählen Sie beim
+Horavox-Eintrag im Anwendungsmenü „Stimme
+aufnehmen“; „horavox --check-voice“ („Stimme
+prüfen“) zeigt, ob jede Uhrzeit richtig
+gesprochen wird. Heißt ein Stimmordner noch
+Path1, Path2 oder Path3 und gibt es dort, wo
+die Uhr gestartet wurde, keinen solchen Ordner,
+spricht die installierte Standardstimme in der
+Sprache des Desktops (oder Englisch):
 share/horavox/voices neben bin oder die
 XDG-Datenordner. Ein selbst gesetzter Ordner
-hat immer Vorrang. Welche Stimme Path1 bis
-Path3 bedeuten, wird beim Start der Uhr
-entschieden: Verschwindet ein Ordner später,
+hat immer Vorrang. Welche Stimmen Path1 bis
+Path3 bezeichnen, wird beim Start der Uhr
+festgelegt: Verschwindet ein Ordner später,
 bleibt seine Stimme still, bis er wieder da
 ist.</translation>
     </message>
@@ -174,12 +174,13 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>&quot;Einstellungen...&quot; (Strg+,) im Menü legt
-Stimmen, Ruhezeiten und Nicht-stören fest. In
-den Ruhezeiten nennt die Statuszeile die erste
-Zeit danach; solange das Nicht-stören des
-Desktops die Uhr still hält, zeigt die
-Statuszeile &quot;still: nicht stören&quot;.</translation>
+        <translation>„Einstellungen...“ (Strg+,) im Menü legt die
+Stimmen, die Ruhezeiten und „Nicht stören“
+fest. In den Ruhezeiten nennt die Statuszeile
+die erste Ansage nach ihrem Ende; solange
+„Nicht stören“ am Desktop die Uhr schweigen
+lässt, zeigt die Statuszeile „still: Nicht
+stören“.</translation>
     </message>
 </context>
 <context>
@@ -202,14 +203,14 @@ Statuszeile &quot;still: nicht stören&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation>Dieses Programm wird so, wie es ist, ohne jede Gewährleistung überlassen.
-Sie dürfen es frei weitergeben, vollständig und unverändert.
+        <translation>Dieses Programm wird ohne jede Gewährleistung bereitgestellt, so wie es ist.
+Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>&apos;%1 --help&apos; gibt weitere Informationen.
+        <translation>„%1 --help“ liefert weitere Informationen.
 </translation>
     </message>
     <message>
@@ -218,7 +219,7 @@ Sie dürfen es frei weitergeben, vollständig und unverändert.
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>&apos;%1&apos; kann nicht entfernt werden: %2</translation>
+        <translation>„%1“ kann nicht entfernt werden: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -228,15 +229,15 @@ Sie dürfen es frei weitergeben, vollständig und unverändert.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>Programm kann in &apos;%1&apos; nicht angegeben werden</translation>
+        <translation>das Programm kann nicht in „%1“ eingetragen werden</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; kann nicht angelegt werden</translation>
+        <translation>„%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -246,11 +247,11 @@ Sie dürfen es frei weitergeben, vollständig und unverändert.
     </message>
     <message>
         <source>--quiet needs HH:MM-HH:MM or off</source>
-        <translation>--quiet braucht HH:MM-HH:MM oder off</translation>
+        <translation>--quiet erwartet HH:MM-HH:MM oder off</translation>
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet nimmt HH:MM-HH:MM (24 Stunden) oder off, nicht &quot;%1&quot;</translation>
+        <translation>--quiet erwartet HH:MM-HH:MM (24-Stunden-Format) oder off, nicht „%1“</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -264,39 +265,39 @@ Sie dürfen es frei weitergeben, vollständig und unverändert.
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>Optionen &apos;%1&apos; und &apos;%2&apos; schließen einander aus</translation>
+        <translation>Optionen „%1“ und „%2“ schließen einander aus</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>überzähliger Operand &apos;%1&apos;</translation>
+        <translation>zusätzlicher Operand „%1“</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>Option &apos;--autostart&apos; braucht ein Argument</translation>
+        <translation>Option „--autostart“ erfordert ein Argument</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>ungültiges Argument &apos;%1&apos; für &apos;--autostart&apos; (gültig: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>ungültiges Argument „%1“ für „--autostart“ (gültig: „on“, „off“)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>Option &apos;--only&apos; braucht ein Argument</translation>
+        <translation>Option „--only“ erfordert ein Argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>Option &apos;%1&apos; braucht ein Argument</translation>
+        <translation>Option „%1“ erfordert ein Argument</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>ungültige Option -- &apos;%1&apos;</translation>
+        <translation>ungültige Option -- „%1“</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>Option &apos;--only&apos; gehört zu &apos;--record-voice&apos;</translation>
+        <translation>Option „--only“ ist nur zusammen mit „--record-voice“ möglich</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -304,7 +305,7 @@ Sie dürfen es frei weitergeben, vollständig und unverändert.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>Option &apos;--record-voice&apos; braucht einen Desktop (DISPLAY oder WAYLAND_DISPLAY)</translation>
+        <translation>Option „--record-voice“ erfordert eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -351,36 +352,40 @@ without one, the voice is Croatian.
         <translation>Aufruf: %1 [OPTION]...
 Zeigt die Uhrzeit an und sagt sie mit Ihren eigenen Aufnahmen laut an.
 
-      --autostart=on|off  die Uhr bei jeder Anmeldung starten, oder nicht
-                            mehr (schreibt oder entfernt %1.desktop in
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  die Aufnahmen im Ordner DIR prüfen:
-                            jede Tageszeit vollständig gesprochen, und was
-                            schlecht klingen würde; Exit-Status 0, wenn alles
-                            richtig gesprochen wird; ohne DIR nach dem Ordner
-                            fragen und den Bericht in einem Fenster zeigen
-      --language list     die Sprachen der Uhr auflisten, Code und Name
-      --quiet=FROM-TO|off  nach Zeitplan täglich von FROM bis TO schweigen
-                            (24 Stunden HH:MM, z. B. 22:00-07:00), oder nicht
-                            mehr; eine laufende Uhr folgt sofort
-      --record-voice [DIR] [--language LL] [--only NAMES]  die eigene
-                            Stimme in einem Fenster in den Ordner DIR
-                            aufnehmen, Laut für Laut, ab dem ersten noch nicht
-                            aufgenommenen; ohne DIR nach dem Ordner fragen;
-                            LL (z. B. de) ist die Sprache der Stimme, in
-                            DIR/voice.ini geschrieben; NAMES (z. B. 30,sati)
-                            nimmt nur diese auf; endet mit dem Bericht der
-                            Prüfung und deren Exit-Status
-      --say HH:MM [--language LL | --voice DIR]  die Wörter ausgeben, die
-                            um HH:MM (24 Stunden) gesagt werden: von der
-                            Standardstimme in Sprache LL oder von den
-                            Aufnahmen des Ordners DIR in dessen Sprache; ohne
-                            beides von der Standardstimme der Desktopsprache
+      --autostart=on|off  die Uhr bei jeder Anmeldung starten (on) oder
+                            nicht mehr starten (off); schreibt oder entfernt
+                            %1.desktop in $XDG_CONFIG_HOME/autostart
+      --check-voice [ORDNER] [--json]  die Aufnahmen im Ordner ORDNER
+                            prüfen: jede Tageszeit vollständig gesprochen,
+                            und was schlecht klingen würde; Exit-Status 0,
+                            wenn alles richtig gesprochen wird; ohne ORDNER
+                            nach dem Ordner fragen und den Bericht in einem
+                            Fenster zeigen
+      --language list     die Sprachen auflisten, die die Uhr spricht, mit
+                            Code und Name
+      --quiet=BEGINN-ENDE|off  nach Zeitplan täglich von BEGINN bis ENDE
+                            schweigen (24-Stunden-Format HH:MM, z. B.
+                            22:00-07:00) oder nicht mehr (off); eine
+                            laufende Uhr übernimmt das sofort
+      --record-voice [ORDNER] [--language LL] [--only NAMEN]  die eigene
+                            Stimme in einem Fenster in den Ordner ORDNER
+                            aufnehmen, Aufnahme für Aufnahme, ab der ersten
+                            noch nicht aufgenommenen; ohne ORDNER nach dem
+                            Ordner fragen; LL (z. B. de) ist die Sprache der
+                            Stimme und wird in ORDNER/voice.ini geschrieben;
+                            NAMEN (z. B. 30,sati) nimmt nur diese auf; endet
+                            mit dem Bericht der Prüfung und deren Exit-Status
+      --say HH:MM [--language LL | --voice ORDNER]  die Wörter ausgeben,
+                            die um HH:MM (24-Stunden-Format) gesagt werden:
+                            von der Standardstimme in der Sprache LL oder
+                            von den Aufnahmen im Ordner ORDNER in dessen
+                            Sprache; ohne eine dieser Optionen von der
+                            Standardstimme der Desktopsprache
   -h, --help              diese Hilfe anzeigen und beenden
       --version           Versionsinformation anzeigen und beenden
 
-Ohne Option die Uhr starten; läuft auf diesem Display schon eine, wird
-stattdessen ihr Fenster nach vorn geholt.
+Ohne Option wird die Uhr gestartet; läuft auf diesem Display schon eine,
+wird stattdessen ihr Fenster nach vorn geholt.
 
 Einstellungen liegen in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
 Stimmordner, die noch Path1, Path2, Path3 heißen und im aktuellen
@@ -393,39 +398,39 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>Option &apos;--say&apos; braucht eine Uhrzeit, HH:MM</translation>
+        <translation>Option „--say“ erfordert eine Uhrzeit, HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say nimmt eine Uhrzeit HH:MM (00:00 bis 23:59), nicht &quot;%1&quot;</translation>
+        <translation>--say erwartet eine Uhrzeit HH:MM (00:00 bis 23:59), nicht „%1“</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>Option &apos;--language&apos; braucht einen Sprachcode oder list</translation>
+        <translation>Option „--language“ erfordert einen Sprachcode oder list</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>Option &apos;--voice&apos; braucht einen Ordner</translation>
+        <translation>Option „--voice“ erfordert einen Ordner</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; lässt sich mit keiner anderen Option verbinden</translation>
+        <translation>„--language list“ lässt sich mit keiner anderen Option kombinieren</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>Option &apos;--language&apos; gehört zu &apos;--say&apos; oder &apos;--record-voice&apos;</translation>
+        <translation>Option „--language“ ist nur zusammen mit „--say“ oder „--record-voice“ möglich</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>unbekannte Sprache &quot;%1&quot; (&apos;--language list&apos; listet sie auf)</translation>
+        <translation>unbekannte Sprache „%1“ („--language list“ listet sie auf)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1 wird noch nicht gesprochen (&apos;--language list&apos; listet die Sprachen auf)</translation>
+        <translation>%1 wird noch nicht gesprochen („--language list“ listet die Sprachen auf)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>Option &apos;--voice&apos; gehört zu &apos;--say&apos;</translation>
+        <translation>Option „--voice“ ist nur zusammen mit „--say“ möglich</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -433,7 +438,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>unbekannte Sprache &quot;%1&quot;</translation>
+        <translation>unbekannte Sprache „%1“</translation>
     </message>
 </context>
 <context>
@@ -448,7 +453,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation>&amp;Schrift</translation>
+        <translation>&amp;Schriftart</translation>
     </message>
     <message>
         <source>Ab&amp;out...</source>
@@ -474,7 +479,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>kein Bildschirm zu öffnen (%1): läuft eine Desktop-Sitzung?</translation>
+        <translation>Display kann nicht geöffnet werden (%1): Läuft eine Desktop-Sitzung?</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
@@ -497,7 +502,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Olive</source>
-        <translation>Oliv</translation>
+        <translation>Olivgrün</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -612,7 +617,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Sprechabstand</translation>
+        <translation>Ansageintervall</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -686,11 +691,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Click the right button...</source>
-        <translation>Mit rechts klicken...</translation>
+        <translation>Mit der rechten Maustaste klicken...</translation>
     </message>
     <message>
         <source>Here we set how often should I talk</source>
-        <translation>Hier stellt man ein, wie oft ich spreche</translation>
+        <translation>Hier stellen Sie ein, wie oft ich spreche</translation>
     </message>
     <message>
         <source>&amp;what&apos;s the time?</source>
@@ -698,7 +703,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Click here and I&apos;ll tell you something :)</source>
-        <translation>Hier klicken, und ich sage etwas :)</translation>
+        <translation>Klicken Sie hier, dann sage ich Ihnen etwas :)</translation>
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
@@ -713,14 +718,14 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Quiet hours %1-%2</source>
-        <translation>Ruhezeiten %1-%2</translation>
+        <translation>Ruhezeiten %1–%2</translation>
     </message>
 </context>
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
-        <translation>Stimme aufnehmen - %1</translation>
+        <translation>Stimme aufnehmen – %1</translation>
     </message>
     <message>
         <source>required</source>
@@ -744,7 +749,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Eingabetaste</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -788,15 +793,15 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Waiting for speech: say it now.</source>
-        <translation>Warte auf Sprache: jetzt sprechen.</translation>
+        <translation>Warten auf Sprache: jetzt sprechen.</translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation>Aufnahme...</translation>
+        <translation>Aufnahme läuft...</translation>
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
-        <translation>Aufnahme fertig: Eingabe behält sie, P spielt ab, R nimmt neu auf.</translation>
+        <translation>Aufnahme fertig: Eingabetaste behält sie, P spielt sie ab, R nimmt neu auf.</translation>
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
@@ -804,7 +809,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Die Sitzung ist beendet.</translation>
+        <translation>Die Aufnahmesitzung ist beendet.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -856,7 +861,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
-        <translation>Die Aufnahme ist zu lang; vor dem Behalten anhören.</translation>
+        <translation>Die Aufnahme ist zu lang geraten; bitte vor dem Behalten anhören.</translation>
     </message>
     <message>
         <source>Cannot save: %1</source>
@@ -953,7 +958,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Alle %1 Min., still: nicht stören</translation>
+        <translation>    Alle %1 Min., still: Nicht stören</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
@@ -1031,11 +1036,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Quiet from</source>
-        <translation>Ruhig ab</translation>
+        <translation>Ruhezeit ab</translation>
     </message>
     <message>
         <source>Quiet to</source>
-        <translation>Ruhig bis</translation>
+        <translation>Ruhezeit bis</translation>
     </message>
     <message>
         <source>fro&amp;m</source>
@@ -1047,11 +1052,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Still bleiben, solange das Nicht-&amp;stören des Desktops an ist</translation>
+        <translation>Still bleiben, solange am Desktop „Nicht &amp;stören“ aktiv ist</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Still bleiben, solange Nicht-stören an ist</translation>
+        <translation>Still bleiben, solange „Nicht stören“ aktiv ist</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1119,7 +1124,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Voice %1 check</source>
-        <translation>Prüfung der Stimme %1</translation>
+        <translation>Prüfergebnis der Stimme %1</translation>
     </message>
     <message>
         <source>Checking...</source>
@@ -1135,7 +1140,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Voice check - %1</source>
-        <translation>Stimmprüfung - %1</translation>
+        <translation>Stimmprüfung – %1</translation>
     </message>
     <message>
         <source>Voice %1 language</source>
@@ -1151,7 +1156,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 klingt wie „%2“</translation>
+        <translation>um %1 ist „%2“ zu hören</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1200,15 +1205,15 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>um 00:00 statt der Stunde gesprochen</translation>
+        <translation>um 00:00 statt der Stundenzahl gesprochen</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>um 12:00 statt der Stunde gesprochen</translation>
+        <translation>um 12:00 statt der Stundenzahl gesprochen</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation>zu jeder vollen Stunde nach der Stunde gesprochen</translation>
+        <translation>zu jeder vollen Stunde nach der Stundenzahl gesprochen</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
@@ -1220,11 +1225,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>in der ersten Stunde nach Mitternacht nach den Minuten gesprochen; damit wird 00:xx ohne die Stunde gesprochen</translation>
+        <translation>in der ersten Stunde nach Mitternacht nach den Minuten gesprochen; damit wird 00:xx ohne die Stundenzahl gesprochen</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>Eins vor &quot;Uhr&quot; und vor &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>„ein“ vor „Uhr“ und vor „und“: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1236,27 +1241,27 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>um 00:00 statt &quot;zéro heure&quot; gesprochen</translation>
+        <translation>um 00:00 statt „zéro heure“ gesprochen</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>um 12:00 statt &quot;douze heures&quot; gesprochen</translation>
+        <translation>um 12:00 statt „douze heures“ gesprochen</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>um 00:00 statt &quot;São zero horas&quot; gesprochen</translation>
+        <translation>um 00:00 statt „São zero horas“ gesprochen</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>um 12:00 statt &quot;São doze horas&quot; gesprochen</translation>
+        <translation>um 12:00 statt „São doze horas“ gesprochen</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>um 00:00 statt &quot;Son las cero en punto&quot; gesprochen</translation>
+        <translation>um 00:00 statt „Son las cero en punto“ gesprochen</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>um 12:00 statt &quot;Son las doce en punto&quot; gesprochen</translation>
+        <translation>um 12:00 statt „Son las doce en punto“ gesprochen</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1318,7 +1323,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation>%1 Hz ist keine Abtastrate, die die Wiedergabe annimmt</translation>
+        <translation>die Wiedergabe unterstützt die Abtastrate %1 Hz nicht</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
@@ -1326,11 +1331,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation>%1 Kanäle: mehr, als die Wiedergabe annimmt</translation>
+        <translation>%1 Kanäle: mehr, als die Wiedergabe unterstützt</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation>kein Audio</translation>
+        <translation>keine Audiodatei</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
@@ -1485,11 +1490,11 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 klingt wie „%2“, nicht wie „%3“</translation>
+        <translation>um %1 ist „%2“ zu hören statt „%3“</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 klingt wie „%2“</translation>
+        <translation>um %1 ist „%2“ zu hören</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
@@ -1549,7 +1554,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Stimme %1 der Uhr spricht jetzt aus %2.</translation>
+        <translation>Stimme %1 der Uhr verwendet jetzt die Aufnahmen aus %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
@@ -1557,7 +1562,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Stimme %1 spricht beim Start der Uhr aus %2.</translation>
+        <translation>Stimme %1 verwendet beim Start der Uhr die Aufnahmen aus %2.</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1577,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 nennt die Sprache &quot;%2&quot;, die Horavox nicht kennt; die Stimme wird als kroatisch behandelt</translation>
+        <translation>%1 nennt die Sprache „%2“, die Horavox nicht kennt; die Stimme wird als kroatisch behandelt</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1591,15 +1596,15 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation>zu hören nach %1 Uhr: %2</translation>
+        <translation>zu hören nach der Stundenzahl %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation>zu hören nach allen übrigen Minuten: %1</translation>
+        <translation>zu hören nach allen übrigen Minutenzahlen: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation>zu hören nach %1 Minuten: %2</translation>
+        <translation>zu hören nach den Minutenzahlen %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
@@ -1635,7 +1640,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; ist kein Aufnahmename</translation>
+        <translation>„%1“ ist kein Aufnahmename</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1696,7 +1701,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <name>horavox::VoiceReportWindow</name>
     <message>
         <source>Voice check - %1</source>
-        <translation>Stimmprüfung - %1</translation>
+        <translation>Stimmprüfung – %1</translation>
     </message>
 </context>
 <context>

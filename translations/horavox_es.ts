@@ -41,20 +41,20 @@ necesarios. Otros números (21, 22, 23...) se
 usarán si existen los archivos wav
 correspondientes, lo que dará una
 pronunciación algo más fluida. Además, si hay
-un archivo llamado &apos;ispred.wav&apos;, se reproducirá
+un archivo llamado «ispred.wav», se reproducirá
 antes de la hora, así que conviene grabar en él
-algo como &apos;Ahora son&apos;. Si hay un archivo
-llamado &apos;iza.wav&apos;, se reproducirá después de la
-hora. Si hay un archivo llamado &apos;kuku.wav&apos;, se
+algo como «Son las». Si hay un archivo
+llamado «iza.wav», se reproducirá después de la
+hora. Si hay un archivo llamado «kuku.wav», se
 reproducirá en cada hora en punto. Si hay un
-archivo llamado &apos;ponoc.wav&apos;, en la primera hora
+archivo llamado «ponoc.wav», en la primera hora
 después de medianoche se ignorará el archivo
-&apos;0.wav&apos;, se reproducirán los minutos y luego el
-archivo &apos;ponoc.wav&apos;, así que puede grabar en
-él algo como &apos;Pasada la medianoche&apos;. Para cada
+«0.wav», se reproducirán los minutos y luego el
+archivo «ponoc.wav», así que puede grabar en
+él algo como «pasada la medianoche». Para cada
 voz debe crearse una carpeta aparte. La
 primera vez que inicie el programa se creará
-un archivo ini llamado &apos;rivadado.ini&apos;. Hay que
+un archivo ini llamado «rivadado.ini». Hay que
 editarlo a mano para poner las rutas correctas
 a los archivos de voz.</translation>
     </message>
@@ -78,7 +78,7 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Puede que la segunda y la tercera ruta no
 existan. Si existen, al marcar la opción
-&apos;Automático&apos; del menú emergente del botón
+«Automático» del menú emergente del botón
 derecho del ratón, el programa cambiará de voz
 automáticamente cada vez que hable. Eso hace
 avanzar el botón azul que indica con qué voz se
@@ -144,12 +144,12 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Teclas: Menu o Shift+F10 abre el menú, y
+        <translation>Teclas: Menú o Mayús+F10 abre el menú, y
 Ctrl+1, 2, 3 eligen la voz. Para grabar su
-propia voz, inicie &apos;horavox --record-voice&apos; o
-elija &quot;Grabar una voz&quot; en la entrada del menú
-de Horavox; &apos;horavox --check-voice&apos;
-(&quot;Comprobar una voz&quot;) indica si cada hora se
+propia voz, inicie «horavox --record-voice» o
+elija «Grabar una voz» en la entrada del menú
+de Horavox; «horavox --check-voice»
+(«Comprobar una voz») indica si cada hora se
 dice bien. Si una carpeta de voz aún se llama
 Path1, Path2 o Path3 y no hay tal carpeta
 donde se inició el reloj, habla la voz
@@ -157,10 +157,11 @@ predeterminada instalada en el idioma del
 escritorio (o en inglés):
 share/horavox/voices junto a bin, o las
 carpetas de datos XDG. Una carpeta que usted
-indique siempre tiene prioridad. Qué voz
-significan Path1 a Path3 se decide al iniciar
-el reloj: una carpeta que desaparece después
-deja su voz en silencio hasta que vuelve.</translation>
+indique siempre tiene prioridad. La voz a la
+que corresponden Path1 a Path3 se decide al
+iniciar el reloj: una carpeta que desaparece
+después deja su voz en silencio hasta que
+vuelve.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -170,12 +171,12 @@ time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
         <translation>«Configuración...» (Ctrl+,) en el menú ajusta
-las voces, las horas de silencio y el modo no
-molestar. En las horas de silencio la línea de
-estado indica la primera hora después de ellas;
-mientras el modo no molestar del escritorio
-mantiene callado el reloj, la línea de estado
-dice «no molestar».</translation>
+las voces, las horas de silencio y el modo
+«No molestar». En las horas de silencio la
+línea de estado indica la primera hora después
+de ellas; mientras el modo «No molestar» del
+escritorio mantiene callado el reloj, la línea
+de estado dice «no molestar».</translation>
     </message>
 </context>
 <context>
@@ -205,7 +206,7 @@ Puede distribuirlo libremente, completo y sin cambios.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Pruebe &apos;%1 --help&apos; para más información.
+        <translation>Pruebe «%1 --help» para más información.
 </translation>
     </message>
     <message>
@@ -214,30 +215,30 @@ Puede distribuirlo libremente, completo y sin cambios.
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>no se puede eliminar &apos;%1&apos;: %2</translation>
+        <translation>no se puede eliminar «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
 </source>
-        <translation>%1 ya no se iniciará al entrar en la sesión.
+        <translation>%1 ya no se ejecutará al iniciar la sesión.
 </translation>
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>no se puede indicar el programa en &apos;%1&apos;</translation>
+        <translation>no se puede indicar el programa en «%1»</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>no se puede crear &apos;%1&apos;</translation>
+        <translation>no se puede crear «%1»</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>no se puede escribir &apos;%1&apos;: %2</translation>
+        <translation>no se puede escribir «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
 </source>
-        <translation>%1 se iniciará al entrar en la sesión (%2).
+        <translation>%1 se ejecutará al iniciar la sesión (%2).
 </translation>
     </message>
     <message>
@@ -246,7 +247,7 @@ Puede distribuirlo libremente, completo y sin cambios.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet acepta HH:MM-HH:MM (24 horas) u off, no &quot;%1&quot;</translation>
+        <translation>--quiet acepta HH:MM-HH:MM (formato de 24 horas) u off, no «%1»</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -260,39 +261,39 @@ Puede distribuirlo libremente, completo y sin cambios.
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>las opciones &apos;%1&apos; y &apos;%2&apos; no se pueden usar juntas</translation>
+        <translation>las opciones «%1» y «%2» no se pueden usar juntas</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>operando adicional &apos;%1&apos;</translation>
+        <translation>operando adicional «%1»</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>la opción &apos;--autostart&apos; requiere un argumento</translation>
+        <translation>la opción «--autostart» requiere un argumento</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>argumento &apos;%1&apos; no válido para &apos;--autostart&apos; (válidos: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>argumento «%1» no válido para «--autostart» (válidos: «on», «off»)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>la opción &apos;--only&apos; requiere un argumento</translation>
+        <translation>la opción «--only» requiere un argumento</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>la opción &apos;%1&apos; requiere un argumento</translation>
+        <translation>la opción «%1» requiere un argumento</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>opción no reconocida &apos;%1&apos;</translation>
+        <translation>opción no reconocida «%1»</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>opción no válida -- &apos;%1&apos;</translation>
+        <translation>opción no válida -- «%1»</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>la opción &apos;--only&apos; va con &apos;--record-voice&apos;</translation>
+        <translation>la opción «--only» solo se usa con «--record-voice»</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -300,7 +301,7 @@ Puede distribuirlo libremente, completo y sin cambios.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>la opción &apos;--record-voice&apos; necesita un escritorio (DISPLAY o WAYLAND_DISPLAY)</translation>
+        <translation>la opción «--record-voice» necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -347,30 +348,34 @@ without one, the voice is Croatian.
         <translation>Uso: %1 [OPCIÓN]...
 Muestra la hora y la dice en voz alta con grabaciones hechas por usted.
 
-      --autostart=on|off  iniciar el reloj en cada inicio de sesión, o ya no
-                            (escribe o elimina %1.desktop en
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  comprobar las grabaciones de la
-                            carpeta DIR: cada hora del día dicha completa, y
-                            lo que sonaría mal; estado de salida 0 cuando todo
-                            se dice bien; sin DIR, pedir la carpeta y mostrar
-                            el informe en una ventana
-      --language list     listar los idiomas del reloj, código y nombre
-      --quiet=FROM-TO|off  callar según horario cada día de FROM a TO
-                            (HH:MM de 24 horas, p. ej. 22:00-07:00), o ya no;
-                            un reloj en marcha lo sigue al instante
-      --record-voice [DIR] [--language LL] [--only NAMES]  grabar su voz
-                            en la carpeta DIR en una ventana, sonido a
-                            sonido, empezando por el primero aún no grabado;
-                            sin DIR, pedir la carpeta; LL (p. ej. de) es el
-                            idioma de la voz, escrito en DIR/voice.ini; NAMES
-                            (p. ej. 30,sati) graba solo esos; termina con el
-                            informe de la comprobación y su estado de salida
-      --say HH:MM [--language LL | --voice DIR]  mostrar las palabras dichas
-                            a las HH:MM (24 horas): por la voz predeterminada
-                            en el idioma LL, o por las grabaciones de la
-                            carpeta DIR en su idioma; sin ninguno, por la voz
-                            predeterminada del idioma del escritorio
+      --autostart=on|off  on: iniciar el reloj en cada inicio de sesión;
+                            off: dejar de hacerlo (escribe o elimina
+                            %1.desktop en $XDG_CONFIG_HOME/autostart)
+      --check-voice [CARPETA] [--json]  comprobar las grabaciones de la
+                            carpeta CARPETA: cada hora del día dicha
+                            completa, y lo que sonaría mal; estado de salida
+                            0 cuando todo se dice bien; sin CARPETA, pedir
+                            la carpeta y mostrar el informe en una ventana
+      --language list     listar los idiomas que habla el reloj, con su
+                            código y su nombre
+      --quiet=DESDE-HASTA|off  callar cada día de DESDE a HASTA
+                            (HH:MM en formato de 24 horas, p. ej.
+                            22:00-07:00); off: dejar de callar; un reloj
+                            en marcha aplica el cambio al instante
+      --record-voice [CARPETA] [--language LL] [--only NOMBRES]  grabar su
+                            voz en la carpeta CARPETA en una ventana, sonido
+                            a sonido, empezando por el primero aún no
+                            grabado; sin CARPETA, pedir la carpeta; LL
+                            (p. ej. de) es el idioma de la voz, escrito en
+                            CARPETA/voice.ini; NOMBRES (p. ej. 30,sati)
+                            graba solo esos sonidos; termina con el informe
+                            de la comprobación y su estado de salida
+      --say HH:MM [--language LL | --voice CARPETA]  mostrar las palabras
+                            dichas a las HH:MM (formato de 24 horas): con la
+                            voz predeterminada del idioma LL, o con las
+                            grabaciones de la carpeta CARPETA en su idioma;
+                            sin ninguna de las dos, con la voz predeterminada
+                            del idioma del escritorio
   -h, --help              mostrar esta ayuda y salir
       --version           mostrar la información de versión y salir
 
@@ -384,52 +389,52 @@ en el directorio actual hablan con la voz predeterminada instalada en el
 idioma del escritorio (LC_ALL, LC_MESSAGES, LANG) si el reloj lo habla; si
 no, en inglés.
 El idioma de una carpeta de voz se indica en su voice.ini
-([Voice] Language=de); sin él, la voz es croata.
+([Voice] Language=de); si no lo indica, la voz se considera croata.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>la opción &apos;--say&apos; requiere una hora, HH:MM</translation>
+        <translation>la opción «--say» requiere una hora en formato HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say acepta una hora HH:MM (00:00 a 23:59), no &quot;%1&quot;</translation>
+        <translation>--say acepta una hora en formato HH:MM (de 00:00 a 23:59), no «%1»</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>la opción &apos;--language&apos; requiere un código de idioma, o list</translation>
+        <translation>la opción «--language» requiere un código de idioma o «list»</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>la opción &apos;--voice&apos; requiere una carpeta</translation>
+        <translation>la opción «--voice» requiere una carpeta</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; no va con ninguna otra opción</translation>
+        <translation>«--language list» no se puede usar con ninguna otra opción</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>la opción &apos;--language&apos; va con &apos;--say&apos; o &apos;--record-voice&apos;</translation>
+        <translation>la opción «--language» solo se usa con «--say» o «--record-voice»</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>idioma desconocido &quot;%1&quot; (&apos;--language list&apos; los enumera)</translation>
+        <translation>idioma desconocido «%1» («--language list» muestra la lista)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1: idioma que aún no se habla (&apos;--language list&apos; enumera los idiomas)</translation>
+        <translation>el reloj aún no habla %1 («--language list» muestra los idiomas)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>la opción &apos;--voice&apos; va con &apos;--say&apos;</translation>
+        <translation>la opción «--voice» solo se usa con «--say»</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
-        <translation>no se puede leer la carpeta de la voz %1</translation>
+        <translation>no se puede leer la carpeta de voz %1</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>idioma desconocido &quot;%1&quot;</translation>
+        <translation>idioma desconocido «%1»</translation>
     </message>
 </context>
 <context>
@@ -493,7 +498,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Olive</source>
-        <translation>Oliva</translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -521,7 +526,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Lime</source>
-        <translation>Lima</translation>
+        <translation>Verde lima</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -537,7 +542,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Aqua</source>
-        <translation>Aguamarina</translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>White</source>
@@ -608,7 +613,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Intervalo de habla</translation>
+        <translation>Intervalo entre anuncios</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -720,7 +725,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>required</source>
-        <translation>obligatoria</translation>
+        <translation>obligatorio</translation>
     </message>
     <message>
         <source>Input level</source>
@@ -776,7 +781,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
-        <translation>Guardado. P lo reproduce, Espacio lo vuelve a grabar, N sigue.</translation>
+        <translation>Guardado. P lo reproduce, Espacio lo vuelve a grabar, N pasa al siguiente.</translation>
     </message>
     <message>
         <source>Press Space, then say it.</source>
@@ -792,7 +797,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
-        <translation>Toma lista: Intro la conserva, P la reproduce, R la repite.</translation>
+        <translation>Toma lista: Intro la conserva, P la reproduce, R la vuelve a grabar.</translation>
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
@@ -800,7 +805,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>La sesión ha terminado.</translation>
+        <translation>La grabación ha terminado.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -816,7 +821,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Required</source>
-        <translation>Obligatoria</translation>
+        <translation>Obligatorio</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -1043,11 +1048,11 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Guardar silencio mientras el modo &amp;no molestar del escritorio esté activo</translation>
+        <translation>Guardar silencio mientras el modo «&amp;No molestar» del escritorio esté activo</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Guardar silencio mientras no molestar esté activo</translation>
+        <translation>Guardar silencio mientras «No molestar» esté activo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1147,7 +1152,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 se oye como «%2»</translation>
+        <translation>a las %1 se oye «%2»</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1159,24 +1164,24 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>1 recording missing: %1</source>
-        <translation>falta 1 grabación: %1</translation>
+        <translation>Falta 1 grabación: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n recordings missing: %1</source>
         <translation>
-            <numerusform>falta %n grabación: %1</numerusform>
-            <numerusform>faltan %n grabaciones: %1</numerusform>
+            <numerusform>Falta %n grabación: %1</numerusform>
+            <numerusform>Faltan %n grabaciones: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>1 minute spoken wrongly: %1</source>
-        <translation>1 minuto dicho mal: %1</translation>
+        <translation>1 minuto se dice mal: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes spoken wrongly: %1</source>
         <translation>
-            <numerusform>%n minuto dicho mal: %1</numerusform>
-            <numerusform>%n minutos dichos mal: %1</numerusform>
+            <numerusform>%n minuto se dice mal: %1</numerusform>
+            <numerusform>%n minutos se dicen mal: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1184,11 +1189,11 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <name>horavox::SoundNote</name>
     <message>
         <source>a short signal at every full hour</source>
-        <translation>una señal breve a cada hora en punto</translation>
+        <translation>una señal breve en cada hora en punto</translation>
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation>una entrada que se dice antes de cada hora; las palabras que quiera</translation>
+        <translation>una introducción que se dice antes de cada hora; las palabras que quiera</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
@@ -1216,11 +1221,11 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>se dice después de los minutos en la primera hora tras la medianoche; con ella, las 00:xx se dicen sin la hora</translation>
+        <translation>se dice después de los minutos en la primera hora tras la medianoche; con esta grabación, las 00:xx se dicen sin la hora</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>uno delante de &quot;Uhr&quot; y delante de &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>uno delante de «Uhr» y delante de «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1232,27 +1237,27 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>se dice a las 00:00 en lugar de &quot;zéro heure&quot;</translation>
+        <translation>se dice a las 00:00 en lugar de «zéro heure»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>se dice a las 12:00 en lugar de &quot;douze heures&quot;</translation>
+        <translation>se dice a las 12:00 en lugar de «douze heures»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>se dice a las 00:00 en lugar de &quot;São zero horas&quot;</translation>
+        <translation>se dice a las 00:00 en lugar de «São zero horas»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>se dice a las 12:00 en lugar de &quot;São doze horas&quot;</translation>
+        <translation>se dice a las 12:00 en lugar de «São doze horas»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>se dice a las 00:00 en lugar de &quot;Son las cero en punto&quot;</translation>
+        <translation>se dice a las 00:00 en lugar de «Son las cero en punto»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>se dice a las 12:00 en lugar de &quot;Son las doce en punto&quot;</translation>
+        <translation>se dice a las 12:00 en lugar de «Son las doce en punto»</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1473,7 +1478,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Dichos mal: %1 de 1440 minutos</translation>
+        <translation>Minutos que se dicen mal: %1 de 1440</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
@@ -1481,11 +1486,11 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 se oye como «%2», no «%3»</translation>
+        <translation>a las %1 se oye «%2», no «%3»</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 se oye como «%2»</translation>
+        <translation>a las %1 se oye «%2»</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
@@ -1505,11 +1510,11 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation>horavox: el nombre de la carpeta de la voz está vacío</translation>
+        <translation>horavox: el nombre de la carpeta de voz está vacío</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation>horavox: no se puede leer la carpeta de la voz %1</translation>
+        <translation>horavox: no se puede leer la carpeta de voz %1</translation>
     </message>
     <message numerus="yes">
         <source>Sound: %n notes</source>
@@ -1545,7 +1550,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>La voz %1 del reloj habla ahora desde %2.</translation>
+        <translation>La voz %1 del reloj usa ahora la carpeta %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
@@ -1553,7 +1558,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>La voz %1 hablará desde %2 cuando se inicie el reloj.</translation>
+        <translation>La voz %1 usará la carpeta %2 cuando se inicie el reloj.</translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1573,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 indica el idioma &quot;%2&quot;, que Horavox no conoce; la voz se considera croata</translation>
+        <translation>%1 indica el idioma «%2», que Horavox no conoce; la voz se considera croata</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1631,7 +1636,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; no es un nombre de sonido</translation>
+        <translation>«%1» no es un nombre de sonido</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>

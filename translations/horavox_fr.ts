@@ -35,29 +35,30 @@ et prononce l&apos;heure avec une voix
 préenregistrée. Vous pouvez enregistrer et
 utiliser trois voix différentes. Pour chaque
 voix, il faut créer des fichiers WAV dont le
-nom correspond à leur contenu - 0, 1, .., 9,
+nom correspond à leur contenu : 0, 1, .., 9,
 10, 11, ..., 20, 30, 40, 50. L&apos;heure est dite
-en jouant tous les fichiers wav nécessaires.
+en lisant tous les fichiers WAV nécessaires.
 D&apos;autres nombres (21, 22, 23...) seront
-utilisés si les fichiers wav correspondants
+utilisés si les fichiers WAV correspondants
 existent, ce qui donne une prononciation un
 peu plus fluide. En outre, s&apos;il existe un
-fichier nommé &apos;ispred.wav&apos;, il sera joué avant
-l&apos;heure ; il est donc bon d&apos;y mettre quelque
-chose comme &apos;Il est maintenant&apos;. S&apos;il existe
-un fichier nommé &apos;iza.wav&apos;, il sera joué après
+fichier nommé « ispred.wav », il sera lu avant
+l&apos;heure ; il est donc bon d&apos;y mettre quelque
+chose comme « Il est ». S&apos;il existe un
+fichier nommé « iza.wav », il sera lu après
 l&apos;heure. S&apos;il existe un fichier nommé
-&apos;kuku.wav&apos;, il sera joué à chaque heure pile.
-S&apos;il existe un fichier nommé &apos;ponoc.wav&apos;, alors
-dans la première heure après minuit le fichier
-&apos;0.wav&apos; sera ignoré, les minutes seront jouées,
-puis le fichier &apos;ponoc.wav&apos; ; vous pouvez donc
-y mettre quelque chose comme &apos;Après minuit&apos;.
-Il faut créer un dossier séparé pour chaque
-voix. Au premier lancement du programme, un
-fichier ini nommé &apos;rivadado.ini&apos; sera créé.
-Il doit être modifié à la main pour indiquer
-les bons chemins des fichiers de voix.</translation>
+« kuku.wav », il sera lu à chaque heure pile.
+S&apos;il existe un fichier nommé « ponoc.wav »,
+dans la première heure après minuit, le
+fichier « 0.wav » sera ignoré : les minutes
+seront lues, puis le fichier « ponoc.wav » ;
+vous pouvez donc y mettre quelque chose
+comme « après minuit ». Il faut créer un
+dossier séparé pour chaque voix. Au premier
+lancement du programme, un fichier ini nommé
+« rivadado.ini » sera créé. Il doit être
+modifié à la main pour indiquer les bons
+chemins des fichiers de voix.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
@@ -79,15 +80,15 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Les deuxième et troisième chemins peuvent ne
 pas exister. S&apos;ils existent, cocher l&apos;option
-&apos;Automatique&apos; dans le menu contextuel du clic
-droit fera changer automatiquement de voix au
-programme chaque fois qu&apos;il parle. Cela fait
-avancer le bouton bleu qui indique avec quelle
-voix l&apos;heure sera dite la prochaine fois. La
-case dans le bouton décide si la voix sera
-utilisée ou non. Le curseur à gauche détermine
-à quelle fréquence (en minutes) l&apos;horloge
-parle.</translation>
+« Automatique » du menu contextuel (clic
+droit) fait changer le programme de voix
+automatiquement chaque fois qu&apos;il parle. Le
+bouton bleu, qui indique avec quelle voix
+l&apos;heure sera dite la prochaine fois, avance
+alors. La case du bouton indique si cette
+voix est utilisée ou non. Le curseur à gauche
+détermine à quelle fréquence (en minutes)
+l&apos;horloge parle.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -98,7 +99,7 @@ are welcome at the address above.</source>
         <translation>Horavox est un logiciel libre sous licence GNU
 General Public License, version 3 ou
 ultérieure, et n&apos;est fourni avec aucune
-garantie : personne ne répond d&apos;une heure mal
+garantie : personne ne répond d&apos;une heure mal
 annoncée ni d&apos;aucun dommage. Bogues, voix et
 idées sont les bienvenus à l&apos;adresse ci-dessus.</translation>
     </message>
@@ -146,25 +147,25 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Touches : Menu ou Shift+F10 ouvre le menu, et
+        <translation>Touches : Menu ou Maj+F10 ouvre le menu, et
 Ctrl+1, 2, 3 choisissent la voix. Pour
-enregistrer votre propre voix, lancez &apos;horavox
---record-voice&apos; ou choisissez &quot;Enregistrer une
-voix&quot; dans l&apos;entrée de menu de Horavox ;
-&apos;horavox --check-voice&apos; (&quot;Vérifier une voix&quot;)
-indique si chaque heure est bien prononcée. Si
-un dossier de voix s&apos;appelle encore Path1,
-Path2 ou Path3 et qu&apos;aucun dossier de ce nom
-ne se trouve là où l&apos;horloge a été lancée, la
-voix par défaut installée parle dans la langue
-du bureau (ou en anglais) :
-share/horavox/voices à côté de bin, ou les
-dossiers de données XDG. Un dossier que vous
-indiquez l&apos;emporte toujours. La voix que
-désignent Path1 à Path3 est décidée au
-lancement de l&apos;horloge : un dossier qui
-disparaît ensuite laisse sa voix muette
-jusqu&apos;à son retour.</translation>
+enregistrer votre propre voix, lancez
+« horavox --record-voice » ou choisissez
+« Enregistrer une voix » dans l&apos;entrée de
+menu de Horavox ; « horavox --check-voice »
+(« Vérifier une voix ») indique si chaque
+heure est bien prononcée. Si un dossier de
+voix s&apos;appelle encore Path1, Path2 ou Path3
+et qu&apos;aucun dossier de ce nom ne se trouve là
+où l&apos;horloge a été lancée, la voix par défaut
+installée parle dans la langue du bureau (ou
+en anglais) : share/horavox/voices à côté de
+bin, ou les dossiers de données XDG. Un
+dossier que vous indiquez l&apos;emporte toujours.
+La voix que désignent Path1 à Path3 est
+décidée au lancement de l&apos;horloge : un
+dossier qui disparaît ensuite laisse sa voix
+muette jusqu&apos;à son retour.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -173,13 +174,14 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>« Paramètres... » (Ctrl+,) dans le menu règle
-les voix, les heures de silence et le mode ne
-pas déranger. Pendant les heures de silence, la
-ligne d&apos;état indique la première heure qui les
-suit ; tant que le mode ne pas déranger du
-bureau fait taire l&apos;horloge, la ligne d&apos;état
-affiche « ne pas déranger ».</translation>
+        <translation>« Paramètres... » (Ctrl+,) dans le menu règle
+les voix, les heures de silence et le mode
+« Ne pas déranger ». Pendant les heures de
+silence, la ligne d&apos;état indique la première
+heure qui les suit ; tant que le mode
+« Ne pas déranger » du bureau fait taire
+l&apos;horloge, la ligne d&apos;état affiche
+« ne pas déranger ».</translation>
     </message>
 </context>
 <context>
@@ -209,7 +211,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Essayez « %1 --help » pour plus d&apos;informations.
+        <translation>Saisissez « %1 --help » pour plus d&apos;informations.
 </translation>
     </message>
     <message>
@@ -218,7 +220,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>impossible de supprimer « %1 » : %2</translation>
+        <translation>impossible de supprimer « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -228,15 +230,15 @@ Vous pouvez le redistribuer librement, entier et sans modification.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>impossible d&apos;indiquer le programme dans « %1 »</translation>
+        <translation>impossible d&apos;indiquer le programme dans « %1 »</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>impossible de créer « %1 »</translation>
+        <translation>impossible de créer « %1 »</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -250,61 +252,61 @@ Vous pouvez le redistribuer librement, entier et sans modification.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet accepte HH:MM-HH:MM (24 heures) ou off, pas « %1 »</translation>
+        <translation>--quiet accepte HH:MM-HH:MM (format 24 h) ou off, pas « %1 »</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
-        <translation>--quiet %1 : le début et la fin sont identiques ; utilisez --quiet off</translation>
+        <translation>--quiet %1 : le début et la fin sont identiques ; utilisez --quiet off</translation>
     </message>
     <message>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
-        <translation>usage : %1 --check-voice DOSSIER [--json]
+        <translation>Utilisation : %1 --check-voice DOSSIER [--json]
 </translation>
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>les options « %1 » et « %2 » sont incompatibles</translation>
+        <translation>les options « %1 » et « %2 » sont incompatibles</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>opérande en trop « %1 »</translation>
+        <translation>opérande supplémentaire « %1 »</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>l&apos;option « --autostart » nécessite un argument</translation>
+        <translation>l&apos;option « --autostart » nécessite un argument</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>argument « %1 » non valable pour « --autostart » (valables : « on », « off »)</translation>
+        <translation>argument « %1 » non valable pour « --autostart » (valables : « on », « off »)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>l&apos;option « --only » nécessite un argument</translation>
+        <translation>l&apos;option « --only » nécessite un argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>l&apos;option « %1 » nécessite un argument</translation>
+        <translation>l&apos;option « %1 » nécessite un argument</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>option non reconnue « %1 »</translation>
+        <translation>option non reconnue « %1 »</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>option non valable -- « %1 »</translation>
+        <translation>option non valable -- « %1 »</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>l&apos;option « --only » va avec « --record-voice »</translation>
+        <translation>l&apos;option « --only » s&apos;emploie uniquement avec « --record-voice »</translation>
     </message>
     <message>
         <source>--only: %1</source>
-        <translation>--only : %1</translation>
+        <translation>--only : %1</translation>
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>l&apos;option « --record-voice » nécessite un bureau (DISPLAY ou WAYLAND_DISPLAY)</translation>
+        <translation>l&apos;option « --record-voice » nécessite une session de bureau (DISPLAY ou WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -348,91 +350,98 @@ language (LC_ALL, LC_MESSAGES, LANG) when the clock speaks it, else English.
 A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
-        <translation>Utilisation : %1 [OPTION]...
+        <translation>Utilisation : %1 [OPTION]...
 Affiche l&apos;heure et la dit à voix haute avec vos propres enregistrements.
 
-      --autostart=on|off  lancer l&apos;horloge à chaque connexion, ou plus
-                            (écrit ou supprime %1.desktop dans
+      --autostart=on|off  on : lancer l&apos;horloge à chaque ouverture de
+                            session ; off : ne plus la lancer (écrit ou
+                            supprime %1.desktop dans
                             $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  vérifier les enregistrements du
-                            dossier DIR : chaque heure du jour dite en
-                            entier, et ce qui sonnerait mal ; code de sortie 0
-                            quand tout est bien dit ; sans DIR, demander le
-                            dossier et afficher le rapport dans une fenêtre
-      --language list     lister les langues de l&apos;horloge, code et nom
-      --quiet=FROM-TO|off  se taire chaque jour de FROM à TO selon
-                            l&apos;horaire (HH:MM sur 24 h, p. ex. 22:00-07:00),
-                            ou plus ; une horloge en marche suit aussitôt
-      --record-voice [DIR] [--language LL] [--only NAMES]  enregistrer
-                            votre voix dans le dossier DIR dans une fenêtre,
-                            son par son, en commençant par le premier pas
-                            encore enregistré ; sans DIR, demander le
-                            dossier ; LL (p. ex. de) est la langue de la
-                            voix, écrite dans DIR/voice.ini ; NAMES (p. ex.
-                            30,sati) n&apos;enregistre que ceux-là ; finit par
-                            le rapport de vérification et son code de sortie
-      --say HH:MM [--language LL | --voice DIR]  afficher les mots dits à
-                            HH:MM (sur 24 h) : par la voix par défaut dans la
-                            langue LL, ou par les enregistrements du dossier
-                            DIR dans sa langue ; sans l&apos;un ni l&apos;autre, par la
-                            voix par défaut de la langue du bureau
+      --check-voice [DOSSIER] [--json]  vérifier les enregistrements du
+                            dossier DOSSIER : chaque heure du jour dite en
+                            entier, et ce qui sonnerait mal ; code de
+                            sortie 0 quand tout est bien dit ; sans
+                            DOSSIER, demander le dossier et afficher le
+                            rapport dans une fenêtre
+      --language list     lister les langues que parle l&apos;horloge, avec
+                            leur code et leur nom
+      --quiet=DÉBUT-FIN|off  se taire chaque jour de DÉBUT à FIN
+                            (HH:MM au format 24 h, p. ex. 22:00-07:00) ;
+                            off : ne plus se taire ; une horloge déjà
+                            lancée applique le changement aussitôt
+      --record-voice [DOSSIER] [--language LL] [--only NOMS]  enregistrer
+                            votre voix dans le dossier DOSSIER, dans une
+                            fenêtre, son par son, en commençant par le
+                            premier pas encore enregistré ; sans DOSSIER,
+                            demander le dossier ; LL (p. ex. de) est la
+                            langue de la voix, écrite dans
+                            DOSSIER/voice.ini ; NOMS (p. ex. 30,sati)
+                            n&apos;enregistre que ces sons ; se termine par le
+                            rapport de vérification et son code de sortie
+      --say HH:MM [--language LL | --voice DOSSIER]  afficher les mots
+                            prononcés à HH:MM (format 24 h) : par la voix
+                            par défaut de la langue LL, ou par les
+                            enregistrements du dossier DOSSIER dans sa
+                            langue ; sans l&apos;un ni l&apos;autre, par la voix par
+                            défaut de la langue du bureau
   -h, --help              afficher cette aide et quitter
       --version           afficher les informations de version et quitter
 
-Sans option, lancer l&apos;horloge ; si une horloge tourne déjà sur cet écran,
+Sans option, lancer l&apos;horloge ; si une horloge tourne déjà sur cet écran,
 amener plutôt sa fenêtre au premier plan.
 
-Les réglages sont dans $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Les paramètres sont enregistrés dans $XDG_CONFIG_HOME/rivadado.ini
+(~/.config/rivadado.ini).
 Les dossiers de voix encore nommés Path1, Path2, Path3 et absents du
 répertoire courant parlent avec la voix par défaut installée dans la langue
-du bureau (LC_ALL, LC_MESSAGES, LANG) si l&apos;horloge la parle, sinon anglais.
+du bureau (LC_ALL, LC_MESSAGES, LANG) si l&apos;horloge la parle, sinon en anglais.
 La langue d&apos;un dossier de voix est indiquée dans son voice.ini
-([Voice] Language=de) ; sans lui, la voix est croate.
+([Voice] Language=de) ; à défaut, la voix est croate.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>l&apos;option &apos;--say&apos; nécessite une heure, HH:MM</translation>
+        <translation>l&apos;option « --say » nécessite une heure au format HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say accepte une heure HH:MM (00:00 à 23:59), pas &quot;%1&quot;</translation>
+        <translation>--say accepte une heure au format HH:MM (de 00:00 à 23:59), pas « %1 »</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>l&apos;option &apos;--language&apos; nécessite un code de langue, ou list</translation>
+        <translation>l&apos;option « --language » nécessite un code de langue ou « list »</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>l&apos;option &apos;--voice&apos; nécessite un dossier</translation>
+        <translation>l&apos;option « --voice » nécessite un dossier</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; ne s&apos;emploie avec aucune autre option</translation>
+        <translation>« --language list » ne s&apos;emploie avec aucune autre option</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>l&apos;option &apos;--language&apos; va avec &apos;--say&apos; ou &apos;--record-voice&apos;</translation>
+        <translation>l&apos;option « --language » s&apos;emploie uniquement avec « --say » ou « --record-voice »</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>langue inconnue &quot;%1&quot; (&apos;--language list&apos; les liste)</translation>
+        <translation>langue inconnue « %1 » (« --language list » affiche la liste)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1 : langue pas encore parlée (&apos;--language list&apos; liste les langues)</translation>
+        <translation>%1 : langue pas encore parlée (« --language list » affiche les langues)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>l&apos;option &apos;--voice&apos; va avec &apos;--say&apos;</translation>
+        <translation>l&apos;option « --voice » s&apos;emploie uniquement avec « --say »</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
-        <translation>impossible de lire le dossier de la voix %1</translation>
+        <translation>impossible de lire le dossier de voix %1</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>langue inconnue &quot;%1&quot;</translation>
+        <translation>langue inconnue « %1 »</translation>
     </message>
 </context>
 <context>
@@ -473,7 +482,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>impossible d&apos;ouvrir un affichage (%1) : une session de bureau est-elle ouverte ?</translation>
+        <translation>impossible d&apos;ouvrir un affichage (%1) : une session de bureau est-elle ouverte ?</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
@@ -496,7 +505,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Olive</source>
-        <translation>Olive</translation>
+        <translation>Vert olive</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -524,7 +533,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Lime</source>
-        <translation>Vert clair</translation>
+        <translation>Vert citron</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -584,7 +593,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur :</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -592,15 +601,15 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police :</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>St&amp;yle :</translation>
+        <translation>St&amp;yle :</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille :</translation>
     </message>
     <message>
         <source>Window text</source>
@@ -611,7 +620,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Intervalle de parole</translation>
+        <translation>Intervalle des annonces</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -693,15 +702,15 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>&amp;what&apos;s the time?</source>
-        <translation>&amp;quelle heure ?</translation>
+        <translation>quelle &amp;heure ?</translation>
     </message>
     <message>
         <source>Click here and I&apos;ll tell you something :)</source>
-        <translation>Cliquez ici et je vous dirai quelque chose :)</translation>
+        <translation>Cliquez ici et je vous dirai quelque chose :)</translation>
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
-        <translation>Quelle &amp;heure est-il ?</translation>
+        <translation>Quelle &amp;heure ?</translation>
     </message>
 </context>
 <context>
@@ -787,7 +796,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Waiting for speech: say it now.</source>
-        <translation>En attente de parole : dites-le maintenant.</translation>
+        <translation>En attente de votre voix : dites-le maintenant.</translation>
     </message>
     <message>
         <source>Recording...</source>
@@ -795,7 +804,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
-        <translation>Prise prête : Entrée la garde, P l&apos;écoute, R la refait.</translation>
+        <translation>Prise prête : Entrée la garde, P l&apos;écoute, R l&apos;enregistre à nouveau.</translation>
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
@@ -803,7 +812,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>La séance est terminée.</translation>
+        <translation>L&apos;enregistrement est terminé.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -815,7 +824,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Say: “%1”</source>
-        <translation>Dites : « %1 »</translation>
+        <translation>Dites : « %1 »</translation>
     </message>
     <message>
         <source>Required</source>
@@ -827,7 +836,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
-        <translation>%1, %2. Dites : %3.</translation>
+        <translation>%1, %2. Dites : %3.</translation>
     </message>
     <message>
         <source>optional</source>
@@ -847,19 +856,19 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Cannot record: %1</source>
-        <translation>Impossible d&apos;enregistrer : %1</translation>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Enregistrement interrompu : l&apos;entrée audio a échoué. Un micro est-il branché et le serveur de son en marche ?</translation>
+        <translation>Enregistrement interrompu : l&apos;entrée audio a échoué. Un micro est-il branché et le serveur de son en marche ?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
-        <translation>La prise a duré trop longtemps ; écoutez-la avant de la garder.</translation>
+        <translation>La prise a duré trop longtemps ; écoutez-la avant de la garder.</translation>
     </message>
     <message>
         <source>Cannot save: %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
     </message>
     <message>
         <source>Saved %1.</source>
@@ -879,7 +888,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>R</source>
@@ -914,7 +923,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>a FIFO</source>
-        <translation>une FIFO</translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>a socket</source>
@@ -956,7 +965,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
-        <translation>    Toutes les %1 min, muet tout le jour</translation>
+        <translation>    Toutes les %1 min, silence 24 h/24</translation>
     </message>
     <message>
         <source>    Every %1 min, next time at  %2</source>
@@ -971,22 +980,22 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Unable to find your home folder, so the settings file cannot be written</source>
-        <translation>Impossible de trouver votre dossier personnel : le fichier des paramètres ne peut pas être écrit</translation>
+        <translation>Impossible de trouver votre dossier personnel : le fichier des paramètres ne peut pas être écrit</translation>
     </message>
     <message>
         <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
-        <translation>Impossible de trouver votre dossier personnel : vos paramètres ne sont ni lus ni enregistrés.</translation>
+        <translation>Impossible de trouver votre dossier personnel : vos paramètres ne sont ni lus ni enregistrés.</translation>
     </message>
     <message>
         <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
-        <translation>Impossible de lire %1 : %2. Vos paramètres restent tels quels ; les changements faits maintenant ne sont pas enregistrés.</translation>
+        <translation>Impossible de lire %1 : %2. Vos paramètres restent tels quels ; les changements faits maintenant ne sont pas enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
         <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Ce dossier n&apos;existe pas pour l&apos;instant ; il peut tout de même être conservé.</translation>
+        <translation>Ce dossier n&apos;existe pas pour l&apos;instant ; il peut tout de même être conservé.</translation>
     </message>
     <message>
         <source>This is a file, not a folder.</source>
@@ -1010,7 +1019,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>A&amp;utomatic voice change: the next voice after each sentence</source>
-        <translation>Changement a&amp;utomatique de voix : la voix suivante après chaque phrase</translation>
+        <translation>Changement a&amp;utomatique de voix : la voix suivante après chaque phrase</translation>
     </message>
     <message>
         <source>Automatic voice change</source>
@@ -1046,11 +1055,11 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Rester silencieux quand le mode &amp;ne pas déranger du bureau est actif</translation>
+        <translation>Rester silencieux quand le mode « &amp;Ne pas déranger » du bureau est actif</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Rester silencieux quand ne pas déranger est actif</translation>
+        <translation>Rester silencieux quand « Ne pas déranger » est actif</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1074,7 +1083,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation>Do&amp;ssier :</translation>
+        <translation>Do&amp;ssier :</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -1130,7 +1139,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>The voice check is not available: the voice tools are not installed.</source>
-        <translation>La vérification de la voix n&apos;est pas disponible : les outils vocaux ne sont pas installés.</translation>
+        <translation>La vérification de la voix n&apos;est pas disponible : les outils de voix ne sont pas installés.</translation>
     </message>
     <message>
         <source>Voice check - %1</source>
@@ -1142,15 +1151,15 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Language: %1</source>
-        <translation>Langue : %1</translation>
+        <translation>Langue : %1</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
-        <translation>rien n’est entendu à %1</translation>
+        <translation>à %1, on n&apos;entend rien</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 s’entend « %2 »</translation>
+        <translation>à %1, on entend « %2 »</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1162,24 +1171,24 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>1 recording missing: %1</source>
-        <translation>1 enregistrement manquant : %1</translation>
+        <translation>1 enregistrement manquant : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n recordings missing: %1</source>
         <translation>
-            <numerusform>%n enregistrement manquant : %1</numerusform>
-            <numerusform>%n enregistrements manquants : %1</numerusform>
+            <numerusform>%n enregistrement manquant : %1</numerusform>
+            <numerusform>%n enregistrements manquants : %1</numerusform>
         </translation>
     </message>
     <message>
         <source>1 minute spoken wrongly: %1</source>
-        <translation>1 minute mal dite : %1</translation>
+        <translation>1 minute mal dite : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes spoken wrongly: %1</source>
         <translation>
-            <numerusform>%n minute mal dite : %1</numerusform>
-            <numerusform>%n minutes mal dites : %1</numerusform>
+            <numerusform>%n minute mal dite : %1</numerusform>
+            <numerusform>%n minutes mal dites : %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1191,11 +1200,11 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation>une introduction dite avant chaque heure ; les mots de votre choix</translation>
+        <translation>une introduction dite avant chaque heure ; les mots de votre choix</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation>une conclusion dite après chaque heure ; les mots de votre choix</translation>
+        <translation>une conclusion dite après chaque heure ; les mots de votre choix</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
@@ -1219,43 +1228,43 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>dit après les minutes pendant la première heure après minuit ; avec lui, 00:xx est dit sans l&apos;heure</translation>
+        <translation>dit après les minutes pendant la première heure après minuit ; avec lui, 00:xx est dit sans l&apos;heure</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>un devant &quot;Uhr&quot; et devant &quot;und&quot; : ein Uhr, einundzwanzig</translation>
+        <translation>un devant « Uhr » et devant « und » : ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
-        <translation>au féminin, comme heure et minute : une heure une</translation>
+        <translation>au féminin, comme heure et minute : une heure une</translation>
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation>l&apos;heure et son mot en un seul enregistrement, avec la liaison : deux‿heures, neuf‿heures</translation>
+        <translation>l&apos;heure et son mot en un seul enregistrement, avec la liaison : deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>dit à 00:00 au lieu de &quot;zéro heure&quot;</translation>
+        <translation>dit à 00:00 au lieu de « zéro heure »</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>dit à 12:00 au lieu de &quot;douze heures&quot;</translation>
+        <translation>dit à 12:00 au lieu de « douze heures »</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>dit à 00:00 au lieu de &quot;São zero horas&quot;</translation>
+        <translation>dit à 00:00 au lieu de « São zero horas »</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>dit à 12:00 au lieu de &quot;São doze horas&quot;</translation>
+        <translation>dit à 12:00 au lieu de « São doze horas »</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>dit à 00:00 au lieu de &quot;Son las cero en punto&quot;</translation>
+        <translation>dit à 00:00 au lieu de « Son las cero en punto »</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>dit à 12:00 au lieu de &quot;Son las doce en punto&quot;</translation>
+        <translation>dit à 12:00 au lieu de « Son las doce en punto »</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1286,7 +1295,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <name>horavox::StandardOutput</name>
     <message>
         <source>cannot write the output: %1</source>
-        <translation>impossible d&apos;écrire la sortie : %1</translation>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
     </message>
     <message>
         <source>cannot write the output</source>
@@ -1321,19 +1330,19 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>no channels: nothing to play</source>
-        <translation>aucun canal : rien à lire</translation>
+        <translation>aucun canal : rien à lire</translation>
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation>%1 canaux : plus que le lecteur n&apos;en accepte</translation>
+        <translation>%1 canaux : plus que le lecteur n&apos;en accepte</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation>pas du son</translation>
+        <translation>pas un fichier audio</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation>pas un fichier ordinaire : %1</translation>
+        <translation>pas un fichier ordinaire : %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1376,7 +1385,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation>%1 est coupé : le fichier s&apos;arrête avant la fin du son</translation>
+        <translation>%1 est coupé : le fichier s&apos;arrête avant la fin du son</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
@@ -1436,23 +1445,23 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation>Langue : %1 : %2</translation>
+        <translation>Langue : %1 : %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation>Langue : %1, selon %2</translation>
+        <translation>Langue : %1, selon %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation>Langue : %1</translation>
+        <translation>Langue : %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation>Enregistrements obligatoires : %1 sur %2 lisibles</translation>
+        <translation>Sons obligatoires : %1 sur %2 lisibles</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation>Enregistrements facultatifs : %1 sur %2 lisibles</translation>
+        <translation>Sons facultatifs : %1 sur %2 lisibles</translation>
     </message>
     <message>
         <source>playable</source>
@@ -1468,7 +1477,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation>Dossier de la voix : %1</translation>
+        <translation>Dossier de la voix : %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
@@ -1476,7 +1485,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Mal dites : %1 des 1440 minutes</translation>
+        <translation>Minutes mal dites : %1 sur 1440</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
@@ -1484,23 +1493,23 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>à %1, on entend « %2 » et non « %3 »</translation>
+        <translation>à %1, on entend « %2 » et non « %3 »</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>à %1, on entend « %2 »</translation>
+        <translation>à %1, on entend « %2 »</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <translation>%1 : %2 ; %3</translation>
+        <translation>%1 : %2 ; %3</translation>
     </message>
     <message>
         <source>Sound: nothing stands out</source>
-        <translation>Son : rien à signaler</translation>
+        <translation>Son : rien à signaler</translation>
     </message>
     <message>
         <source>Sound: 1 note</source>
-        <translation>Son : 1 remarque</translation>
+        <translation>Son : 1 remarque</translation>
     </message>
     <message>
         <source>Every minute of the day is spoken completely and correctly.</source>
@@ -1508,17 +1517,17 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>horavox: the voice folder name is empty</source>
-        <translation>horavox: le nom du dossier de la voix est vide</translation>
+        <translation>horavox : le nom du dossier de voix est vide</translation>
     </message>
     <message>
         <source>horavox: cannot read the voice folder %1</source>
-        <translation>horavox: impossible de lire le dossier de la voix %1</translation>
+        <translation>horavox : impossible de lire le dossier de voix %1</translation>
     </message>
     <message numerus="yes">
         <source>Sound: %n notes</source>
         <translation>
-            <numerusform>Son : %n remarque</numerusform>
-            <numerusform>Son : %n remarques</numerusform>
+            <numerusform>Son : %n remarque</numerusform>
+            <numerusform>Son : %n remarques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1530,7 +1539,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>nothing is heard at %1, not &quot;%2&quot;</source>
-        <translation>à %1, on n&apos;entend rien au lieu de « %2 »</translation>
+        <translation>à %1, on n&apos;entend rien au lieu de « %2 »</translation>
     </message>
 </context>
 <context>
@@ -1548,34 +1557,34 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>La voix %1 de l&apos;horloge parle maintenant depuis %2.</translation>
+        <translation>La voix %1 de l&apos;horloge utilise maintenant le dossier %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>L&apos;horloge en cours n&apos;a pas répondu ; la voix %1 reste inchangée.</translation>
+        <translation>L&apos;horloge en cours d&apos;exécution n&apos;a pas répondu ; la voix %1 reste inchangée.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>La voix %1 parlera depuis %2 au démarrage de l&apos;horloge.</translation>
+        <translation>La voix %1 utilisera le dossier %2 au démarrage de l&apos;horloge.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
-        <translation>%1 ne peut pas être lu ; la voix est considérée comme croate</translation>
+        <translation>%1 ne peut pas être lu ; la voix est considérée comme croate</translation>
     </message>
     <message>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
-        <translation>%1 n&apos;indique aucune langue (Language= dans [Voice]) ; la voix est considérée comme croate</translation>
+        <translation>%1 n&apos;indique aucune langue (Language= dans [Voice]) ; la voix est considérée comme croate</translation>
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 indique la langue &quot;%2&quot;, que Horavox ne connaît pas ; la voix est considérée comme croate</translation>
+        <translation>%1 indique la langue « %2 », que Horavox ne connaît pas ; la voix est considérée comme croate</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
-        <translation>%1 indique %2, une langue que Horavox ne parle pas encore ; la voix est considérée comme croate</translation>
+        <translation>%1 indique %2, une langue que Horavox ne parle pas encore ; la voix est considérée comme croate</translation>
     </message>
 </context>
 <context>
@@ -1590,15 +1599,15 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation>entendu après %1 h : %2</translation>
+        <translation>entendu après %1 h : %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation>entendu après toutes les autres minutes : %1</translation>
+        <translation>entendu après toutes les autres minutes : %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation>entendu après %1 min : %2</translation>
+        <translation>entendu après %1 min : %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
@@ -1618,15 +1627,15 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>facultatif : %1</translation>
+        <translation>facultatif : %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1 in %2: %3</source>
-        <translation>Impossible d&apos;écrire %1 dans %2 : %3</translation>
+        <translation>Impossible d&apos;écrire %1 dans %2 : %3</translation>
     </message>
     <message>
         <source>the file could not be finished</source>
@@ -1634,11 +1643,11 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nom d&apos;enregistrement</translation>
+        <translation>« %1 » n&apos;est pas un nom de son</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation>Rien à écrire : la prise ne contient aucun son</translation>
+        <translation>Rien à écrire : la prise ne contient aucun son</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
@@ -1646,13 +1655,13 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
-        <translation>%1 dans %2 est %3, pas un enregistrement ; il est laissé tel quel</translation>
+        <translation>%1 dans %2 est %3, pas un enregistrement ; il est laissé tel quel</translation>
     </message>
     <message numerus="yes">
         <source>heard at %1 and %n other times: %2</source>
         <translation>
-            <numerusform>entendu à %1 et à %n autre moment : %2</numerusform>
-            <numerusform>entendu à %1 et à %n autres moments : %2</numerusform>
+            <numerusform>entendu à %1 et à %n autre moment : %2</numerusform>
+            <numerusform>entendu à %1 et à %n autres moments : %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1672,19 +1681,19 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
-        <translation>Tout est bien dit : chaque minute de la journée est complète et correcte.</translation>
+        <translation>Tout est bien dit : chaque minute de la journée est complète et correcte.</translation>
     </message>
     <message>
         <source>1 required recording is missing or not playable; </source>
-        <translation>1 enregistrement obligatoire manque ou est illisible ; </translation>
+        <translation>1 enregistrement obligatoire manque ou est illisible ; </translation>
     </message>
     <message>
         <source>%1 required recordings are missing or not playable; </source>
-        <translation>%1 enregistrements obligatoires manquent ou sont illisibles ; </translation>
+        <translation>%1 enregistrements obligatoires manquent ou sont illisibles ; </translation>
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Pas encore : </translation>
+        <translation>Pas encore : </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
@@ -1721,7 +1730,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>pas d&apos;outils de voix : %1</translation>
+        <translation>aucun outil de voix : %1</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ voice files.</source>
         <translation>Ovo je jednostavan program koji prikazuje
 i izgovara vrijeme unaprijed snimljenim glasom.
 Možete snimiti i koristiti tri različita
-glasa. Za svaki glas treba napraviti WAV
+glasa. Za svaki glas treba stvoriti WAV
 datoteke s imenima prema njihovu sadržaju
 - 0, 1, .., 9, 10, 11, ..., 20, 30, 40, 50.
 Vrijeme se izgovara reprodukcijom svih
@@ -43,17 +43,17 @@ odgovarajuće wav datoteke, što daje nešto
 glatkiji izgovor. Osim toga, ako postoji
 datoteka &apos;ispred.wav&apos;, ona će se reproducirati
 prije vremena, pa je dobro u nju snimiti nešto
-poput &apos;Sada je&apos;. Ako postoji datoteka
+poput „Sada je”. Ako postoji datoteka
 &apos;iza.wav&apos;, reproducirat će se nakon vremena.
 Ako postoji datoteka &apos;kuku.wav&apos;, reproducirat
-će se svaki puni sat. Ako postoji datoteka
+će se u svaki puni sat. Ako postoji datoteka
 &apos;ponoc.wav&apos;, onda će se u prvom satu nakon
 ponoći datoteka &apos;0.wav&apos; zanemariti, reproducirat
 će se minute, a zatim datoteka &apos;ponoc.wav&apos;,
-pa u nju možete snimiti nešto poput &apos;Iza
-ponoći&apos;. Za svaki glas treba napraviti
+pa u nju možete snimiti nešto poput „Iza
+ponoći”. Za svaki glas treba stvoriti
 zasebnu mapu. Pri prvom pokretanju programa
-napravit će se ini datoteka &apos;rivadado.ini&apos;.
+stvorit će se ini datoteka &apos;rivadado.ini&apos;.
 Nju treba ručno urediti i upisati ispravne
 putanje do datoteka s glasovima.</translation>
     </message>
@@ -76,14 +76,14 @@ next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Druga i treća putanja ne moraju postojati. Ako
-postoje, uključivanjem opcije &apos;Automatski&apos; u
-skočnom izborniku desnog klika mišem program
-će automatski mijenjati glas pri svakom
-izgovaranju. Time se pomiče plavi gumb koji
-pokazuje kojim će se glasom vrijeme izgovoriti
-sljedeći put. Kvačica u gumbu određuje hoće li
-se taj glas koristiti. Klizač s lijeve strane
-određuje koliko često (u minutama) sat govori.</translation>
+postoje, uključivanjem opcije „Automatski” u
+izborniku desnog klika mišem program će pri
+svakom izgovaranju automatski mijenjati glas.
+Time se pomiče plavi gumb koji pokazuje kojim
+će se glasom vrijeme izgovoriti sljedeći put.
+Kvačica u gumbu određuje hoće li se taj glas
+koristiti. Klizač s lijeve strane određuje
+koliko često (u minutama) sat govori.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -94,9 +94,9 @@ are welcome at the address above.</source>
         <translation>Horavox je slobodan softver pod licencom GNU
 General Public License, verzija 3 ili novija,
 i dolazi bez ikakvog jamstva: nitko ne odgovara
-za krivo izgovoreno vrijeme ni za bilo kakvu
+za pogrešno izgovoreno vrijeme ni za bilo kakvu
 štetu. Greške, glasovi i ideje dobrodošli su
-na gornju adresu.</translation>
+na gornjoj adresi.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -145,18 +145,19 @@ keeps its voice silent until it is back.</source>
         <translation>Tipke: Menu ili Shift+F10 otvara izbornik, a
 Ctrl+1, 2, 3 biraju glas. Za snimanje vlastitog
 glasa pokrenite &apos;horavox --record-voice&apos; ili
-odaberite &quot;Snimanje glasa&quot; u izborniku
-Horavox; &apos;horavox --check-voice&apos; (&quot;Provjera
-glasa&quot;) kaže izgovara li se svako vrijeme
+odaberite „Snimanje glasa” u izborniku stavke
+Horavox; &apos;horavox --check-voice&apos; („Provjera
+glasa”) kaže izgovara li se svako vrijeme
 ispravno. Ako se mapa glasa još zove Path1,
 Path2 ili Path3, a takve mape nema ondje gdje
 je sat pokrenut, govori instalirani zadani
-glas na jeziku radne površine (ili engleski):
-share/horavox/voices pokraj bin ili XDG mape
-podataka. Mapa koju postavite uvijek ima
-prednost. Koji glas znače Path1 do Path3,
-odlučuje se pri pokretanju sata: glas čija
-mapa kasnije nestane šuti dok se ona ne vrati.</translation>
+glas na jeziku radnog okruženja (ili na
+engleskom): share/horavox/voices pokraj bin
+ili XDG mape podataka. Mapa koju postavite
+uvijek ima prednost. Koji glas znače Path1 do
+Path3, odlučuje se pri pokretanju sata: glas
+čija mapa kasnije nestane šuti dok se ona ne
+vrati.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -165,12 +166,12 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>&quot;Postavke...&quot; (Ctrl+,) u izborniku postavljaju
-glasove, tihe sate i način ne smetaj. U tihim
-satima statusni redak navodi prvo vrijeme nakon
-njih; dok način ne smetaj radne površine drži
-sat tihim, statusni redak kaže &quot;tiho: ne
-smetaj&quot;.</translation>
+        <translation>„Postavke...” (Ctrl+,) u izborniku postavljaju
+glasove, tihe sate i način „Ne uznemiravaj”. U
+tihim satima statusni redak navodi prvo vrijeme
+izgovaranja nakon njih; dok način „Ne
+uznemiravaj” radnog okruženja utišava sat,
+statusni redak kaže „tiho: ne uznemiravaj”.</translation>
     </message>
 </context>
 <context>
@@ -194,7 +195,7 @@ smetaj&quot;.</translation>
 You may pass it on freely, whole and unchanged.
 </source>
         <translation>Ovaj program daje se kakav jest, bez ikakvog jamstva.
-Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
+Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
 </translation>
     </message>
     <message>
@@ -205,7 +206,7 @@ Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
     </message>
     <message>
         <source>cannot find the home folder for the autostart entry</source>
-        <translation>nije moguće pronaći osobnu mapu za unos automatskog pokretanja</translation>
+        <translation>nije moguće pronaći osobnu mapu za stavku automatskog pokretanja</translation>
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
@@ -237,11 +238,11 @@ Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
     </message>
     <message>
         <source>--quiet needs HH:MM-HH:MM or off</source>
-        <translation>--quiet traži HH:MM-HH:MM ili off</translation>
+        <translation>--quiet zahtijeva HH:MM-HH:MM ili off</translation>
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet prima HH:MM-HH:MM (24 sata) ili off, a ne &quot;%1&quot;</translation>
+        <translation>--quiet prima HH:MM-HH:MM (24-satni zapis) ili off, a ne „%1”</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -287,7 +288,7 @@ Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>opcija &apos;--only&apos; ide uz &apos;--record-voice&apos;</translation>
+        <translation>opcija &apos;--only&apos; koristi se samo uz &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -295,7 +296,7 @@ Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>opcija &apos;--record-voice&apos; treba radnu površinu (DISPLAY ili WAYLAND_DISPLAY)</translation>
+        <translation>opcija &apos;--record-voice&apos; zahtijeva grafičko radno okruženje (DISPLAY ili WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -342,40 +343,42 @@ without one, the voice is Croatian.
         <translation>Uporaba: %1 [OPCIJA]...
 Prikazuje vrijeme i izgovara ga naglas vašim snimkama.
 
-      --autostart=on|off  pokreće sat pri svakoj prijavi ili više ne
-                            (piše ili uklanja %1.desktop u
+      --autostart=on|off  uključuje ili isključuje pokretanje sata pri
+                            svakoj prijavi (piše ili uklanja %1.desktop u
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  provjerava snimke u mapi DIR:
-                            je li svako doba dana izgovoreno cijelo i što bi
-                            loše zvučalo; izlazni status 0 kad je sve
-                            ispravno izgovoreno; bez DIR pita za mapu i
-                            prikazuje izvještaj u prozoru
-      --language list     ispisuje jezike kojima sat govori, kod i naziv
+                            je li svako vrijeme u danu izgovoreno u cijelosti
+                            i što bi loše zvučalo; izlazni status 0 kad je
+                            sve ispravno izgovoreno; bez DIR pita za mapu i
+                            prikazuje izvješće u prozoru
+      --language list     ispisuje jezike kojima sat govori (kod i naziv)
       --quiet=FROM-TO|off  šuti po rasporedu svaki dan od FROM do TO
-                            (24-satni HH:MM, npr. 22:00-07:00) ili više ne;
-                            sat koji radi odmah se ravna prema tome
+                            (24-satni zapis HH:MM, npr. 22:00-07:00) ili
+                            isključuje tihe sate; sat koji radi odmah se
+                            ravna prema tome
       --record-voice [DIR] [--language LL] [--only NAMES]  snima vaš glas
                             u mapu DIR u prozoru, zvuk po zvuk, počevši od
                             prvog koji još nije snimljen; bez DIR pita za
                             mapu; LL (npr. de) je jezik glasa, upisan u
                             DIR/voice.ini; NAMES (npr. 30,sati) snima samo
-                            te zvukove; završava izvještajem provjere i
-                            njezinim izlaznim statusom
+                            te zvukove; završava izvješćem provjere i
+                            njegovim izlaznim statusom
       --say HH:MM [--language LL | --voice DIR]  ispisuje riječi izgovorene
-                            u HH:MM (24-satno): zadanim glasom na jeziku LL
-                            ili snimkama mape DIR na njezinu jeziku; bez
-                            obojeg zadanim glasom na jeziku radne površine
+                            u HH:MM (24-satni zapis): zadanim glasom na
+                            jeziku LL ili snimkama mape DIR na njezinu
+                            jeziku; bez ijedne od tih opcija zadanim glasom
+                            na jeziku radnog okruženja
   -h, --help              prikazuje ovu pomoć i izlazi
       --version           ispisuje podatke o verziji i izlazi
 
-Bez opcije pokreće sat; ako na ovom zaslonu jedan već radi, njegov prozor
-dolazi u prvi plan.
+Bez opcije pokreće sat; ako na ovom zaslonu sat već radi, umjesto toga
+njegov prozor dovodi u prvi plan.
 
 Postavke se čuvaju u $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
 Mape glasova koje se još zovu Path1, Path2, Path3, a nisu pronađene u
-trenutačnom direktoriju, govore instaliranim zadanim glasom na jeziku radne
-površine (LC_ALL, LC_MESSAGES, LANG) ako sat govori taj jezik, inače engleski.
-Jezik mape glasa navodi se u njezinoj voice.ini ([Voice] Language=de);
+trenutačnom direktoriju, govore instaliranim zadanim glasom na jeziku radnog
+okruženja (LC_ALL, LC_MESSAGES, LANG) ako sat govori taj jezik, inače engleski.
+Jezik mape glasa navodi se u njezinoj datoteci voice.ini ([Voice] Language=de);
 bez nje glas je hrvatski.
 </translation>
     </message>
@@ -385,7 +388,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say prima vrijeme HH:MM (00:00 do 23:59), a ne &quot;%1&quot;</translation>
+        <translation>--say prima vrijeme HH:MM (00:00 do 23:59), a ne „%1”</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
@@ -397,15 +400,15 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; ne ide ni uz jednu drugu opciju</translation>
+        <translation>&apos;--language list&apos; ne koristi se ni s jednom drugom opcijom</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>opcija &apos;--language&apos; ide uz &apos;--say&apos; ili &apos;--record-voice&apos;</translation>
+        <translation>opcija &apos;--language&apos; koristi se samo uz &apos;--say&apos; ili &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>nepoznat jezik &quot;%1&quot; (&apos;--language list&apos; ih ispisuje)</translation>
+        <translation>nepoznat jezik „%1” (&apos;--language list&apos; ih ispisuje)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
@@ -413,7 +416,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>opcija &apos;--voice&apos; ide uz &apos;--say&apos;</translation>
+        <translation>opcija &apos;--voice&apos; koristi se samo uz &apos;--say&apos;</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -421,7 +424,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>nepoznat jezik &quot;%1&quot;</translation>
+        <translation>nepoznat jezik „%1”</translation>
     </message>
 </context>
 <context>
@@ -462,7 +465,7 @@ bez nje glas je hrvatski.
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>nije moguće otvoriti zaslon (%1): radi li sesija radne površine?</translation>
+        <translation>nije moguće otvoriti zaslon (%1): radi li sesija radnog okruženja?</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
@@ -600,7 +603,7 @@ bez nje glas je hrvatski.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Razmak govora</translation>
+        <translation>Razmak između najava vremena</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -712,11 +715,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>required</source>
-        <translation>obavezna</translation>
+        <translation>obvezan</translation>
     </message>
     <message>
         <source>Input level</source>
-        <translation>Razina ulaza</translation>
+        <translation>Razina ulaznog signala</translation>
     </message>
     <message>
         <source>Re&amp;cord</source>
@@ -748,7 +751,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Left or B</source>
-        <translation>Lijevo ili B</translation>
+        <translation>Lijeva strelica ili B</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -756,7 +759,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Right or N</source>
-        <translation>Desno ili N</translation>
+        <translation>Desna strelica ili N</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -788,7 +791,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
-        <translation>Ništa se ne čuje. Pritisnite razmaknicu za novi pokušaj.</translation>
+        <translation>Ništa se nije čulo. Pritisnite razmaknicu za novi pokušaj.</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -800,7 +803,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>, %1 of %2 required recorded</source>
-        <translation>, snimljeno obaveznih: %1 od %2</translation>
+        <translation>, snimljeno obveznih: %1 od %2</translation>
     </message>
     <message>
         <source>Say: “%1”</source>
@@ -808,11 +811,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Required</source>
-        <translation>Obavezna</translation>
+        <translation>Obvezan</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Neobavezna</translation>
+        <translation>Neobvezan</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
@@ -820,7 +823,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>optional</source>
-        <translation>neobavezna</translation>
+        <translation>neobvezan</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -941,7 +944,7 @@ bez nje glas je hrvatski.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Svakih %1 min, tiho: ne smetaj</translation>
+        <translation>    Svakih %1 min, tiho: ne uznemiravaj</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
@@ -975,7 +978,7 @@ bez nje glas je hrvatski.
     <name>horavox::SettingsWindow</name>
     <message>
         <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Ova mapa trenutno ne postoji; svejedno se može zadržati.</translation>
+        <translation>Ova mapa trenutačno ne postoji; svejedno se može zadržati.</translation>
     </message>
     <message>
         <source>This is a file, not a folder.</source>
@@ -1035,11 +1038,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Tiho dok je uključen način ne &amp;smetaj radne površine</translation>
+        <translation>Tiho dok je u radnom okruženju uključeno „Ne u&amp;znemiravaj”</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Tiho dok je uključen način ne smetaj</translation>
+        <translation>Tiho dok je uključeno „Ne uznemiravaj”</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1139,7 +1142,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 čuje se kao „%2”</translation>
+        <translation>u %1 čuje se „%2”</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1151,14 +1154,14 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>1 recording missing: %1</source>
-        <translation>nedostaje 1 snimka: %1</translation>
+        <translation>Nedostaje 1 snimka: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n recordings missing: %1</source>
         <translation>
-            <numerusform>nedostaje %n snimka: %1</numerusform>
-            <numerusform>nedostaju %n snimke: %1</numerusform>
-            <numerusform>nedostaje %n snimki: %1</numerusform>
+            <numerusform>Nedostaje %n snimka: %1</numerusform>
+            <numerusform>Nedostaju %n snimke: %1</numerusform>
+            <numerusform>Nedostaje %n snimki: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1190,15 +1193,15 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>izgovara se u 00:00 umjesto sata</translation>
+        <translation>izgovara se u 00:00 umjesto broja sati</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>izgovara se u 12:00 umjesto sata</translation>
+        <translation>izgovara se u 12:00 umjesto broja sati</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation>izgovara se nakon sata u svaki puni sat</translation>
+        <translation>izgovara se nakon broja sati u svaki puni sat</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
@@ -1210,11 +1213,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>izgovara se nakon minuta u prvom satu nakon ponoći; uz ovu snimku 00:xx izgovara se bez sata</translation>
+        <translation>izgovara se nakon minuta u prvom satu nakon ponoći; uz ovu snimku 00:xx izgovara se bez broja sati</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>jedan ispred &quot;Uhr&quot; i ispred &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>jedan ispred „Uhr” i ispred „und”: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1226,27 +1229,27 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>izgovara se u 00:00 umjesto &quot;zéro heure&quot;</translation>
+        <translation>izgovara se u 00:00 umjesto „zéro heure”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>izgovara se u 12:00 umjesto &quot;douze heures&quot;</translation>
+        <translation>izgovara se u 12:00 umjesto „douze heures”</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>izgovara se u 00:00 umjesto &quot;São zero horas&quot;</translation>
+        <translation>izgovara se u 00:00 umjesto „São zero horas”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>izgovara se u 12:00 umjesto &quot;São doze horas&quot;</translation>
+        <translation>izgovara se u 12:00 umjesto „São doze horas”</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>izgovara se u 00:00 umjesto &quot;Son las cero en punto&quot;</translation>
+        <translation>izgovara se u 00:00 umjesto „Son las cero en punto”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>izgovara se u 12:00 umjesto &quot;Son las doce en punto&quot;</translation>
+        <translation>izgovara se u 12:00 umjesto „Son las doce en punto”</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1440,11 +1443,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
-        <translation>Obavezni zvukovi: %1 od %2 može se reproducirati</translation>
+        <translation>Obvezni zvukovi: %1 od %2 može se reproducirati</translation>
     </message>
     <message>
         <source>Optional sounds: %1 of %2 playable</source>
-        <translation>Neobavezni zvukovi: %1 od %2 može se reproducirati</translation>
+        <translation>Neobvezni zvukovi: %1 od %2 može se reproducirati</translation>
     </message>
     <message>
         <source>playable</source>
@@ -1476,11 +1479,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 čuje se kao „%2”, a ne „%3”</translation>
+        <translation>u %1 čuje se „%2”, a ne „%3”</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 čuje se kao „%2”</translation>
+        <translation>u %1 čuje se „%2”</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
@@ -1542,15 +1545,15 @@ bez nje glas je hrvatski.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Glas %1 sata sada govori iz %2.</translation>
+        <translation>Glas %1 sada govori snimkama iz mape %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>Pokrenuti sat nije odgovorio; glas %1 je nepromijenjen.</translation>
+        <translation>Sat koji radi nije odgovorio; glas %1 je nepromijenjen.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Glas %1 govorit će iz %2 kad se sat pokrene.</translation>
+        <translation>Glas %1 govorit će snimkama iz mape %2 kad se sat pokrene.</translation>
     </message>
 </context>
 <context>
@@ -1565,7 +1568,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 navodi jezik &quot;%2&quot;, koji Horavox ne poznaje; glas se smatra hrvatskim</translation>
+        <translation>%1 navodi jezik „%2”, koji Horavox ne poznaje; glas se smatra hrvatskim</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1608,11 +1611,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>optional</source>
-        <translation>neobavezna</translation>
+        <translation>neobvezan</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>neobavezna: %1</translation>
+        <translation>neobvezan: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1628,7 +1631,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; nije naziv zvuka</translation>
+        <translation>„%1” nije naziv zvuka</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1671,15 +1674,15 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>1 required recording is missing or not playable; </source>
-        <translation>nedostaje 1 obavezna snimka ili se ne može reproducirati; </translation>
+        <translation>nedostaje 1 obvezna snimka ili se ne može reproducirati; </translation>
     </message>
     <message>
         <source>%1 required recordings are missing or not playable; </source>
-        <translation>obaveznih snimki koje nedostaju ili se ne mogu reproducirati: %1; </translation>
+        <translation>obveznih snimki koje nedostaju ili se ne mogu reproducirati: %1; </translation>
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Još ne: </translation>
+        <translation>Glas još nije gotov: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
@@ -1716,7 +1719,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>nema alata za glas: %1</translation>
+        <translation>nema alata za glasove: %1</translation>
     </message>
 </context>
 </TS>

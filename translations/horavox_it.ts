@@ -32,7 +32,7 @@ must be edited manualy to correct paths to the
 voice files.</source>
         <translation>Questo è un semplice programma che mostra e
 pronuncia l&apos;ora con una voce preregistrata.
-Potete registrare e usare tre voci diverse.
+Si possono registrare e usare tre voci diverse.
 Per ogni voce vanno creati file WAV con nomi
 corrispondenti al loro contenuto - 0, 1, ..,
 9, 10, 11, ..., 20, 30, 40, 50. L&apos;ora viene
@@ -41,20 +41,20 @@ necessari. Altri numeri (21, 22, 23...)
 verranno usati se esistono i file wav
 corrispondenti, il che dà una pronuncia un
 po&apos; più scorrevole. Inoltre, se esiste un file
-chiamato &apos;ispred.wav&apos;, verrà riprodotto prima
-dell&apos;ora, quindi conviene metterci qualcosa
-come &apos;Ora sono&apos;. Se esiste un file chiamato
-&apos;iza.wav&apos;, verrà riprodotto dopo l&apos;ora. Se
-esiste un file chiamato &apos;kuku.wav&apos;, verrà
+chiamato «ispred.wav», verrà riprodotto prima
+dell&apos;ora, quindi conviene registrarvi qualcosa
+come «Sono le ore». Se esiste un file chiamato
+«iza.wav», verrà riprodotto dopo l&apos;ora. Se
+esiste un file chiamato «kuku.wav», verrà
 riprodotto a ogni ora esatta. Se esiste un
-file chiamato &apos;ponoc.wav&apos;, nella prima ora dopo
-mezzanotte il file &apos;0.wav&apos; verrà ignorato,
+file chiamato «ponoc.wav», nella prima ora dopo
+mezzanotte il file «0.wav» verrà ignorato,
 verranno riprodotti i minuti e poi il file
-&apos;ponoc.wav&apos;, così potete metterci qualcosa come
-&apos;Dopo mezzanotte&apos;. Per ogni voce va creata una
-cartella separata. Al primo avvio del programma
-verrà creato un file ini chiamato
-&apos;rivadado.ini&apos;. Va modificato a mano per
+«ponoc.wav», in cui si può quindi registrare
+qualcosa come «Dopo mezzanotte». Per ogni voce
+va creata una cartella separata. Al primo avvio
+del programma verrà creato un file ini chiamato
+«rivadado.ini», che va modificato a mano per
 inserire i percorsi corretti dei file delle
 voci.</translation>
     </message>
@@ -78,7 +78,7 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Il secondo e il terzo percorso possono non
 esistere. Se esistono, attivando l&apos;opzione
-&apos;Automatico&apos; nel menu a comparsa del tasto
+«Automatico» nel menu a comparsa del tasto
 destro del mouse il programma cambierà voce
 automaticamente ogni volta che parla. Questo
 fa avanzare il pulsante blu che mostra con
@@ -144,24 +144,24 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Tasti: Menu o Shift+F10 apre il menu, e
+        <translation>Tasti: Menu o Maiusc+F10 apre il menu, e
 Ctrl+1, 2, 3 scelgono la voce. Per registrare
-la vostra voce, avviate &apos;horavox
---record-voice&apos; o scegliete &quot;Registra una voce&quot;
-nella voce di menu di Horavox; &apos;horavox
---check-voice&apos; (&quot;Verifica una voce&quot;) dice se
-ogni ora viene pronunciata bene. Se una
-cartella di voce si chiama ancora Path1, Path2
-o Path3 e non c&apos;è una tale cartella dove è
-stato avviato l&apos;orologio, parla la voce
-predefinita installata nella lingua del
-desktop (o in inglese): share/horavox/voices
-accanto a bin, o le cartelle dati XDG. Una
-cartella impostata da voi prevale sempre.
-Quale voce indichino Path1-Path3 si decide
-all&apos;avvio dell&apos;orologio: una cartella che
-sparisce dopo lascia muta la sua voce finché
-non torna.</translation>
+la propria voce, avviare «horavox
+--record-voice» o scegliere «Registra una voce»
+tra le azioni di Horavox nel menu delle
+applicazioni; «horavox --check-voice»
+(«Verifica una voce») dice se ogni orario viene
+pronunciato bene. Se una cartella di voce si
+chiama ancora Path1, Path2 o Path3 e non c&apos;è
+una tale cartella dove è stato avviato
+l&apos;orologio, parla la voce predefinita
+installata nella lingua del desktop (o in
+inglese): share/horavox/voices accanto a bin,
+o le cartelle dati XDG. Una cartella impostata
+dall&apos;utente prevale sempre. Quale voce
+indichino Path1-Path3 si decide all&apos;avvio
+dell&apos;orologio: una cartella che sparisce dopo
+lascia muta la sua voce finché non torna.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -170,12 +170,13 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>&quot;Impostazioni...&quot; (Ctrl+,) nel menu imposta le
-voci, le ore di silenzio e il non disturbare.
-Nelle ore di silenzio la riga di stato indica la
-prima ora dopo di esse; mentre il non disturbare
-del desktop tiene l&apos;orologio in silenzio, la
-riga di stato dice &quot;non disturbare&quot;.</translation>
+        <translation>«Impostazioni...» (Ctrl+,) nel menu imposta le
+voci, le ore di silenzio e la modalità «Non
+disturbare». Nelle ore di silenzio la riga di
+stato indica il primo orario dopo di esse;
+mentre la modalità «Non disturbare» del desktop
+tiene l&apos;orologio in silenzio, la riga di stato
+dice «non disturbare».</translation>
     </message>
 </context>
 <context>
@@ -199,22 +200,22 @@ riga di stato dice &quot;non disturbare&quot;.</translation>
 You may pass it on freely, whole and unchanged.
 </source>
         <translation>Questo programma è fornito così com&apos;è, senza alcuna garanzia.
-Potete distribuirlo liberamente, intero e senza modifiche.
+Può essere distribuito liberamente, purché integro e senza modifiche.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Provare &apos;%1 --help&apos; per maggiori informazioni.
+        <translation>Provare «%1 --help» per maggiori informazioni.
 </translation>
     </message>
     <message>
         <source>cannot find the home folder for the autostart entry</source>
-        <translation>impossibile trovare la cartella home per la voce di avvio automatico</translation>
+        <translation>impossibile trovare la cartella home per il file di avvio automatico</translation>
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>impossibile rimuovere &apos;%1&apos;: %2</translation>
+        <translation>impossibile rimuovere «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -224,15 +225,15 @@ Potete distribuirlo liberamente, intero e senza modifiche.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>impossibile indicare il programma in &apos;%1&apos;</translation>
+        <translation>impossibile scrivere il percorso del programma in «%1»</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>impossibile creare &apos;%1&apos;</translation>
+        <translation>impossibile creare «%1»</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>impossibile scrivere &apos;%1&apos;: %2</translation>
+        <translation>impossibile scrivere «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -246,7 +247,7 @@ Potete distribuirlo liberamente, intero e senza modifiche.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet accetta HH:MM-HH:MM (24 ore) oppure off, non &quot;%1&quot;</translation>
+        <translation>--quiet accetta HH:MM-HH:MM (formato 24 ore) oppure off, non «%1»</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -255,44 +256,44 @@ Potete distribuirlo liberamente, intero e senza modifiche.
     <message>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
-        <translation>uso: %1 --check-voice CARTELLA [--json]
+        <translation>uso: %1 --check-voice DIR [--json]
 </translation>
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>le opzioni &apos;%1&apos; e &apos;%2&apos; non possono essere usate insieme</translation>
+        <translation>le opzioni «%1» e «%2» non possono essere usate insieme</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>operando in eccesso &apos;%1&apos;</translation>
+        <translation>operando in eccesso «%1»</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>l&apos;opzione &apos;--autostart&apos; richiede un argomento</translation>
+        <translation>l&apos;opzione «--autostart» richiede un argomento</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>argomento &apos;%1&apos; non valido per &apos;--autostart&apos; (validi: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>argomento «%1» non valido per «--autostart» (validi: «on», «off»)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>l&apos;opzione &apos;--only&apos; richiede un argomento</translation>
+        <translation>l&apos;opzione «--only» richiede un argomento</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>l&apos;opzione &apos;%1&apos; richiede un argomento</translation>
+        <translation>l&apos;opzione «%1» richiede un argomento</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>opzione non riconosciuta &apos;%1&apos;</translation>
+        <translation>opzione non riconosciuta «%1»</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>opzione non valida -- &apos;%1&apos;</translation>
+        <translation>opzione non valida -- «%1»</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>l&apos;opzione &apos;--only&apos; va con &apos;--record-voice&apos;</translation>
+        <translation>l&apos;opzione «--only» va usata con «--record-voice»</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -300,7 +301,7 @@ Potete distribuirlo liberamente, intero e senza modifiche.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>l&apos;opzione &apos;--record-voice&apos; richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
+        <translation>l&apos;opzione «--record-voice» richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -345,22 +346,23 @@ A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
         <translation>Uso: %1 [OPZIONE]...
-Mostra l&apos;ora e la dice ad alta voce con registrazioni fatte da voi.
+Mostra l&apos;ora e la dice ad alta voce con registrazioni fatte dall&apos;utente.
 
-      --autostart=on|off  avviare l&apos;orologio a ogni accesso, o non più
-                            (scrive o rimuove %1.desktop in
+      --autostart=on|off  avviare l&apos;orologio a ogni accesso, o smettere di
+                            farlo (scrive o rimuove %1.desktop in
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  verificare le registrazioni nella
-                            cartella DIR: ogni ora del giorno detta per
+                            cartella DIR: ogni orario del giorno detto per
                             intero, e cosa suonerebbe male; stato d&apos;uscita 0
                             quando tutto è detto bene; senza DIR, chiedere la
                             cartella e mostrare il rapporto in una finestra
       --language list     elencare le lingue dell&apos;orologio, codice e nome
       --quiet=FROM-TO|off  tacere secondo orario ogni giorno da FROM a TO
-                            (HH:MM 24 ore, es. 22:00-07:00), o non più; un
-                            orologio in funzione si adegua subito
+                            (HH:MM, formato 24 ore, es. 22:00-07:00), o
+                            smettere di farlo; un orologio in funzione si
+                            adegua subito
       --record-voice [DIR] [--language LL] [--only NAMES]  registrare la
-                            vostra voce nella cartella DIR in una finestra,
+                            propria voce nella cartella DIR in una finestra,
                             suono per suono, dal primo non ancora
                             registrato; senza DIR, chiedere la cartella; LL
                             (es. de) è la lingua della voce, scritta in
@@ -368,10 +370,11 @@ Mostra l&apos;ora e la dice ad alta voce con registrazioni fatte da voi.
                             quelli; termina con il rapporto della verifica e
                             il suo stato d&apos;uscita
       --say HH:MM [--language LL | --voice DIR]  stampare le parole dette
-                            alle HH:MM (24 ore): dalla voce predefinita nella
-                            lingua LL, o dalle registrazioni della cartella
-                            DIR nella sua lingua; senza nessuno dei due,
-                            dalla voce predefinita della lingua del desktop
+                            alle HH:MM (formato 24 ore): dalla voce
+                            predefinita nella lingua LL, o dalle
+                            registrazioni della cartella DIR nella sua
+                            lingua; senza nessuno dei due, dalla voce
+                            predefinita della lingua del desktop
   -h, --help              mostrare questo aiuto e uscire
       --version           mostrare le informazioni sulla versione e uscire
 
@@ -380,7 +383,7 @@ porta invece in primo piano la sua finestra.
 
 Le impostazioni sono in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
 Le cartelle di voce ancora chiamate Path1, Path2, Path3 non trovate nella
-directory corrente parlano con la voce predefinita installata nella lingua
+cartella corrente parlano con la voce predefinita installata nella lingua
 del desktop (LC_ALL, LC_MESSAGES, LANG) se l&apos;orologio la parla, altrimenti
 in inglese.
 La lingua di una cartella di voce è indicata nel suo voice.ini
@@ -389,39 +392,39 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>l&apos;opzione &apos;--say&apos; richiede un orario, HH:MM</translation>
+        <translation>l&apos;opzione «--say» richiede un orario, HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say accetta un orario HH:MM (da 00:00 a 23:59), non &quot;%1&quot;</translation>
+        <translation>--say accetta un orario HH:MM (da 00:00 a 23:59), non «%1»</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>l&apos;opzione &apos;--language&apos; richiede un codice di lingua, oppure list</translation>
+        <translation>l&apos;opzione «--language» richiede un codice di lingua, oppure list</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>l&apos;opzione &apos;--voice&apos; richiede una cartella</translation>
+        <translation>l&apos;opzione «--voice» richiede una cartella</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; non va con nessun&apos;altra opzione</translation>
+        <translation>«--language list» non va usata con altre opzioni</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>l&apos;opzione &apos;--language&apos; va con &apos;--say&apos; o &apos;--record-voice&apos;</translation>
+        <translation>l&apos;opzione «--language» va usata con «--say» o «--record-voice»</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>lingua sconosciuta &quot;%1&quot; (&apos;--language list&apos; le elenca)</translation>
+        <translation>lingua sconosciuta «%1» («--language list» le elenca)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1: lingua non ancora parlata (&apos;--language list&apos; elenca le lingue)</translation>
+        <translation>%1: lingua non ancora parlata («--language list» elenca le lingue)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>l&apos;opzione &apos;--voice&apos; va con &apos;--say&apos;</translation>
+        <translation>l&apos;opzione «--voice» va usata con «--say»</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -429,7 +432,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>lingua sconosciuta &quot;%1&quot;</translation>
+        <translation>lingua sconosciuta «%1»</translation>
     </message>
 </context>
 <context>
@@ -485,7 +488,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Marrone</translation>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Green</source>
@@ -493,7 +496,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Olive</source>
-        <translation>Oliva</translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -608,7 +611,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Intervallo di parola</translation>
+        <translation>Intervallo tra gli annunci dell&apos;ora</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -694,7 +697,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Click here and I&apos;ll tell you something :)</source>
-        <translation>Clicca qui e ti dirò qualcosa :)</translation>
+        <translation>Fare clic qui e dirò qualcosa :)</translation>
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
@@ -720,7 +723,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>required</source>
-        <translation>obbligatoria</translation>
+        <translation>obbligatorio</translation>
     </message>
     <message>
         <source>Input level</source>
@@ -736,7 +739,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>&amp;Keep</source>
-        <translation>&amp;Tieni</translation>
+        <translation>&amp;Mantieni</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -768,7 +771,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation>Fi&amp;nisci</translation>
+        <translation>Fi&amp;ne</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -780,27 +783,27 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Press Space, then say it.</source>
-        <translation>Premi Spazio, poi dillo.</translation>
+        <translation>Premere Spazio, poi pronunciarlo.</translation>
     </message>
     <message>
         <source>Waiting for speech: say it now.</source>
-        <translation>In attesa della voce: dillo ora.</translation>
+        <translation>In attesa della voce: parlare ora.</translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation>Registrazione...</translation>
+        <translation>Registrazione in corso...</translation>
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
-        <translation>Ripresa pronta: Invio la tiene, P la ascolta, R la rifà.</translation>
+        <translation>Registrazione pronta: Invio la mantiene, P la ascolta, R la rifà.</translation>
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
-        <translation>Non si sente nulla. Premi Spazio per riprovare.</translation>
+        <translation>Non si sente nulla. Premere Spazio per riprovare.</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>La sessione è terminata.</translation>
+        <translation>La sessione di registrazione è terminata.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -812,23 +815,23 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Say: “%1”</source>
-        <translation>Di&apos;: «%1»</translation>
+        <translation>Pronunciare: «%1»</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation>Obbligatoria</translation>
+        <translation>Obbligatorio</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Facoltativa</translation>
+        <translation>Facoltativo</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
-        <translation>%1, %2. Di&apos;: %3.</translation>
+        <translation>%1, %2. Pronunciare: %3.</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation>facoltativa</translation>
+        <translation>facoltativo</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -852,7 +855,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
-        <translation>La ripresa è durata troppo; ascoltala prima di tenerla.</translation>
+        <translation>La registrazione è durata troppo; ascoltarla prima di mantenerla.</translation>
     </message>
     <message>
         <source>Cannot save: %1</source>
@@ -983,7 +986,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::SettingsWindow</name>
     <message>
         <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Questa cartella ora non c&apos;è; può comunque essere mantenuta.</translation>
+        <translation>Questa cartella al momento non esiste; può comunque essere mantenuta.</translation>
     </message>
     <message>
         <source>This is a file, not a folder.</source>
@@ -1031,7 +1034,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Quiet to</source>
-        <translation>Silenzio alle</translation>
+        <translation>Silenzio fino alle</translation>
     </message>
     <message>
         <source>fro&amp;m</source>
@@ -1043,11 +1046,11 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Silenzio mentre il &amp;non disturbare del desktop è attivo</translation>
+        <translation>Silenzio durante la modalità «&amp;Non disturbare» del desktop</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Silenzio mentre il non disturbare è attivo</translation>
+        <translation>Silenzio durante la modalità «Non disturbare»</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1220,7 +1223,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>uno prima di &quot;Uhr&quot; e prima di &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>uno prima di «Uhr» e prima di «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1232,27 +1235,27 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>detto alle 00:00 al posto di &quot;zéro heure&quot;</translation>
+        <translation>detto alle 00:00 al posto di «zéro heure»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>detto alle 12:00 al posto di &quot;douze heures&quot;</translation>
+        <translation>detto alle 12:00 al posto di «douze heures»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>detto alle 00:00 al posto di &quot;São zero horas&quot;</translation>
+        <translation>detto alle 00:00 al posto di «São zero horas»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>detto alle 12:00 al posto di &quot;São doze horas&quot;</translation>
+        <translation>detto alle 12:00 al posto di «São doze horas»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>detto alle 00:00 al posto di &quot;Son las cero en punto&quot;</translation>
+        <translation>detto alle 00:00 al posto di «Son las cero en punto»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>detto alle 12:00 al posto di &quot;Son las doce en punto&quot;</translation>
+        <translation>detto alle 12:00 al posto di «Son las doce en punto»</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1294,7 +1297,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation>non è un file normale</translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>unreadable</source>
@@ -1330,7 +1333,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation>non è un file normale: %1</translation>
+        <translation>non è un file regolare: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1473,7 +1476,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Detti in modo errato: %1 di 1440 minuti</translation>
+        <translation>Minuti detti in modo errato: %1 su 1440</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
@@ -1545,7 +1548,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>La voce %1 dell&apos;orologio ora parla da %2.</translation>
+        <translation>La voce %1 dell&apos;orologio ora usa le registrazioni di %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
@@ -1553,7 +1556,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>La voce %1 parlerà da %2 all&apos;avvio dell&apos;orologio.</translation>
+        <translation>La voce %1 userà le registrazioni di %2 all&apos;avvio dell&apos;orologio.</translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1571,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 indica la lingua &quot;%2&quot;, che Horavox non conosce; la voce è considerata croata</translation>
+        <translation>%1 indica la lingua «%2», che Horavox non conosce; la voce è considerata croata</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1587,7 +1590,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation>si sente dopo le ore %1: %2</translation>
+        <translation>si sente dopo il numero dell&apos;ora %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
@@ -1595,7 +1598,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation>si sente dopo i minuti %1: %2</translation>
+        <translation>si sente dopo il numero dei minuti %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
@@ -1611,11 +1614,11 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>optional</source>
-        <translation>facoltativa</translation>
+        <translation>facoltativo</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>facoltativa: %1</translation>
+        <translation>facoltativo: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1631,11 +1634,11 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; non è un nome di suono</translation>
+        <translation>«%1» non è un nome di suono</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
-        <translation>Niente da scrivere: la ripresa non contiene suoni</translation>
+        <translation>Niente da scrivere: la registrazione non contiene suoni</translation>
     </message>
     <message>
         <source>Cannot read the folder %1</source>
@@ -1673,19 +1676,19 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>1 required recording is missing or not playable; </source>
-        <translation>manca 1 registrazione obbligatoria o non è riproducibile; </translation>
+        <translation>1 registrazione obbligatoria mancante o non riproducibile; </translation>
     </message>
     <message>
         <source>%1 required recordings are missing or not playable; </source>
-        <translation>mancano %1 registrazioni obbligatorie o non sono riproducibili; </translation>
+        <translation>%1 registrazioni obbligatorie mancanti o non riproducibili; </translation>
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Non ancora: </translation>
+        <translation>Voce non ancora completa: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>%1 dei 1440 minuti non sono detti bene.</translation>
+        <translation>ora detta in modo errato in %1 dei 1440 minuti.</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1721,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>nessuno strumento per la voce: %1</translation>
+        <translation>strumenti per le voci non disponibili: %1</translation>
     </message>
 </context>
 </TS>

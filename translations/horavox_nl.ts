@@ -35,27 +35,27 @@ toont en uitspreekt met een vooraf opgenomen
 stem. U kunt drie verschillende stemmen
 opnemen en gebruiken. Voor elke stem moeten
 WAV-bestanden worden gemaakt met namen die
-overeenkomen met hun inhoud - 0, 1, .., 9,
+overeenkomen met hun inhoud – 0, 1, .., 9,
 10, 11, ..., 20, 30, 40, 50. De tijd wordt
-uitgesproken door alle benodigde wav-bestanden
+uitgesproken door alle benodigde WAV-bestanden
 af te spelen. Andere getallen (21, 22, 23...)
 worden gebruikt als de bijbehorende
-wav-bestanden bestaan, wat een iets vloeiendere
+WAV-bestanden bestaan, wat een iets vloeiendere
 uitspraak geeft. Verder: als er een bestand
-&apos;ispred.wav&apos; is, wordt het vóór de tijd
+‘ispred.wav’ is, wordt het vóór de tijd
 afgespeeld, dus het is goed om daar iets als
-&apos;Het is nu&apos; in te zetten. Als er een bestand
-&apos;iza.wav&apos; is, wordt het na de tijd afgespeeld.
-Als er een bestand &apos;kuku.wav&apos; is, wordt het
+‘Het is nu’ in te spreken. Als er een bestand
+‘iza.wav’ is, wordt het na de tijd afgespeeld.
+Als er een bestand ‘kuku.wav’ is, wordt het
 elk heel uur afgespeeld. Als er een bestand
-&apos;ponoc.wav&apos; is, wordt in het eerste uur na
-middernacht het bestand &apos;0.wav&apos; overgeslagen,
+‘ponoc.wav’ is, wordt in het eerste uur na
+middernacht het bestand ‘0.wav’ overgeslagen,
 worden de minuten afgespeeld en daarna het
-bestand &apos;ponoc.wav&apos;, zodat u daar iets als
-&apos;Na middernacht&apos; in kunt zetten. Voor elke
+bestand ‘ponoc.wav’, zodat u daar iets als
+‘Na middernacht’ in kunt spreken. Voor elke
 stem moet een aparte map worden gemaakt. De
 eerste keer dat u het programma start, wordt
-een ini-bestand &apos;rivadado.ini&apos; gemaakt. Dat
+een ini-bestand ‘rivadado.ini’ gemaakt. Dat
 moet met de hand worden bewerkt om de paden
 naar de stembestanden goed te zetten.</translation>
     </message>
@@ -79,14 +79,15 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Het tweede en derde pad hoeven niet te
 bestaan. Als ze bestaan, laat de optie
-&apos;Automatisch&apos; in het pop-upmenu van de rechter
-muisknop het programma bij elke keer spreken
-automatisch van stem wisselen. Dat schuift de
-blauwe knop op die laat zien met welke stem de
-tijd de volgende keer wordt uitgesproken. Het
-vakje in de knop bepaalt of die gebruikt wordt
-of niet. De schuifregelaar links bepaalt hoe
-vaak (in minuten) de klok spreekt.</translation>
+‘Automatisch’ in het pop-upmenu van de
+rechtermuisknop het programma bij elke keer
+spreken automatisch van stem wisselen. Dat
+schuift de blauwe knop op die laat zien met
+welke stem de tijd de volgende keer wordt
+uitgesproken. Het aankruisvakje in de knop
+bepaalt of die gebruikt wordt of niet. De
+schuifregelaar links bepaalt hoe vaak (in
+minuten) de klok spreekt.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -145,22 +146,24 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Toetsen: Menu of Shift+F10 opent het menu, en
-Ctrl+1, 2, 3 kiezen de stem. Om uw eigen stem
-op te nemen, start u &apos;horavox --record-voice&apos;
-of kiest u &quot;Stem opnemen&quot; in het menu-item van
-Horavox; &apos;horavox --check-voice&apos; (&quot;Stem
-controleren&quot;) zegt of elke tijd goed wordt
-uitgesproken. Heet een stemmap nog Path1,
-Path2 of Path3 en is er geen zulke map waar de
-klok gestart is, dan spreekt de geïnstalleerde
-standaardstem in de taal van het bureaublad
-(of Engels): share/horavox/voices naast bin,
-of de XDG-datamappen. Een map die u instelt
-gaat altijd voor. Welke stem Path1 tot Path3
-betekenen, wordt beslist bij het starten van
-de klok: een map die later verdwijnt, houdt
-zijn stem stil tot hij terug is.</translation>
+        <translation>Toetsen: de Menutoets of Shift+F10 opent het
+menu, Ctrl+1, 2, 3 kiezen de stem. Om uw eigen
+stem op te nemen, start u
+‘horavox --record-voice’ of kiest u bij het
+Horavox-item in het toepassingenmenu
+‘Stem opnemen’; ‘horavox --check-voice’
+(‘Stem controleren’) meldt of elk tijdstip
+goed wordt uitgesproken. Heet een stemmap nog
+Path1, Path2 of Path3 en is er geen map met
+die naam waar de klok gestart is, dan spreekt
+de geïnstalleerde standaardstem in de taal van
+het bureaublad (of Engels):
+share/horavox/voices naast bin, of de
+XDG-datamappen. Een map die u zelf instelt,
+gaat altijd voor. Welke stemmen Path1 tot
+Path3 aanduiden, wordt bepaald bij het starten
+van de klok: een map die later verdwijnt,
+laat zijn stem zwijgen tot hij terug is.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -169,12 +172,12 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>&quot;Instellingen...&quot; (Ctrl+,) in het menu stelt de
-stemmen, de stille uren en niet storen in.
-Tijdens de stille uren noemt de statusregel de
-eerste tijd erna; zolang niet storen van het
-bureaublad de klok stil houdt, toont de
-statusregel &quot;stil: niet storen&quot;.</translation>
+        <translation>‘Instellingen...’ (Ctrl+,) in het menu stelt de
+stemmen, de stille uren en ‘Niet storen’ in.
+Tijdens de stille uren noemt de statusregel het
+eerste tijdstip erna; zolang ‘Niet storen’ van
+het bureaublad de klok stilhoudt, toont de
+statusregel ‘stil: Niet storen’.</translation>
     </message>
 </context>
 <context>
@@ -197,23 +200,23 @@ statusregel &quot;stil: niet storen&quot;.</translation>
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation>Dit programma wordt gegeven zoals het is, zonder enige garantie.
-U mag het vrij doorgeven, volledig en ongewijzigd.
+        <translation>Dit programma wordt geleverd zoals het is, zonder enige garantie.
+U mag het vrij verspreiden, mits volledig en ongewijzigd.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Probeer &apos;%1 --help&apos; voor meer informatie.
+        <translation>Typ ‘%1 --help’ voor meer informatie.
 </translation>
     </message>
     <message>
         <source>cannot find the home folder for the autostart entry</source>
-        <translation>persoonlijke map voor het autostart-item niet gevonden</translation>
+        <translation>kan de persoonlijke map voor het autostart-item niet vinden</translation>
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>kan &apos;%1&apos; niet verwijderen: %2</translation>
+        <translation>kan ‘%1’ niet verwijderen: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -223,15 +226,15 @@ U mag het vrij doorgeven, volledig en ongewijzigd.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>kan het programma niet opgeven in &apos;%1&apos;</translation>
+        <translation>kan het programma niet vermelden in ‘%1’</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>kan &apos;%1&apos; niet aanmaken</translation>
+        <translation>kan ‘%1’ niet aanmaken</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>kan &apos;%1&apos; niet schrijven: %2</translation>
+        <translation>kan ‘%1’ niet schrijven: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -245,7 +248,7 @@ U mag het vrij doorgeven, volledig en ongewijzigd.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet neemt HH:MM-HH:MM (24 uur) of off, niet &quot;%1&quot;</translation>
+        <translation>--quiet verwacht HH:MM-HH:MM (24-uursnotatie) of off, niet ‘%1’</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -259,39 +262,39 @@ U mag het vrij doorgeven, volledig en ongewijzigd.
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>opties &apos;%1&apos; en &apos;%2&apos; kunnen niet samen gebruikt worden</translation>
+        <translation>opties ‘%1’ en ‘%2’ kunnen niet samen gebruikt worden</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>extra operand &apos;%1&apos;</translation>
+        <translation>extra operand ‘%1’</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>optie &apos;--autostart&apos; vereist een argument</translation>
+        <translation>optie ‘--autostart’ vereist een argument</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>ongeldig argument &apos;%1&apos; voor &apos;--autostart&apos; (geldig: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>ongeldig argument ‘%1’ voor ‘--autostart’ (geldig: ‘on’, ‘off’)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>optie &apos;--only&apos; vereist een argument</translation>
+        <translation>optie ‘--only’ vereist een argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>optie &apos;%1&apos; vereist een argument</translation>
+        <translation>optie ‘%1’ vereist een argument</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>onbekende optie &apos;%1&apos;</translation>
+        <translation>onbekende optie ‘%1’</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>ongeldige optie -- &apos;%1&apos;</translation>
+        <translation>ongeldige optie -- ‘%1’</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>optie &apos;--only&apos; hoort bij &apos;--record-voice&apos;</translation>
+        <translation>optie ‘--only’ werkt alleen samen met ‘--record-voice’</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -299,7 +302,7 @@ U mag het vrij doorgeven, volledig en ongewijzigd.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>optie &apos;--record-voice&apos; vereist een bureaublad (DISPLAY of WAYLAND_DISPLAY)</translation>
+        <translation>optie ‘--record-voice’ vereist een bureaubladsessie (DISPLAY of WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -344,38 +347,41 @@ A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
         <translation>Gebruik: %1 [OPTIE]...
-Toont de tijd en spreekt die hardop uit met opnamen die u zelf maakte.
+Toont de tijd en spreekt die hardop uit met opnamen die u zelf hebt gemaakt.
 
-      --autostart=on|off  de klok bij elke aanmelding starten, of niet meer
-                            (schrijft of verwijdert %1.desktop in
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  de opnamen in map DIR controleren:
+      --autostart=on|off  de klok bij elke aanmelding starten (on) of niet
+                            meer starten (off); schrijft of verwijdert
+                            %1.desktop in $XDG_CONFIG_HOME/autostart
+      --check-voice [MAP] [--json]  de opnamen in map MAP controleren:
                             elk tijdstip van de dag volledig uitgesproken, en
                             wat slecht zou klinken; afsluitstatus 0 als alles
-                            goed wordt uitgesproken; zonder DIR naar de map
+                            goed wordt uitgesproken; zonder MAP naar de map
                             vragen en het rapport in een venster tonen
-      --language list     de talen van de klok tonen, code en naam
-      --quiet=FROM-TO|off  volgens schema dagelijks stil zijn van FROM tot
-                            TO (24-uurs HH:MM, bijv. 22:00-07:00), of niet
-                            meer; een lopende klok volgt meteen
-      --record-voice [DIR] [--language LL] [--only NAMES]  uw eigen stem
-                            in een venster opnemen in map DIR, klank voor
-                            klank, vanaf de eerste die nog niet is opgenomen;
-                            zonder DIR naar de map vragen; LL (bijv. de) is
-                            de taal van de stem, geschreven naar
-                            DIR/voice.ini; NAMES (bijv. 30,sati) neemt alleen
-                            die op; eindigt met het rapport van de controle
-                            en de afsluitstatus daarvan
-      --say HH:MM [--language LL | --voice DIR]  de woorden tonen die om
-                            HH:MM (24-uurs) worden gezegd: door de
+      --language list     de talen tonen die de klok spreekt, met code en naam
+      --quiet=BEGIN-EIND|off  volgens schema dagelijks stil zijn van BEGIN
+                            tot EIND (24-uursnotatie HH:MM, bijv.
+                            22:00-07:00) of niet meer (off); een draaiende
+                            klok neemt dit meteen over
+      --record-voice [MAP] [--language LL] [--only NAMEN]  uw eigen stem
+                            in een venster opnemen in map MAP, opname voor
+                            opname, vanaf de eerste die nog niet is
+                            opgenomen; zonder MAP naar de map vragen; LL
+                            (bijv. de) is de taal van de stem en wordt
+                            geschreven naar MAP/voice.ini; NAMEN (bijv.
+                            30,sati) neemt alleen die op; eindigt met het
+                            rapport van de controle en de afsluitstatus
+                            daarvan
+      --say HH:MM [--language LL | --voice MAP]  de woorden tonen die om
+                            HH:MM (24-uursnotatie) worden gezegd: door de
                             standaardstem in taal LL, of door de opnamen van
-                            map DIR in diens taal; zonder beide door de
-                            standaardstem van de taal van het bureaublad
-  -h, --help              deze hulp tonen en afsluiten
+                            map MAP in de taal daarvan; zonder een van beide
+                            door de standaardstem van de taal van het
+                            bureaublad
+  -h, --help              deze hulptekst tonen en afsluiten
       --version           versie-informatie tonen en afsluiten
 
-Zonder optie de klok starten; draait er al een op dit scherm, dan komt
-in plaats daarvan het venster daarvan naar voren.
+Zonder optie wordt de klok gestart; draait er al een op dit scherm, dan
+wordt in plaats daarvan het venster ervan naar voren gehaald.
 
 Instellingen staan in $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
 Stemmappen die nog Path1, Path2, Path3 heten en niet in de huidige map
@@ -388,39 +394,39 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>optie &apos;--say&apos; vereist een tijd, HH:MM</translation>
+        <translation>optie ‘--say’ vereist een tijd, HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say neemt een tijd HH:MM (00:00 tot 23:59), niet &quot;%1&quot;</translation>
+        <translation>--say verwacht een tijd HH:MM (00:00 t/m 23:59), niet ‘%1’</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>optie &apos;--language&apos; vereist een taalcode, of list</translation>
+        <translation>optie ‘--language’ vereist een taalcode of list</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>optie &apos;--voice&apos; vereist een map</translation>
+        <translation>optie ‘--voice’ vereist een map</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; gaat met geen andere optie samen</translation>
+        <translation>‘--language list’ kan niet met andere opties worden gecombineerd</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>optie &apos;--language&apos; hoort bij &apos;--say&apos; of &apos;--record-voice&apos;</translation>
+        <translation>optie ‘--language’ werkt alleen samen met ‘--say’ of ‘--record-voice’</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>onbekende taal &quot;%1&quot; (&apos;--language list&apos; somt ze op)</translation>
+        <translation>onbekende taal ‘%1’ (‘--language list’ somt ze op)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1 wordt nog niet gesproken (&apos;--language list&apos; somt de talen op)</translation>
+        <translation>%1 wordt nog niet gesproken (‘--language list’ somt de talen op)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>optie &apos;--voice&apos; hoort bij &apos;--say&apos;</translation>
+        <translation>optie ‘--voice’ werkt alleen samen met ‘--say’</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -428,7 +434,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>onbekende taal &quot;%1&quot;</translation>
+        <translation>onbekende taal ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -492,7 +498,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Olive</source>
-        <translation>Olijf</translation>
+        <translation>Olijfgroen</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -520,7 +526,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Lime</source>
-        <translation>Limoen</translation>
+        <translation>Limoengroen</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -607,7 +613,7 @@ zonder dat bestand is de stem Kroatisch.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Spreekinterval</translation>
+        <translation>Interval tussen tijdmeldingen</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -681,11 +687,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Click the right button...</source>
-        <translation>Klik met rechts...</translation>
+        <translation>Klik met de rechtermuisknop...</translation>
     </message>
     <message>
         <source>Here we set how often should I talk</source>
-        <translation>Hier stel je in hoe vaak ik praat</translation>
+        <translation>Hier stelt u in hoe vaak ik spreek</translation>
     </message>
     <message>
         <source>&amp;what&apos;s the time?</source>
@@ -693,7 +699,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Click here and I&apos;ll tell you something :)</source>
-        <translation>Klik hier en ik vertel je iets :)</translation>
+        <translation>Klik hier, dan vertel ik u iets :)</translation>
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
@@ -708,14 +714,14 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Quiet hours %1-%2</source>
-        <translation>Stille uren %1-%2</translation>
+        <translation>Stille uren %1–%2</translation>
     </message>
 </context>
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
-        <translation>Stem opnemen - %1</translation>
+        <translation>Stem opnemen – %1</translation>
     </message>
     <message>
         <source>required</source>
@@ -775,7 +781,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
-        <translation>Bewaard. P speelt af, Spatie neemt opnieuw op, N gaat verder.</translation>
+        <translation>Opgeslagen. P speelt af, Spatie neemt opnieuw op, N gaat verder.</translation>
     </message>
     <message>
         <source>Press Space, then say it.</source>
@@ -783,11 +789,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Waiting for speech: say it now.</source>
-        <translation>Wacht op spraak: zeg het nu.</translation>
+        <translation>Wachten op spraak: zeg het nu.</translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation>Opnemen...</translation>
+        <translation>Bezig met opnemen...</translation>
     </message>
     <message>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
@@ -799,7 +805,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>De sessie is afgelopen.</translation>
+        <translation>De opnamesessie is afgelopen.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -851,7 +857,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
-        <translation>De opname duurde te lang; luister ernaar voordat je hem bewaart.</translation>
+        <translation>De opname duurde te lang; luister ernaar voordat u die bewaart.</translation>
     </message>
     <message>
         <source>Cannot save: %1</source>
@@ -859,15 +865,15 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation>%1 bewaard.</translation>
+        <translation>%1 opgeslagen.</translation>
     </message>
     <message>
         <source>Use as voice &amp;%1</source>
-        <translation>Gebruiken als stem &amp;%1</translation>
+        <translation>Als stem &amp;%1 gebruiken</translation>
     </message>
     <message>
         <source>Use as voice %1</source>
-        <translation>Gebruiken als stem %1</translation>
+        <translation>Als stem %1 gebruiken</translation>
     </message>
     <message>
         <source>Language</source>
@@ -948,7 +954,7 @@ zonder dat bestand is de stem Kroatisch.
     <name>horavox::Schedule</name>
     <message>
         <source>    Every %1 min, quiet: do not disturb</source>
-        <translation>    Elke %1 min, stil: niet storen</translation>
+        <translation>    Elke %1 min, stil: Niet storen</translation>
     </message>
     <message>
         <source>    Every %1 min, quiet all day</source>
@@ -982,7 +988,7 @@ zonder dat bestand is de stem Kroatisch.
     <name>horavox::SettingsWindow</name>
     <message>
         <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Deze map bestaat nu niet; hij kan toch behouden blijven.</translation>
+        <translation>Deze map bestaat momenteel niet, maar kan toch worden behouden.</translation>
     </message>
     <message>
         <source>This is a file, not a folder.</source>
@@ -1026,11 +1032,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Quiet from</source>
-        <translation>Stil vanaf</translation>
+        <translation>Stille uren vanaf</translation>
     </message>
     <message>
         <source>Quiet to</source>
-        <translation>Stil tot</translation>
+        <translation>Stille uren tot</translation>
     </message>
     <message>
         <source>fro&amp;m</source>
@@ -1042,11 +1048,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Stil blijven zolang &amp;niet storen van het bureaublad aan staat</translation>
+        <translation>Stil blijven zolang ‘&amp;Niet storen’ van het bureaublad aanstaat</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Stil blijven zolang niet storen aan staat</translation>
+        <translation>Stil blijven zolang ‘Niet storen’ aanstaat</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1114,7 +1120,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Voice %1 check</source>
-        <translation>Controle van stem %1</translation>
+        <translation>Controleresultaat van stem %1</translation>
     </message>
     <message>
         <source>Checking...</source>
@@ -1130,7 +1136,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Voice check - %1</source>
-        <translation>Stemcontrole - %1</translation>
+        <translation>Stemcontrole – %1</translation>
     </message>
     <message>
         <source>Voice %1 language</source>
@@ -1146,7 +1152,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 klinkt als „%2”</translation>
+        <translation>om %1 is ‘%2’ te horen</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1195,15 +1201,15 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>om 00:00 gezegd in plaats van het uur</translation>
+        <translation>om 00:00 gezegd in plaats van het uurgetal</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>om 12:00 gezegd in plaats van het uur</translation>
+        <translation>om 12:00 gezegd in plaats van het uurgetal</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation>bij elk heel uur na het uur gezegd</translation>
+        <translation>bij elk heel uur na het uurgetal gezegd</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
@@ -1215,11 +1221,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>in het eerste uur na middernacht na de minuten gezegd; daarmee wordt 00:xx zonder het uur uitgesproken</translation>
+        <translation>in het eerste uur na middernacht na de minuten gezegd; daarmee wordt 00:xx zonder het uurgetal uitgesproken</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>één vóór &quot;Uhr&quot; en vóór &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>‘ein’ vóór ‘Uhr’ en vóór ‘und’: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1231,27 +1237,27 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>om 00:00 gezegd in plaats van &quot;zéro heure&quot;</translation>
+        <translation>om 00:00 gezegd in plaats van ‘zéro heure’</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>om 12:00 gezegd in plaats van &quot;douze heures&quot;</translation>
+        <translation>om 12:00 gezegd in plaats van ‘douze heures’</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>om 00:00 gezegd in plaats van &quot;São zero horas&quot;</translation>
+        <translation>om 00:00 gezegd in plaats van ‘São zero horas’</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>om 12:00 gezegd in plaats van &quot;São doze horas&quot;</translation>
+        <translation>om 12:00 gezegd in plaats van ‘São doze horas’</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>om 00:00 gezegd in plaats van &quot;Son las cero en punto&quot;</translation>
+        <translation>om 00:00 gezegd in plaats van ‘Son las cero en punto’</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>om 12:00 gezegd in plaats van &quot;Son las doce en punto&quot;</translation>
+        <translation>om 12:00 gezegd in plaats van ‘Son las doce en punto’</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1313,7 +1319,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation>%1 Hz is geen samplefrequentie die de speler aanneemt</translation>
+        <translation>de speler ondersteunt geen samplefrequentie van %1 Hz</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
@@ -1321,11 +1327,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation>%1 kanalen: meer dan de speler aanneemt</translation>
+        <translation>%1 kanalen: meer dan de speler ondersteunt</translation>
     </message>
     <message>
         <source>not audio</source>
-        <translation>geen audio</translation>
+        <translation>geen audiobestand</translation>
     </message>
     <message>
         <source>not a regular file: %1</source>
@@ -1464,7 +1470,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>Voice folder: %1</source>
-        <translation>Map van de stem: %1</translation>
+        <translation>Stemmap: %1</translation>
     </message>
     <message>
         <source>The folder cannot be read.</source>
@@ -1480,11 +1486,11 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 klinkt als „%2”, niet als „%3”</translation>
+        <translation>om %1 is ‘%2’ te horen, niet ‘%3’</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 klinkt als „%2”</translation>
+        <translation>om %1 is ‘%2’ te horen</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
@@ -1526,7 +1532,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>nothing is heard at %1, not &quot;%2&quot;</source>
-        <translation>om %1 is niets te horen in plaats van „%2”</translation>
+        <translation>om %1 is niets te horen in plaats van ‘%2’</translation>
     </message>
 </context>
 <context>
@@ -1544,15 +1550,15 @@ zonder dat bestand is de stem Kroatisch.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Stem %1 van de klok spreekt nu vanuit %2.</translation>
+        <translation>Stem %1 van de klok gebruikt nu de opnamen uit %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>De draaiende klok gaf geen antwoord; stem %1 is ongewijzigd.</translation>
+        <translation>De actieve klok reageerde niet; stem %1 blijft ongewijzigd.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Stem %1 spreekt vanuit %2 zodra de klok start.</translation>
+        <translation>Stem %1 gebruikt de opnamen uit %2 zodra de klok start.</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1573,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 noemt de taal &quot;%2&quot;, die Horavox niet kent; de stem wordt als Kroatisch behandeld</translation>
+        <translation>%1 noemt de taal ‘%2’, die Horavox niet kent; de stem wordt als Kroatisch behandeld</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1586,15 +1592,15 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation>te horen na %1 uur: %2</translation>
+        <translation>te horen na het uurgetal %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
-        <translation>te horen na alle andere minuten: %1</translation>
+        <translation>te horen na de overige minutengetallen: %1</translation>
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation>te horen na %1 minuten: %2</translation>
+        <translation>te horen na de minutengetallen %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
@@ -1630,7 +1636,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; is geen opnamenaam</translation>
+        <translation>‘%1’ is geen opnamenaam</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1691,7 +1697,7 @@ zonder dat bestand is de stem Kroatisch.
     <name>horavox::VoiceReportWindow</name>
     <message>
         <source>Voice check - %1</source>
-        <translation>Stemcontrole - %1</translation>
+        <translation>Stemcontrole – %1</translation>
     </message>
 </context>
 <context>
@@ -1717,7 +1723,7 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>geen stemgereedschap: %1</translation>
+        <translation>geen stemhulpmiddelen: %1</translation>
     </message>
 </context>
 </TS>

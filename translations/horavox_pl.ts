@@ -34,27 +34,27 @@ voice files.</source>
 i wypowiada godzinę nagranym wcześniej głosem.
 Można nagrać i używać trzech różnych głosów.
 Dla każdego głosu trzeba utworzyć pliki WAV
-o nazwach odpowiadających ich treści - 0, 1,
+o nazwach odpowiadających ich treści – 0, 1,
 .., 9, 10, 11, ..., 20, 30, 40, 50. Godzina
 jest wypowiadana przez odtworzenie wszystkich
 potrzebnych plików wav. Inne liczby (21, 22,
 23...) zostaną użyte, jeśli istnieją
 odpowiednie pliki wav, co da nieco płynniejszą
 wymowę. Poza tym, jeśli istnieje plik
-&apos;ispred.wav&apos;, zostanie odtworzony przed
+„ispred.wav”, zostanie odtworzony przed
 godziną, więc warto nagrać w nim coś w rodzaju
-&apos;Jest teraz&apos;. Jeśli istnieje plik &apos;iza.wav&apos;,
+„Jest teraz”. Jeśli istnieje plik „iza.wav”,
 zostanie odtworzony po godzinie. Jeśli istnieje
-plik &apos;kuku.wav&apos;, zostanie odtworzony o każdej
+plik „kuku.wav”, zostanie odtworzony o każdej
 pełnej godzinie. Jeśli istnieje plik
-&apos;ponoc.wav&apos;, to w pierwszej godzinie po
-północy plik &apos;0.wav&apos; zostanie pominięty,
+„ponoc.wav”, to w pierwszej godzinie po
+północy plik „0.wav” zostanie pominięty,
 zostaną odtworzone minuty, a potem plik
-&apos;ponoc.wav&apos;, więc można nagrać w nim coś
-w rodzaju &apos;Po północy&apos;. Dla każdego głosu
-należy utworzyć osobny folder. Przy pierwszym
+„ponoc.wav”, więc można nagrać w nim coś
+w rodzaju „Po północy”. Dla każdego głosu
+należy utworzyć osobny katalog. Przy pierwszym
 uruchomieniu programu zostanie utworzony plik
-ini &apos;rivadado.ini&apos;. Trzeba go ręcznie
+ini „rivadado.ini”. Trzeba go ręcznie
 poprawić, wpisując właściwe ścieżki do plików
 z głosami.</translation>
     </message>
@@ -77,7 +77,7 @@ next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Druga i trzecia ścieżka mogą nie istnieć. Jeśli
-istnieją, zaznaczenie opcji &apos;Automatycznie&apos;
+istnieją, zaznaczenie opcji „Automatycznie”
 w menu podręcznym prawego przycisku myszy
 sprawi, że program będzie automatycznie
 zmieniał głos za każdym razem, gdy mówi.
@@ -94,12 +94,13 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation>Horavox jest wolnym oprogramowaniem na
-licencji GNU General Public License w wersji 3
-lub późniejszej i nie ma żadnej gwarancji: nikt
-nie odpowiada za źle podaną godzinę ani żadne
-szkody. Błędy, głosy i pomysły są mile widziane
-pod powyższym adresem.</translation>
+        <translation>Horavox jest wolnym oprogramowaniem na licencji
+GNU General Public License w wersji 3 lub
+późniejszej, rozpowszechnianym bez żadnej
+gwarancji: nikt nie odpowiada za źle podaną
+godzinę ani za jakiekolwiek szkody. Zgłoszenia
+błędów, głosy i pomysły są mile widziane pod
+powyższym adresem.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -107,7 +108,7 @@ pod powyższym adresem.</translation>
     </message>
     <message>
         <source>Horavox icon</source>
-        <translation>Ikona Horavox</translation>
+        <translation>Ikona programu Horavox</translation>
     </message>
     <message>
         <source>First (and probably the last) version</source>
@@ -119,7 +120,7 @@ pod powyższym adresem.</translation>
     </message>
     <message>
         <source>The Horavox developers, 2026</source>
-        <translation>Twórcy Horavox, 2026</translation>
+        <translation>Twórcy programu Horavox, 2026</translation>
     </message>
     <message>
         <source>OK</source>
@@ -147,22 +148,22 @@ clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
         <translation>Klawisze: Menu lub Shift+F10 otwiera menu,
 a Ctrl+1, 2, 3 wybierają głos. Aby nagrać
-własny głos, uruchom &apos;horavox --record-voice&apos;
-lub wybierz &quot;Nagraj głos&quot; w pozycji menu
-Horavox; &apos;horavox --check-voice&apos; (&quot;Sprawdź
-głos&quot;) mówi, czy każda godzina jest
-wypowiadana poprawnie. Jeśli folder głosu
-nadal nazywa się Path1, Path2 lub Path3, a tam,
-gdzie uruchomiono zegar, nie ma takiego
-folderu, mówi zainstalowany głos domyślny
-w języku pulpitu (lub po angielsku):
-share/horavox/voices obok bin albo foldery
-danych XDG. Folder ustawiony przez ciebie
-zawsze ma pierwszeństwo. To, jakie głosy
-oznaczają Path1 do Path3, ustala się przy
-uruchomieniu zegara: folder, który później
-zniknie, zostawia swój głos milczący, dopóki
-nie wróci.</translation>
+własny głos, uruchom „horavox --record-voice”
+lub wybierz „Nagraj głos” przy pozycji Horavox
+w menu programów. „horavox --check-voice”
+(„Sprawdź głos”) sprawdza, czy każda godzina
+jest wypowiadana poprawnie. Jeśli katalog
+głosu nadal nazywa się Path1, Path2 lub Path3,
+a tam, gdzie uruchomiono zegar, nie ma takiego
+katalogu, mówi zainstalowany głos domyślny
+w języku środowiska graficznego (lub po
+angielsku): share/horavox/voices obok bin albo
+katalogi danych XDG. Katalog wskazany
+w ustawieniach zawsze ma pierwszeństwo. To,
+które głosy oznaczają Path1, Path2 i Path3,
+ustala się przy uruchomieniu zegara: jeśli
+katalog później zniknie, jego głos milczy,
+dopóki katalog się nie pojawi.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -172,11 +173,11 @@ time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
         <translation>„Ustawienia...” (Ctrl+,) w menu ustawia głosy,
-godziny ciszy i tryb nie przeszkadzać. W
-godzinach ciszy wiersz stanu podaje pierwszą
-godzinę po nich; gdy tryb nie przeszkadzać
-pulpitu wycisza zegar, wiersz stanu pokazuje
-„cisza: nie przeszkadzać”.</translation>
+godziny ciszy i tryb „Nie przeszkadzać”.
+W godzinach ciszy wiersz stanu podaje pierwszą
+godzinę po nich; gdy systemowy tryb „Nie
+przeszkadzać” wycisza zegar, wiersz stanu
+pokazuje „cisza: nie przeszkadzać”.</translation>
     </message>
 </context>
 <context>
@@ -199,14 +200,14 @@ pulpitu wycisza zegar, wiersz stanu pokazuje
         <source>This program is given as it is, without any warranty.
 You may pass it on freely, whole and unchanged.
 </source>
-        <translation>Ten program jest udostępniany taki, jaki jest, bez żadnej gwarancji.
+        <translation>Ten program jest udostępniany w stanie, w jakim jest, bez żadnej gwarancji.
 Można go swobodnie przekazywać dalej, w całości i bez zmian.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Polecenie &apos;%1 --help&apos; poda więcej informacji.
+        <translation>Polecenie „%1 --help” wyświetli więcej informacji.
 </translation>
     </message>
     <message>
@@ -215,7 +216,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>nie można usunąć &apos;%1&apos;: %2</translation>
+        <translation>nie można usunąć „%1”: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -225,15 +226,15 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>nie można wskazać programu w &apos;%1&apos;</translation>
+        <translation>nie można wpisać polecenia programu do „%1”</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>nie można utworzyć &apos;%1&apos;</translation>
+        <translation>nie można utworzyć „%1”</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>nie można zapisać &apos;%1&apos;: %2</translation>
+        <translation>nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -247,11 +248,11 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet przyjmuje HH:MM-HH:MM (24-godzinny) lub off, a nie &quot;%1&quot;</translation>
+        <translation>--quiet przyjmuje HH:MM-HH:MM (w formacie 24-godzinnym) lub off, a nie „%1”</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
-        <translation>--quiet %1: oba końce są takie same; użyj --quiet off</translation>
+        <translation>--quiet %1: początek i koniec są takie same; użyj --quiet off</translation>
     </message>
     <message>
         <source>usage: %1 --check-voice DIR [--json]
@@ -261,39 +262,39 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>opcji &apos;%1&apos; i &apos;%2&apos; nie można używać razem</translation>
+        <translation>opcji „%1” i „%2” nie można używać razem</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>nadmiarowy argument &apos;%1&apos;</translation>
+        <translation>nadmiarowy argument „%1”</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>opcja &apos;--autostart&apos; wymaga argumentu</translation>
+        <translation>opcja „--autostart” wymaga argumentu</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>nieprawidłowy argument &apos;%1&apos; dla &apos;--autostart&apos; (prawidłowe: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>nieprawidłowy argument „%1” dla „--autostart” (prawidłowe: „on”, „off”)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>opcja &apos;--only&apos; wymaga argumentu</translation>
+        <translation>opcja „--only” wymaga argumentu</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>opcja &apos;%1&apos; wymaga argumentu</translation>
+        <translation>opcja „%1” wymaga argumentu</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>nierozpoznana opcja &apos;%1&apos;</translation>
+        <translation>nierozpoznana opcja „%1”</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>nieprawidłowa opcja -- &apos;%1&apos;</translation>
+        <translation>nieprawidłowa opcja -- „%1”</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>opcja &apos;--only&apos; działa tylko z &apos;--record-voice&apos;</translation>
+        <translation>opcja „--only” działa tylko z „--record-voice”</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -301,7 +302,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>opcja &apos;--record-voice&apos; wymaga pulpitu (DISPLAY lub WAYLAND_DISPLAY)</translation>
+        <translation>opcja „--record-voice” wymaga środowiska graficznego (DISPLAY lub WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -346,32 +347,33 @@ A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
         <translation>Użycie: %1 [OPCJA]...
-Pokazuje godzinę i wypowiada ją na głos z nagrań, które zrobiłeś.
+Pokazuje godzinę i wypowiada ją na głos, odtwarzając własne nagrania.
 
-      --autostart=on|off  uruchamiać zegar przy każdym logowaniu lub już nie
-                            (zapisuje lub usuwa %1.desktop w
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  sprawdza nagrania w folderze DIR:
-                            każda pora dnia wypowiedziana w całości i co
-                            brzmiałoby źle; kod wyjścia 0, gdy wszystko jest
-                            wypowiadane poprawnie; bez DIR pyta o folder
-                            i pokazuje raport w oknie
-      --language list     wypisuje języki zegara, kod i nazwę
-      --quiet=FROM-TO|off  milczy według planu codziennie od FROM do TO
-                            (24-godzinne HH:MM, np. 22:00-07:00) lub już nie;
-                            działający zegar stosuje to od razu
-      --record-voice [DIR] [--language LL] [--only NAMES]  nagrywa twój
-                            głos do folderu DIR w oknie, dźwięk po dźwięku,
+      --autostart=on|off  włącza (on) lub wyłącza (off) uruchamianie zegara
+                            przy każdym logowaniu (zapisuje lub usuwa
+                            %1.desktop w $XDG_CONFIG_HOME/autostart)
+      --check-voice [DIR] [--json]  sprawdza nagrania w katalogu DIR:
+                            czy każda pora dnia jest wypowiadana w całości
+                            i co brzmiałoby źle; kod wyjścia 0, gdy wszystko
+                            jest wypowiadane poprawnie; bez DIR pyta
+                            o katalog i pokazuje raport w oknie
+      --language list     wypisuje języki zegara (kod i nazwę)
+      --quiet=FROM-TO|off  codziennie wycisza zegar od FROM do TO (HH:MM
+                            w formacie 24-godzinnym, np. 22:00-07:00); off
+                            wyłącza wyciszanie; działający zegar stosuje
+                            zmianę od razu
+      --record-voice [DIR] [--language LL] [--only NAMES]  nagrywa własny
+                            głos do katalogu DIR w oknie, dźwięk po dźwięku,
                             od pierwszego jeszcze nienagranego; bez DIR pyta
-                            o folder; LL (np. de) to język głosu, zapisywany
+                            o katalog; LL (np. de) to język głosu, zapisywany
                             w DIR/voice.ini; NAMES (np. 30,sati) nagrywa
-                            tylko te; kończy się raportem sprawdzenia i jego
-                            kodem wyjścia
-      --say HH:MM [--language LL | --voice DIR]  wypisuje słowa mówione
-                            o HH:MM (24-godzinne): przez głos domyślny
-                            w języku LL lub przez nagrania folderu DIR w jego
-                            języku; bez żadnego z nich przez głos domyślny
-                            języka pulpitu
+                            tylko te dźwięki; kończy się raportem sprawdzenia
+                            i jego kodem wyjścia
+      --say HH:MM [--language LL | --voice DIR]  wypisuje słowa wypowiadane
+                            o HH:MM (format 24-godzinny): głosem domyślnym
+                            w języku LL lub nagraniami z katalogu DIR w jego
+                            języku; bez żadnej z tych opcji głosem domyślnym
+                            w języku środowiska graficznego
   -h, --help              wyświetla tę pomoc i kończy działanie
       --version           wyświetla informacje o wersji i kończy działanie
 
@@ -379,49 +381,49 @@ Bez opcji uruchamia zegar; jeśli na tym ekranie już jakiś działa, zamiast
 tego przenosi jego okno na wierzch.
 
 Ustawienia są w $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-Foldery głosów nadal nazwane Path1, Path2, Path3, których nie ma w bieżącym
-katalogu, mówią zainstalowanym głosem domyślnym w języku pulpitu (LC_ALL,
-LC_MESSAGES, LANG), jeśli zegar zna ten język, w przeciwnym razie po
-angielsku.
-Język folderu głosu jest podany w jego voice.ini ([Voice] Language=de);
-bez niego głos jest chorwacki.
+Katalogi głosów nadal nazwane Path1, Path2, Path3, których nie ma w bieżącym
+katalogu, mówią zainstalowanym głosem domyślnym w języku środowiska
+graficznego (LC_ALL, LC_MESSAGES, LANG), jeśli zegar mówi w tym języku,
+a w przeciwnym razie po angielsku.
+Język głosu z danego katalogu podaje plik voice.ini w tym katalogu
+([Voice] Language=de); bez tego pliku głos jest traktowany jako chorwacki.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>opcja &apos;--say&apos; wymaga godziny, HH:MM</translation>
+        <translation>opcja „--say” wymaga godziny w formacie HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say przyjmuje godzinę HH:MM (od 00:00 do 23:59), a nie &quot;%1&quot;</translation>
+        <translation>--say przyjmuje godzinę HH:MM (od 00:00 do 23:59), a nie „%1”</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>opcja &apos;--language&apos; wymaga kodu języka lub list</translation>
+        <translation>opcja „--language” wymaga kodu języka lub słowa „list”</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>opcja &apos;--voice&apos; wymaga katalogu</translation>
+        <translation>opcja „--voice” wymaga katalogu</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; nie działa z żadną inną opcją</translation>
+        <translation>opcji „--language list” nie można łączyć z innymi opcjami</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>opcja &apos;--language&apos; działa tylko z &apos;--say&apos; lub &apos;--record-voice&apos;</translation>
+        <translation>opcja „--language” działa tylko z „--say” lub „--record-voice”</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>nieznany język &quot;%1&quot; (&apos;--language list&apos; je wymienia)</translation>
+        <translation>nieznany język „%1” (listę podaje „--language list”)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>język %1 nie jest jeszcze obsługiwany (&apos;--language list&apos; wymienia języki)</translation>
+        <translation>język %1 nie jest jeszcze obsługiwany (listę języków podaje „--language list”)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>opcja &apos;--voice&apos; działa tylko z &apos;--say&apos;</translation>
+        <translation>opcja „--voice” działa tylko z „--say”</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -429,7 +431,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>nieznany język &quot;%1&quot;</translation>
+        <translation>nieznany język „%1”</translation>
     </message>
 </context>
 <context>
@@ -470,11 +472,11 @@ bez niego głos jest chorwacki.
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>nie można otworzyć ekranu (%1): czy działa sesja pulpitu?</translation>
+        <translation>nie można otworzyć ekranu (%1): czy działa sesja graficzna?</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY nie jest ustawiony</translation>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
     </message>
 </context>
 <context>
@@ -608,7 +610,7 @@ bez niego głos jest chorwacki.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Odstęp mówienia</translation>
+        <translation>Częstotliwość podawania godziny</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -686,7 +688,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Here we set how often should I talk</source>
-        <translation>Tu ustawia się, jak często mówię</translation>
+        <translation>Tu ustawia się, jak często mam mówić</translation>
     </message>
     <message>
         <source>&amp;what&apos;s the time?</source>
@@ -720,7 +722,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>required</source>
-        <translation>wymagane</translation>
+        <translation>wymagany</translation>
     </message>
     <message>
         <source>Input level</source>
@@ -744,7 +746,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Powtórz</translation>
+        <translation>Powtó&amp;rz</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -756,7 +758,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Left or B</source>
-        <translation>W lewo lub B</translation>
+        <translation>Strzałka w lewo lub B</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -764,7 +766,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Right or N</source>
-        <translation>W prawo lub N</translation>
+        <translation>Strzałka w prawo lub N</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -800,7 +802,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Sesja została zakończona.</translation>
+        <translation>Nagrywanie zakończone.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -816,11 +818,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Required</source>
-        <translation>Wymagane</translation>
+        <translation>Wymagany</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Opcjonalne</translation>
+        <translation>Opcjonalny</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
@@ -828,7 +830,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>optional</source>
-        <translation>opcjonalne</translation>
+        <translation>opcjonalny</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -848,7 +850,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Nagrywanie przerwane: wejście dźwięku zawiodło. Czy mikrofon jest podłączony i działa serwer dźwięku?</translation>
+        <translation>Nagrywanie przerwane: błąd wejścia dźwięku. Czy mikrofon jest podłączony i działa serwer dźwięku?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
@@ -995,7 +997,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Horavox Settings</source>
-        <translation>Ustawienia Horavox</translation>
+        <translation>Ustawienia programu Horavox</translation>
     </message>
     <message>
         <source>Voices</source>
@@ -1043,11 +1045,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Cisza, gdy włączony jest tryb &amp;nie przeszkadzać pulpitu</translation>
+        <translation>Cisza, gdy włączony jest systemowy tryb „&amp;Nie przeszkadzać”</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Cisza, gdy włączony jest tryb nie przeszkadzać</translation>
+        <translation>Cisza, gdy włączony jest tryb „Nie przeszkadzać”</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1091,11 +1093,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation>&amp;Posłuchaj</translation>
+        <translation>Odsłu&amp;chaj</translation>
     </message>
     <message>
         <source>Listen to voice %1</source>
-        <translation>Posłuchaj głosu %1</translation>
+        <translation>Odsłuchaj głos %1</translation>
     </message>
     <message>
         <source>&amp;Details...</source>
@@ -1190,23 +1192,23 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation>wstęp mówiony przed każdym podaniem godziny; dowolne słowa</translation>
+        <translation>wstęp wypowiadany przed każdym podaniem godziny; dowolne słowa</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation>zakończenie mówione po każdym podaniu godziny; dowolne słowa</translation>
+        <translation>zakończenie wypowiadane po każdym podaniu godziny; dowolne słowa</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>mówione o 00:00 zamiast godziny</translation>
+        <translation>wypowiadane o 00:00 zamiast godziny</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>mówione o 12:00 zamiast godziny</translation>
+        <translation>wypowiadane o 12:00 zamiast godziny</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation>mówione po liczbie godzin o każdej pełnej godzinie</translation>
+        <translation>wypowiadane po liczbie godzin o każdej pełnej godzinie</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
@@ -1218,11 +1220,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>mówione po minutach w pierwszej godzinie po północy; z nim 00:xx jest wypowiadane bez godziny</translation>
+        <translation>wypowiadane po minutach w pierwszej godzinie po północy; jeśli istnieje, 00:xx jest podawane bez godziny</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>jeden przed &quot;Uhr&quot; i przed &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>forma „jeden” przed „Uhr” i przed „und”: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1234,27 +1236,27 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>mówione o 00:00 zamiast &quot;zéro heure&quot;</translation>
+        <translation>wypowiadane o 00:00 zamiast „zéro heure”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>mówione o 12:00 zamiast &quot;douze heures&quot;</translation>
+        <translation>wypowiadane o 12:00 zamiast „douze heures”</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>mówione o 00:00 zamiast &quot;São zero horas&quot;</translation>
+        <translation>wypowiadane o 00:00 zamiast „São zero horas”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>mówione o 12:00 zamiast &quot;São doze horas&quot;</translation>
+        <translation>wypowiadane o 12:00 zamiast „São doze horas”</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>mówione o 00:00 zamiast &quot;Son las cero en punto&quot;</translation>
+        <translation>wypowiadane o 00:00 zamiast „Son las cero en punto”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>mówione o 12:00 zamiast &quot;Son las doce en punto&quot;</translation>
+        <translation>wypowiadane o 12:00 zamiast „Son las doce en punto”</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1380,11 +1382,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation>%1 zaczyna się od %2 ciszy</translation>
+        <translation>%1 zaczyna się od ciszy trwającej %2</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation>%1 kończy się %2 ciszy</translation>
+        <translation>%1 kończy się ciszą trwającą %2</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
@@ -1550,15 +1552,15 @@ bez niego głos jest chorwacki.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Głos %1 zegara mówi teraz z %2.</translation>
+        <translation>Głos nr %1 zegara odtwarza teraz nagrania z katalogu %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>Działający zegar nie odpowiedział; głos %1 bez zmian.</translation>
+        <translation>Działający zegar nie odpowiedział; głos nr %1 pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Głos %1 będzie mówił z %2 po uruchomieniu zegara.</translation>
+        <translation>Po uruchomieniu zegara głos nr %1 będzie odtwarzał nagrania z katalogu %2.</translation>
     </message>
 </context>
 <context>
@@ -1573,7 +1575,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 podaje język &quot;%2&quot;, którego Horavox nie zna; głos jest traktowany jako chorwacki</translation>
+        <translation>%1 podaje język „%2”, którego Horavox nie zna; głos jest traktowany jako chorwacki</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1604,11 +1606,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>(your closing words)</source>
-        <translation>(twoje słowa na zakończenie)</translation>
+        <translation>(własne słowa na zakończenie)</translation>
     </message>
     <message>
         <source>(your own words)</source>
-        <translation>(twoje własne słowa)</translation>
+        <translation>(własne słowa)</translation>
     </message>
     <message>
         <source>%1 (or a chime)</source>
@@ -1616,11 +1618,11 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>optional</source>
-        <translation>opcjonalne</translation>
+        <translation>opcjonalny</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>opcjonalne: %1</translation>
+        <translation>opcjonalny: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1636,7 +1638,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; nie jest nazwą dźwięku</translation>
+        <translation>„%1” nie jest nazwą dźwięku</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1724,7 +1726,7 @@ bez niego głos jest chorwacki.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>brak narzędzi głosu: %1</translation>
+        <translation>brak narzędzi do głosów: %1</translation>
     </message>
 </context>
 </TS>

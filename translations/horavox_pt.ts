@@ -41,21 +41,21 @@ necessários. Outros números (21, 22, 23...)
 serão usados se existirem os ficheiros wav
 correspondentes, o que dá uma pronúncia um
 pouco mais fluida. Além disso, se existir um
-ficheiro chamado &apos;ispred.wav&apos;, será reproduzido
+ficheiro chamado «ispred.wav», será reproduzido
 antes das horas, por isso convém gravar nele
-algo como &apos;Agora são&apos;. Se existir um ficheiro
-chamado &apos;iza.wav&apos;, será reproduzido depois das
+algo como «Agora são». Se existir um ficheiro
+chamado «iza.wav», será reproduzido depois das
 horas. Se existir um ficheiro chamado
-&apos;kuku.wav&apos;, será reproduzido a cada hora
+«kuku.wav», será reproduzido a cada hora
 certa. Se existir um ficheiro chamado
-&apos;ponoc.wav&apos;, então na primeira hora depois da
-meia-noite o ficheiro &apos;0.wav&apos; será ignorado,
+«ponoc.wav», então na primeira hora depois da
+meia-noite o ficheiro «0.wav» será ignorado,
 serão reproduzidos os minutos e depois o
-ficheiro &apos;ponoc.wav&apos;, para que possa gravar
-nele algo como &apos;Depois da meia-noite&apos;. Para
+ficheiro «ponoc.wav», para que possa gravar
+nele algo como «Depois da meia-noite». Para
 cada voz deve ser criada uma pasta separada.
 Na primeira vez que iniciar o programa, será
-criado um ficheiro ini chamado &apos;rivadado.ini&apos;.
+criado um ficheiro ini chamado «rivadado.ini».
 Tem de ser editado à mão para corrigir os
 caminhos para os ficheiros de voz.</translation>
     </message>
@@ -79,7 +79,7 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>O segundo e o terceiro caminho podem não
 existir. Se existirem, marcar a opção
-&apos;Automático&apos; no menu de contexto do botão
+«Automático» no menu de contexto do botão
 direito do rato fará o programa mudar de voz
 automaticamente cada vez que fala. Isso faz
 avançar o botão azul que mostra com que voz as
@@ -119,7 +119,7 @@ acima.</translation>
     </message>
     <message>
         <source>The Horavox developers, 2026</source>
-        <translation>Os desenvolvedores do Horavox, 2026</translation>
+        <translation>Os programadores do Horavox, 2026</translation>
     </message>
     <message>
         <source>OK</source>
@@ -147,10 +147,10 @@ clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
         <translation>Teclas: Menu ou Shift+F10 abre o menu, e
 Ctrl+1, 2, 3 escolhem a voz. Para gravar a sua
-própria voz, inicie &apos;horavox --record-voice&apos;
-ou escolha &quot;Gravar uma voz&quot; na entrada de menu
-do Horavox; &apos;horavox --check-voice&apos;
-(&quot;Verificar uma voz&quot;) diz se todas as horas
+própria voz, inicie «horavox --record-voice»
+ou escolha «Gravar uma voz» na entrada de menu
+do Horavox; «horavox --check-voice»
+(«Verificar uma voz») diz se todas as horas
 são ditas corretamente. Se uma pasta de voz
 ainda se chamar Path1, Path2 ou Path3 e não
 houver tal pasta onde o relógio foi iniciado,
@@ -170,13 +170,13 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>&quot;Definições...&quot; (Ctrl+,) no menu define as
-vozes, as horas de silêncio e o não incomodar.
-Nas horas de silêncio, a linha de estado indica
-a primeira hora depois delas; enquanto o não
-incomodar do ambiente de trabalho mantém o
-relógio calado, a linha de estado diz &quot;não
-incomodar&quot;.</translation>
+        <translation>«Definições...» (Ctrl+,) no menu define as
+vozes, as horas de silêncio e o modo «Não
+incomodar». Nas horas de silêncio, a linha de
+estado indica a primeira hora depois delas;
+enquanto o modo «Não incomodar» do ambiente de
+trabalho mantém o relógio calado, a linha de
+estado diz «não incomodar».</translation>
     </message>
 </context>
 <context>
@@ -206,7 +206,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Experimente &apos;%1 --help&apos; para mais informações.
+        <translation>Experimente «%1 --help» para mais informações.
 </translation>
     </message>
     <message>
@@ -215,30 +215,30 @@ Pode distribuí-lo livremente, completo e sem alterações.
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>não foi possível remover &apos;%1&apos;: %2</translation>
+        <translation>não foi possível remover «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
 </source>
-        <translation>%1 já não será iniciado ao entrar na sessão.
+        <translation>%1 deixará de ser iniciado no início de sessão.
 </translation>
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>não foi possível indicar o programa em &apos;%1&apos;</translation>
+        <translation>não foi possível escrever o caminho do programa em «%1»</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>não foi possível criar &apos;%1&apos;</translation>
+        <translation>não foi possível criar «%1»</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>não foi possível escrever &apos;%1&apos;: %2</translation>
+        <translation>não foi possível escrever «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
 </source>
-        <translation>%1 será iniciado ao entrar na sessão (%2).
+        <translation>%1 será iniciado no início de sessão (%2).
 </translation>
     </message>
     <message>
@@ -247,7 +247,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet aceita HH:MM-HH:MM (24 horas) ou off, não &quot;%1&quot;</translation>
+        <translation>--quiet aceita HH:MM-HH:MM (formato de 24 horas) ou off, não «%1»</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -256,44 +256,44 @@ Pode distribuí-lo livremente, completo e sem alterações.
     <message>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
-        <translation>uso: %1 --check-voice PASTA [--json]
+        <translation>uso: %1 --check-voice DIR [--json]
 </translation>
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>as opções &apos;%1&apos; e &apos;%2&apos; não podem ser usadas juntas</translation>
+        <translation>as opções «%1» e «%2» não podem ser usadas juntas</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>operando a mais &apos;%1&apos;</translation>
+        <translation>operando a mais «%1»</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>a opção &apos;--autostart&apos; requer um argumento</translation>
+        <translation>a opção «--autostart» requer um argumento</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>argumento &apos;%1&apos; inválido para &apos;--autostart&apos; (válidos: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>argumento «%1» inválido para «--autostart» (válidos: «on», «off»)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>a opção &apos;--only&apos; requer um argumento</translation>
+        <translation>a opção «--only» requer um argumento</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>a opção &apos;%1&apos; requer um argumento</translation>
+        <translation>a opção «%1» requer um argumento</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>opção não reconhecida &apos;%1&apos;</translation>
+        <translation>opção não reconhecida «%1»</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>opção inválida -- &apos;%1&apos;</translation>
+        <translation>opção inválida -- «%1»</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>a opção &apos;--only&apos; acompanha &apos;--record-voice&apos;</translation>
+        <translation>a opção «--only» só pode ser usada com «--record-voice»</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -301,7 +301,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>a opção &apos;--record-voice&apos; precisa de um ambiente de trabalho (DISPLAY ou WAYLAND_DISPLAY)</translation>
+        <translation>a opção «--record-voice» precisa de um ambiente de trabalho (DISPLAY ou WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -357,9 +357,10 @@ Mostra as horas e diz-as em voz alta com gravações feitas por si.
                             corretamente; sem DIR, pedir a pasta e mostrar o
                             relatório numa janela
       --language list     listar os idiomas do relógio, código e nome
-      --quiet=FROM-TO|off  ficar calado por horário todos os dias de FROM a
-                            TO (HH:MM de 24 horas, p. ex. 22:00-07:00), ou
-                            deixar de o fazer; um relógio ativo segue logo
+      --quiet=FROM-TO|off  ficar em silêncio todos os dias de FROM a TO
+                            (HH:MM, formato de 24 horas, p. ex.
+                            22:00-07:00), ou deixar de o fazer; um relógio
+                            em execução aplica-o de imediato
       --record-voice [DIR] [--language LL] [--only NAMES]  gravar a sua
                             voz na pasta DIR numa janela, som a som, a começar
                             pelo primeiro ainda não gravado; sem DIR, pedir
@@ -368,10 +369,11 @@ Mostra as horas e diz-as em voz alta com gravações feitas por si.
                             grava só esses; termina com o relatório da
                             verificação e o seu estado de saída
       --say HH:MM [--language LL | --voice DIR]  mostrar as palavras ditas
-                            às HH:MM (24 horas): pela voz predefinida no
-                            idioma LL, ou pelas gravações da pasta DIR no seu
-                            idioma; sem nenhum, pela voz predefinida do
-                            idioma do ambiente de trabalho
+                            às HH:MM (formato de 24 horas): pela voz
+                            predefinida no idioma LL, ou pelas gravações da
+                            pasta DIR no seu idioma; sem nenhuma das duas,
+                            pela voz predefinida do idioma do ambiente de
+                            trabalho
   -h, --help              mostrar esta ajuda e sair
       --version           mostrar informação da versão e sair
 
@@ -379,48 +381,48 @@ Sem opções, inicia o relógio; se já houver um a correr neste ecrã, traz a
 sua janela para a frente.
 
 As definições ficam em $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
-As pastas de voz ainda chamadas Path1, Path2, Path3 que não se encontram no
-diretório atual falam com a voz predefinida instalada no idioma do ambiente
-de trabalho (LC_ALL, LC_MESSAGES, LANG) se o relógio o falar, senão inglês.
+As pastas de voz ainda chamadas Path1, Path2, Path3 que não se encontram na
+pasta atual falam com a voz predefinida instalada no idioma do ambiente
+de trabalho (LC_ALL, LC_MESSAGES, LANG) se o relógio o falar, senão em inglês.
 O idioma de uma pasta de voz é indicado no seu voice.ini
 ([Voice] Language=de); sem ele, a voz é croata.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>a opção &apos;--say&apos; requer uma hora, HH:MM</translation>
+        <translation>a opção «--say» requer uma hora, HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say aceita uma hora HH:MM (00:00 a 23:59), não &quot;%1&quot;</translation>
+        <translation>--say aceita uma hora HH:MM (00:00 a 23:59), não «%1»</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>a opção &apos;--language&apos; requer um código de língua, ou list</translation>
+        <translation>a opção «--language» requer um código de idioma, ou list</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>a opção &apos;--voice&apos; requer uma pasta</translation>
+        <translation>a opção «--voice» requer uma pasta</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; não acompanha nenhuma outra opção</translation>
+        <translation>«--language list» não pode ser usada com outras opções</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>a opção &apos;--language&apos; acompanha &apos;--say&apos; ou &apos;--record-voice&apos;</translation>
+        <translation>a opção «--language» só pode ser usada com «--say» ou «--record-voice»</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>língua desconhecida &quot;%1&quot; (&apos;--language list&apos; enumera-as)</translation>
+        <translation>idioma desconhecido «%1» («--language list» enumera-os)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1: língua ainda não falada (&apos;--language list&apos; enumera as línguas)</translation>
+        <translation>%1: idioma ainda não falado («--language list» enumera os idiomas)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>a opção &apos;--voice&apos; acompanha &apos;--say&apos;</translation>
+        <translation>a opção «--voice» só pode ser usada com «--say»</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -428,7 +430,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>língua desconhecida &quot;%1&quot;</translation>
+        <translation>idioma desconhecido «%1»</translation>
     </message>
 </context>
 <context>
@@ -484,7 +486,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Castanho</translation>
+        <translation>Grená</translation>
     </message>
     <message>
         <source>Green</source>
@@ -492,7 +494,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Olive</source>
-        <translation>Azeitona</translation>
+        <translation>Verde-azeitona</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -520,7 +522,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Lime</source>
-        <translation>Lima</translation>
+        <translation>Verde-lima</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -607,7 +609,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Intervalo de fala</translation>
+        <translation>Intervalo entre anúncios da hora</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -719,7 +721,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>required</source>
-        <translation>obrigatória</translation>
+        <translation>obrigatório</translation>
     </message>
     <message>
         <source>Input level</source>
@@ -795,11 +797,11 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
-        <translation>Nada ouvido. Prima Espaço para tentar de novo.</translation>
+        <translation>Não se ouviu nada. Prima Espaço para tentar de novo.</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>A sessão terminou.</translation>
+        <translation>A sessão de gravação terminou.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -815,7 +817,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Required</source>
-        <translation>Obrigatória</translation>
+        <translation>Obrigatório</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -871,11 +873,11 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Language</source>
-        <translation>Língua</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Língua:</translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>R</source>
@@ -1042,11 +1044,11 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Silêncio enquanto o &amp;não incomodar do ambiente de trabalho estiver ativo</translation>
+        <translation>Silêncio durante o modo «&amp;Não incomodar» do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Silêncio enquanto o não incomodar estiver ativo</translation>
+        <translation>Silêncio durante o modo «Não incomodar»</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1074,7 +1076,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>Na&amp;vegar...</translation>
+        <translation>Procu&amp;rar...</translation>
     </message>
     <message>
         <source>Choose voice %1&apos;s folder</source>
@@ -1134,11 +1136,11 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Voice %1 language</source>
-        <translation>Língua da voz %1</translation>
+        <translation>Idioma da voz %1</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation>Língua: %1</translation>
+        <translation>Idioma: %1</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
@@ -1219,7 +1221,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>um antes de &quot;Uhr&quot; e antes de &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>um antes de «Uhr» e antes de «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1231,51 +1233,51 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>dito às 00:00 em vez de &quot;zéro heure&quot;</translation>
+        <translation>dito às 00:00 em vez de «zéro heure»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>dito às 12:00 em vez de &quot;douze heures&quot;</translation>
+        <translation>dito às 12:00 em vez de «douze heures»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>dito às 00:00 em vez de &quot;São zero horas&quot;</translation>
+        <translation>dito às 00:00 em vez de «São zero horas»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>dito às 12:00 em vez de &quot;São doze horas&quot;</translation>
+        <translation>dito às 12:00 em vez de «São doze horas»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>dito às 00:00 em vez de &quot;Son las cero en punto&quot;</translation>
+        <translation>dito às 00:00 em vez de «Son las cero en punto»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>dito às 12:00 em vez de &quot;Son las doce en punto&quot;</translation>
+        <translation>dito às 12:00 em vez de «Son las doce en punto»</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
-        <translation>dito por inteiro em vez de como unidades, und, dezenas</translation>
+        <translation>dito por inteiro e não como unidades, und, dezenas</translation>
     </message>
     <message>
         <source>said whole rather than as ones, en, tens</source>
-        <translation>dito por inteiro em vez de como unidades, en, dezenas</translation>
+        <translation>dito por inteiro e não como unidades, en, dezenas</translation>
     </message>
     <message>
         <source>said whole rather than as ones, in, tens</source>
-        <translation>dito por inteiro em vez de como unidades, in, dezenas</translation>
+        <translation>dito por inteiro e não como unidades, in, dezenas</translation>
     </message>
     <message>
         <source>said whole rather than as tens, e, ones</source>
-        <translation>dito por inteiro em vez de como dezenas, e, unidades</translation>
+        <translation>dito por inteiro e não como dezenas, e, unidades</translation>
     </message>
     <message>
         <source>said whole rather than as tens, y, ones</source>
-        <translation>dito por inteiro em vez de como dezenas, y, unidades</translation>
+        <translation>dito por inteiro e não como dezenas, y, unidades</translation>
     </message>
     <message>
         <source>said whole rather than as tens and ones</source>
-        <translation>dito por inteiro em vez de como dezenas e unidades</translation>
+        <translation>dito por inteiro e não como dezenas e unidades</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1295,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
-        <translation>não é um ficheiro normal</translation>
+        <translation>não é um ficheiro regular</translation>
     </message>
     <message>
         <source>unreadable</source>
@@ -1329,7 +1331,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>not a regular file: %1</source>
-        <translation>não é um ficheiro normal: %1</translation>
+        <translation>não é um ficheiro regular: %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1432,15 +1434,15 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Language: %1: %2</source>
-        <translation>Língua: %1: %2</translation>
+        <translation>Idioma: %1: %2</translation>
     </message>
     <message>
         <source>Language: %1, from %2</source>
-        <translation>Língua: %1, indicada em %2</translation>
+        <translation>Idioma: %1, indicado em %2</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation>Língua: %1</translation>
+        <translation>Idioma: %1</translation>
     </message>
     <message>
         <source>Required sounds: %1 of %2 playable</source>
@@ -1472,7 +1474,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Ditos de forma errada: %1 de 1440 minutos</translation>
+        <translation>Minutos ditos de forma errada: %1 de 1440</translation>
     </message>
     <message>
         <source>nothing is heard at %1</source>
@@ -1544,7 +1546,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>A voz %1 do relógio fala agora a partir de %2.</translation>
+        <translation>A voz %1 do relógio usa agora as gravações de %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
@@ -1552,7 +1554,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>A voz %1 falará a partir de %2 quando o relógio iniciar.</translation>
+        <translation>A voz %1 usará as gravações de %2 quando o relógio iniciar.</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1569,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 indica o idioma &quot;%2&quot;, que o Horavox não conhece; a voz é considerada croata</translation>
+        <translation>%1 indica o idioma «%2», que o Horavox não conhece; a voz é considerada croata</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1586,7 +1588,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>heard after %1 o&apos;clock: %2</source>
-        <translation>ouve-se depois das horas %1: %2</translation>
+        <translation>ouve-se depois do número da hora %1: %2</translation>
     </message>
     <message>
         <source>heard after every other minute: %1</source>
@@ -1594,7 +1596,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>heard after %1 minutes: %2</source>
-        <translation>ouve-se depois dos minutos %1: %2</translation>
+        <translation>ouve-se depois do número dos minutos %1: %2</translation>
     </message>
     <message>
         <source>(your closing words)</source>
@@ -1630,7 +1632,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; não é um nome de som</translation>
+        <translation>«%1» não é um nome de som</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1672,19 +1674,19 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <source>1 required recording is missing or not playable; </source>
-        <translation>falta 1 gravação obrigatória ou não é reproduzível; </translation>
+        <translation>1 gravação obrigatória em falta ou não reproduzível; </translation>
     </message>
     <message>
         <source>%1 required recordings are missing or not playable; </source>
-        <translation>faltam %1 gravações obrigatórias ou não são reproduzíveis; </translation>
+        <translation>%1 gravações obrigatórias em falta ou não reproduzíveis; </translation>
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Ainda não: </translation>
+        <translation>Voz ainda incompleta: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>%1 dos 1440 minutos não são ditos corretamente.</translation>
+        <translation>hora dita de forma errada em %1 dos 1440 minutos.</translation>
     </message>
 </context>
 <context>

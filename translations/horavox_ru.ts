@@ -30,33 +30,33 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation>Это простая программа, которая показывает
-и произносит время заранее записанным
-голосом. Можно записать и использовать три
-разных голоса. Для каждого голоса нужно
-создать файлы WAV с именами по их содержимому
-- 0, 1, .., 9, 10, 11, ..., 20, 30, 40, 50.
-Время произносится воспроизведением всех
-нужных файлов wav. Другие числа (21, 22,
-23...) будут использоваться, если есть
-соответствующие файлы wav, что даёт чуть
-более плавное произношение. Кроме того, если
-есть файл &apos;ispred.wav&apos;, он будет проигран
-перед временем, так что в него хорошо
-записать что-нибудь вроде &apos;Сейчас&apos;. Если есть
-файл &apos;iza.wav&apos;, он будет проигран после
-времени. Если есть файл &apos;kuku.wav&apos;, он будет
-проигрываться каждый полный час. Если есть
-файл &apos;ponoc.wav&apos;, то в первый час после
-полуночи файл &apos;0.wav&apos; будет пропущен, будут
-проиграны минуты, а затем файл &apos;ponoc.wav&apos;,
-так что в него можно записать что-нибудь
-вроде &apos;После полуночи&apos;. Для каждого голоса
-нужно создать отдельную папку. При первом
-запуске программы будет создан ini-файл
-&apos;rivadado.ini&apos;. Его нужно вручную
-отредактировать, указав правильные пути
-к файлам голосов.</translation>
+        <translation>Это простая программа, которая показывает и
+произносит время заранее записанным голосом.
+Можно записать и использовать три разных
+голоса. Для каждого голоса нужно создать файлы
+WAV с именами по их содержимому — 0, 1, .., 9,
+10, 11, ..., 20, 30, 40, 50. Время
+произносится воспроизведением всех нужных
+файлов wav. Другие числа (21, 22, 23...) будут
+использоваться, если есть соответствующие
+файлы wav, что даёт чуть более плавное
+произношение. Кроме того, если есть файл
+«ispred.wav», он будет воспроизведён перед
+объявлением времени, так что в него стоит
+записать что-нибудь вроде «Сейчас». Если есть
+файл «iza.wav», он будет воспроизведён после
+объявления времени. Если есть файл «kuku.wav»,
+он будет звучать в начале каждого часа. Если
+есть файл «ponoc.wav», то в первый час после
+полуночи файл «0.wav» будет пропущен, будут
+воспроизведены минуты, а затем файл
+«ponoc.wav», так что в него можно записать
+что-нибудь вроде «После полуночи». Для каждого
+голоса нужно создать отдельную папку. При
+первом запуске программы будет создан ini-файл
+«rivadado.ini». Его нужно вручную
+отредактировать, указав правильные пути к
+файлам голосов.</translation>
     </message>
     <message>
         <source>Path1_Caption=(path to the first voice)
@@ -78,13 +78,13 @@ be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Второго и третьего пути может не быть. Если
 они есть, то включение параметра
-&apos;Автоматически&apos; во всплывающем меню правой
-кнопки мыши заставит программу автоматически
+«Автоматически» в контекстном меню (правая
+кнопка мыши) заставит программу автоматически
 менять голос каждый раз, когда она говорит.
 При этом сдвигается синяя кнопка, которая
 показывает, каким голосом время будет
-произнесено в следующий раз. Флажок в кнопке
-решает, будет ли голос использоваться.
+произнесено в следующий раз. Флажок на кнопке
+задаёт, будет ли голос использоваться.
 Ползунок слева определяет, как часто
 (в минутах) говорят часы.</translation>
     </message>
@@ -98,8 +98,9 @@ are welcome at the address above.</source>
 GNU General Public License версии 3 или более
 поздней и предоставляется без каких-либо
 гарантий: никто не отвечает за неверно
-названное время или любой ущерб. Ошибки,
-голоса и идеи принимаются по адресу выше.</translation>
+названное время или любой ущерб. Сообщения об
+ошибках, голоса и идеи присылайте по адресу
+выше.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -145,23 +146,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Клавиши: Menu или Shift+F10 открывает меню,
-а Ctrl+1, 2, 3 выбирают голос. Чтобы записать
-свой голос, запустите &apos;horavox
---record-voice&apos; или выберите &quot;Записать голос&quot;
-в пункте меню Horavox; &apos;horavox
---check-voice&apos; (&quot;Проверить голос&quot;) сообщает,
-правильно ли произносится каждое время. Если
-папка голоса всё ещё называется Path1, Path2
-или Path3, а там, где были запущены часы,
-такой папки нет, говорит установленный голос
-по умолчанию на языке рабочего стола (или
-по-английски): share/horavox/voices рядом с
-bin или папки данных XDG. Заданная вами папка
-всегда имеет приоритет. Какой голос означают
-Path1–Path3, решается при запуске часов:
-папка, пропавшая позже, оставляет свой голос
-немым, пока она не вернётся.</translation>
+        <translation>Клавиши: Menu или Shift+F10 открывает меню, а
+Ctrl+1, 2, 3 выбирают голос. Чтобы записать свой
+голос, запустите «horavox --record-voice» или
+выберите «Записать голос» в пункте меню Horavox;
+«horavox --check-voice» («Проверить голос»)
+сообщает, правильно ли произносится каждая
+минута суток. Если папка голоса всё ещё
+называется Path1, Path2 или Path3, а там, где
+были запущены часы, такой папки нет, говорит
+установленный голос по умолчанию на языке
+рабочего стола (или по-английски):
+share/horavox/voices рядом с bin или папки
+данных XDG. Заданная вами папка всегда имеет
+приоритет. Какой голос означают Path1–Path3,
+решается при запуске часов: если папка пропадёт
+позже, её голос будет молчать, пока она не
+вернётся.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -172,10 +173,10 @@ disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
         <translation>«Настройка...» (Ctrl+,) в меню задаёт голоса,
 часы тишины и режим «Не беспокоить». В часы
-тишины строка состояния называет первое время
-после них; пока режим «Не беспокоить» рабочего
-стола держит часы в тишине, строка состояния
-показывает «не беспокоить».</translation>
+тишины строка состояния показывает время первого
+объявления после них; пока режим «Не беспокоить»
+рабочего стола заставляет часы молчать, строка
+состояния показывает «тишина: не беспокоить».</translation>
     </message>
 </context>
 <context>
@@ -205,16 +206,16 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Попробуйте &apos;%1 --help&apos; для получения справки.
+        <translation>Попробуйте «%1 --help» для получения дополнительной информации.
 </translation>
     </message>
     <message>
         <source>cannot find the home folder for the autostart entry</source>
-        <translation>не удаётся найти домашнюю папку для записи автозапуска</translation>
+        <translation>не удаётся найти домашнюю папку для файла автозапуска</translation>
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>не удаётся удалить &apos;%1&apos;: %2</translation>
+        <translation>не удаётся удалить «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -224,15 +225,15 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>не удаётся указать программу в &apos;%1&apos;</translation>
+        <translation>не удаётся указать путь к программе в «%1»</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>не удаётся создать &apos;%1&apos;</translation>
+        <translation>не удаётся создать «%1»</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>не удаётся записать &apos;%1&apos;: %2</translation>
+        <translation>не удаётся записать «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -246,7 +247,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet принимает HH:MM-HH:MM (24 часа) или off, а не &quot;%1&quot;</translation>
+        <translation>--quiet принимает HH:MM-HH:MM (24-часовой формат) или off, а не «%1»</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -255,44 +256,44 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
-        <translation>использование: %1 --check-voice ПАПКА [--json]
+        <translation>использование: %1 --check-voice DIR [--json]
 </translation>
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>параметры &apos;%1&apos; и &apos;%2&apos; нельзя использовать вместе</translation>
+        <translation>параметры «%1» и «%2» нельзя использовать вместе</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>лишний операнд &apos;%1&apos;</translation>
+        <translation>лишний операнд «%1»</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>параметру &apos;--autostart&apos; нужен аргумент</translation>
+        <translation>параметру «--autostart» нужен аргумент</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>недопустимый аргумент &apos;%1&apos; для &apos;--autostart&apos; (допустимы: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>недопустимый аргумент «%1» для «--autostart» (допустимы: «on», «off»)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>параметру &apos;--only&apos; нужен аргумент</translation>
+        <translation>параметру «--only» нужен аргумент</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>параметру &apos;%1&apos; нужен аргумент</translation>
+        <translation>параметру «%1» нужен аргумент</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>нераспознанный параметр &apos;%1&apos;</translation>
+        <translation>нераспознанный параметр «%1»</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>недопустимый параметр -- &apos;%1&apos;</translation>
+        <translation>недопустимый параметр -- «%1»</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>параметр &apos;--only&apos; используется с &apos;--record-voice&apos;</translation>
+        <translation>параметр «--only» используется только с «--record-voice»</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -300,7 +301,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>параметру &apos;--record-voice&apos; нужен рабочий стол (DISPLAY или WAYLAND_DISPLAY)</translation>
+        <translation>параметру «--record-voice» нужен рабочий стол (DISPLAY или WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -345,20 +346,21 @@ A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
         <translation>Использование: %1 [ПАРАМЕТР]...
-Показывает время и произносит его вслух вашими собственными записями.
+Показывает время и произносит его вслух с помощью сделанных вами записей.
 
-      --autostart=on|off  запускать часы при каждом входе в систему или
-                            больше нет (записывает или удаляет %1.desktop
-                            в $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  проверить записи в папке DIR: каждое
-                            время суток произнесено полностью, и что звучало
-                            бы плохо; код выхода 0, если всё произносится
-                            правильно; без DIR спросить папку и показать
-                            отчёт в окне
-      --language list     перечислить языки часов, код и название
-      --quiet=FROM-TO|off  молчать по расписанию ежедневно с FROM до TO
-                            (24-часовой HH:MM, напр. 22:00-07:00) или больше
-                            нет; работающие часы следуют этому сразу
+      --autostart=on|off  запускать часы при каждом входе в систему (on)
+                            или прекратить автозапуск (off); записывает или
+                            удаляет %1.desktop в $XDG_CONFIG_HOME/autostart
+      --check-voice [DIR] [--json]  проверить записи в папке DIR:
+                            полностью ли произносится каждая минута суток
+                            и что звучало бы плохо; код выхода 0, если всё
+                            произносится правильно; без DIR спросить папку
+                            и показать отчёт в окне
+      --language list     перечислить языки часов: код и название
+      --quiet=FROM-TO|off  ежедневно молчать по расписанию с FROM до TO
+                            (HH:MM в 24-часовом формате, напр. 22:00-07:00)
+                            или больше не молчать (off); уже работающие
+                            часы сразу учитывают изменение
       --record-voice [DIR] [--language LL] [--only NAMES]  записать свой
                             голос в папку DIR в окне, звук за звуком, начиная
                             с первого ещё не записанного; без DIR спросить
@@ -366,16 +368,16 @@ without one, the voice is Croatian.
                             в DIR/voice.ini; NAMES (напр. 30,sati) записывает
                             только их; завершается отчётом проверки и её
                             кодом выхода
-      --say HH:MM [--language LL | --voice DIR]  вывести слова, сказанные
-                            в HH:MM (24-часовое): голосом по умолчанию на
-                            языке LL или записями папки DIR на её языке; без
-                            того и другого — голосом по умолчанию языка
-                            рабочего стола
+      --say HH:MM [--language LL | --voice DIR]  вывести слова, которые
+                            звучат в HH:MM (в 24-часовом формате): голосом
+                            по умолчанию на языке LL или записями папки DIR
+                            на её языке; без того и другого — голосом
+                            по умолчанию на языке рабочего стола
   -h, --help              показать эту справку и выйти
       --version           показать сведения о версии и выйти
 
-Без параметров запустить часы; если на этом дисплее они уже работают,
-вместо этого вывести их окно на передний план.
+Без параметров запускает часы; если на этом дисплее они уже работают,
+вместо этого выводит их окно на передний план.
 
 Настройки хранятся в $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
 Папки голосов, всё ещё названные Path1, Path2, Path3 и не найденные в
@@ -383,44 +385,44 @@ without one, the voice is Croatian.
 рабочего стола (LC_ALL, LC_MESSAGES, LANG), если часы на нём говорят,
 иначе по-английски.
 Язык папки голоса указан в её voice.ini ([Voice] Language=de);
-без него голос хорватский.
+без этого файла голос считается хорватским.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>параметру &apos;--say&apos; нужно время, HH:MM</translation>
+        <translation>параметру «--say» нужно время, HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say принимает время HH:MM (от 00:00 до 23:59), а не &quot;%1&quot;</translation>
+        <translation>--say принимает время HH:MM (от 00:00 до 23:59), а не «%1»</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>параметру &apos;--language&apos; нужен код языка или list</translation>
+        <translation>параметру «--language» нужен код языка или list</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>параметру &apos;--voice&apos; нужна папка</translation>
+        <translation>параметру «--voice» нужна папка</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; не сочетается с другими параметрами</translation>
+        <translation>«--language list» не сочетается с другими параметрами</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>параметр &apos;--language&apos; используется с &apos;--say&apos; или &apos;--record-voice&apos;</translation>
+        <translation>параметр «--language» используется только с «--say» или «--record-voice»</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>неизвестный язык &quot;%1&quot; (&apos;--language list&apos; выводит их список)</translation>
+        <translation>неизвестный язык «%1» («--language list» выводит их список)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1: на этом языке часы пока не говорят (&apos;--language list&apos; выводит список языков)</translation>
+        <translation>%1: на этом языке часы пока не говорят («--language list» выводит список языков)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>параметр &apos;--voice&apos; используется с &apos;--say&apos;</translation>
+        <translation>параметр «--voice» используется только с «--say»</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -428,7 +430,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>неизвестный язык &quot;%1&quot;</translation>
+        <translation>неизвестный язык «%1»</translation>
     </message>
 </context>
 <context>
@@ -607,7 +609,7 @@ without one, the voice is Croatian.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Интервал озвучивания</translation>
+        <translation>Интервал объявления времени</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -693,7 +695,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Click here and I&apos;ll tell you something :)</source>
-        <translation>Нажмите здесь, и я кое-что скажу :)</translation>
+        <translation>Щёлкните здесь, и я кое-что скажу :)</translation>
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
@@ -715,15 +717,15 @@ without one, the voice is Croatian.
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
-        <translation>Запись голоса - %1</translation>
+        <translation>Запись голоса — %1</translation>
     </message>
     <message>
         <source>required</source>
-        <translation>обязательная</translation>
+        <translation>обязательный</translation>
     </message>
     <message>
         <source>Input level</source>
-        <translation>Уровень входа</translation>
+        <translation>Уровень входного сигнала</translation>
     </message>
     <message>
         <source>Re&amp;cord</source>
@@ -799,7 +801,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Сеанс завершён.</translation>
+        <translation>Запись завершена.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -815,11 +817,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Required</source>
-        <translation>Обязательная</translation>
+        <translation>Обязательный</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Необязательная</translation>
+        <translation>Необязательный</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
@@ -827,7 +829,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>optional</source>
-        <translation>необязательная</translation>
+        <translation>необязательный</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -847,7 +849,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Запись прервана: звуковой вход отказал. Подключён ли микрофон и работает ли звуковой сервер?</translation>
+        <translation>Запись прервана: сбой звукового входа. Подключён ли микрофон и работает ли звуковой сервер?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
@@ -898,7 +900,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>a loop of links</source>
-        <translation>петля ссылок</translation>
+        <translation>циклическая ссылка</translation>
     </message>
     <message>
         <source>a link to nothing</source>
@@ -1130,7 +1132,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Voice check - %1</source>
-        <translation>Проверка голоса - %1</translation>
+        <translation>Проверка голоса — %1</translation>
     </message>
     <message>
         <source>Voice %1 language</source>
@@ -1189,19 +1191,19 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation>вступление перед каждым объявлением времени; любые слова</translation>
+        <translation>вступление перед каждым объявлением времени; любые слова на ваш выбор</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation>завершение после каждого объявления времени; любые слова</translation>
+        <translation>завершение после каждого объявления времени; любые слова на ваш выбор</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>произносится в 00:00 вместо часа</translation>
+        <translation>произносится в 00:00 вместо числа часов</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>произносится в 12:00 вместо часа</translation>
+        <translation>произносится в 12:00 вместо числа часов</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
@@ -1209,11 +1211,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation>час вместе со своим словом одной записью</translation>
+        <translation>число часов вместе со своим словом одной записью</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation>минуты вместе со своим словом одной записью</translation>
+        <translation>число минут вместе со своим словом одной записью</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
@@ -1221,7 +1223,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>один перед &quot;Uhr&quot; и перед &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>один перед «Uhr» и перед «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1229,31 +1231,31 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation>час вместе со своим словом одной записью, со связыванием (liaison): deux‿heures, neuf‿heures</translation>
+        <translation>число часов вместе со своим словом одной записью, со связыванием (liaison): deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>произносится в 00:00 вместо &quot;zéro heure&quot;</translation>
+        <translation>произносится в 00:00 вместо «zéro heure»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>произносится в 12:00 вместо &quot;douze heures&quot;</translation>
+        <translation>произносится в 12:00 вместо «douze heures»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>произносится в 00:00 вместо &quot;São zero horas&quot;</translation>
+        <translation>произносится в 00:00 вместо «São zero horas»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>произносится в 12:00 вместо &quot;São doze horas&quot;</translation>
+        <translation>произносится в 12:00 вместо «São doze horas»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>произносится в 00:00 вместо &quot;Son las cero en punto&quot;</translation>
+        <translation>произносится в 00:00 вместо «Son las cero en punto»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>произносится в 12:00 вместо &quot;Son las doce en punto&quot;</translation>
+        <translation>произносится в 12:00 вместо «Son las doce en punto»</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1311,11 +1313,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation>частота дискретизации %1 Hz не воспроизводится</translation>
+        <translation>частота дискретизации %1 Гц: воспроизведение невозможно</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation>%1 Hz — частота, которую проигрыватель не принимает</translation>
+        <translation>%1 Гц — частота, которую проигрыватель не поддерживает</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
@@ -1323,7 +1325,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation>каналов: %1 — больше, чем принимает проигрыватель</translation>
+        <translation>каналов: %1 — больше, чем поддерживает проигрыватель</translation>
     </message>
     <message>
         <source>not audio</source>
@@ -1375,15 +1377,15 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 is cut short: the file ends before its sound</source>
-        <translation>%1 обрывается: файл кончается раньше звука</translation>
+        <translation>%1 обрывается: файл заканчивается раньше, чем звук</translation>
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation>%1 начинается с %2 тишины</translation>
+        <translation>%1 начинается с тишины длиной %2</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation>%1 заканчивается %2 тишины</translation>
+        <translation>%1 заканчивается тишиной длиной %2</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
@@ -1391,11 +1393,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation>%1 звучит на %2 dB тише остальных</translation>
+        <translation>%1 звучит на %2 дБ тише остальных</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation>%1 звучит на %2 dB громче остальных</translation>
+        <translation>%1 звучит на %2 дБ громче остальных</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
@@ -1549,15 +1551,15 @@ without one, the voice is Croatian.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Голос %1 часов теперь звучит из %2.</translation>
+        <translation>Часы теперь воспроизводят голос %1 из папки %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>Запущенные часы не ответили; голос %1 не изменён.</translation>
+        <translation>Работающие часы не ответили; голос %1 не изменён.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Голос %1 будет звучать из %2 после запуска часов.</translation>
+        <translation>Голос %1 будет звучать из папки %2, когда часы запустятся.</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1574,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 указывает язык &quot;%2&quot;, которого Horavox не знает; голос считается хорватским</translation>
+        <translation>%1 указывает язык «%2», которого Horavox не знает; голос считается хорватским</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1615,11 +1617,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>optional</source>
-        <translation>необязательная</translation>
+        <translation>необязательный</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>необязательная: %1</translation>
+        <translation>необязательный: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1635,7 +1637,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; — не имя звука</translation>
+        <translation>«%1» — не имя звука</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1674,7 +1676,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
-        <translation>Всё произносится верно: каждая минута суток полна и правильна.</translation>
+        <translation>Всё произносится правильно: каждая минута суток звучит полностью и верно.</translation>
     </message>
     <message>
         <source>1 required recording is missing or not playable; </source>
@@ -1686,18 +1688,18 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Пока нет: </translation>
+        <translation>Пока не готово: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>Неверно произносимых минут: %1 из 1440.</translation>
+        <translation>неверно произносимых минут: %1 из 1440.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceReportWindow</name>
     <message>
         <source>Voice check - %1</source>
-        <translation>Проверка голоса - %1</translation>
+        <translation>Проверка голоса — %1</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1725,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>нет инструментов для голоса: %1</translation>
+        <translation>нет инструментов для голосов: %1</translation>
     </message>
 </context>
 </TS>

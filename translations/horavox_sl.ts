@@ -43,14 +43,14 @@ ustrezne datoteke wav, kar da nekoliko bolj
 tekočo izgovorjavo. Poleg tega: če obstaja
 datoteka &apos;ispred.wav&apos;, se predvaja pred časom,
 zato je dobro vanjo posneti nekaj takega kot
-&apos;Zdaj je&apos;. Če obstaja datoteka &apos;iza.wav&apos;, se
+»Zdaj je«. Če obstaja datoteka &apos;iza.wav&apos;, se
 predvaja po času. Če obstaja datoteka
 &apos;kuku.wav&apos;, se predvaja ob vsaki polni uri. Če
 obstaja datoteka &apos;ponoc.wav&apos;, se v prvi uri po
 polnoči datoteka &apos;0.wav&apos; izpusti, predvajajo
 se minute in nato datoteka &apos;ponoc.wav&apos;, tako
-da lahko vanjo posnamete nekaj takega kot &apos;Po
-polnoči&apos;. Za vsak glas je treba ustvariti
+da lahko vanjo posnamete nekaj takega kot »Po
+polnoči«. Za vsak glas je treba ustvariti
 ločeno mapo. Ob prvem zagonu programa se
 ustvari datoteka ini &apos;rivadado.ini&apos;. Treba jo
 je ročno urediti in vpisati pravilne poti do
@@ -74,12 +74,12 @@ which shows with what voice time will be spoken
 next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
-        <translation>Druga in tretja pot morda ne obstajata. Če
-obstajata, bo program ob izbiri možnosti
-&apos;Samodejno&apos; v pojavnem meniju desnega klika
-miške ob vsakem govorjenju samodejno zamenjal
-glas. To premakne modri gumb, ki kaže, s
-katerim glasom bo čas izgovorjen naslednjič.
+        <translation>Ni nujno, da druga in tretja pot obstajata.
+Če obstajata, bo program ob izbiri možnosti
+»Samodejno« v meniju desnega klika miške ob
+vsakem govorjenju samodejno zamenjal glas.
+To premakne modri gumb, ki kaže, s katerim
+glasom bo čas izgovorjen naslednjič.
 Potrditveno polje v gumbu določa, ali bo glas
 uporabljen ali ne. Drsnik na levi določa, kako
 pogosto (v minutah) ura govori.</translation>
@@ -103,7 +103,7 @@ zamisli so dobrodošli na zgornjem naslovu.</translation>
     </message>
     <message>
         <source>Horavox icon</source>
-        <translation>Ikona Horavox</translation>
+        <translation>Ikona Horavoxa</translation>
     </message>
     <message>
         <source>First (and probably the last) version</source>
@@ -144,19 +144,19 @@ keeps its voice silent until it is back.</source>
         <translation>Tipke: Menu ali Shift+F10 odpre meni,
 Ctrl+1, 2, 3 pa izberejo glas. Za snemanje
 lastnega glasu zaženite &apos;horavox
---record-voice&apos; ali izberite &quot;Posnemi glas&quot;
-v meniju programa Horavox; &apos;horavox
---check-voice&apos; (&quot;Preveri glas&quot;) pove, ali je
+--record-voice&apos; ali izberite »Posnemi glas«
+v meniju vnosa Horavox; &apos;horavox
+--check-voice&apos; (»Preveri glas«) pove, ali je
 vsak čas izgovorjen pravilno. Če se mapa glasu
 še vedno imenuje Path1, Path2 ali Path3 in
 take mape ni tam, kjer je bila ura zagnana,
 govori nameščeni privzeti glas v jeziku
-namizja (ali angleško): share/horavox/voices
+namizja (ali v angleščini): share/horavox/voices
 poleg bin ali podatkovne mape XDG. Mapa, ki jo
 nastavite, ima vedno prednost. Kateri glas
 pomenijo Path1 do Path3, se odloči ob zagonu
-ure: mapa, ki kasneje izgine, pusti svoj glas
-tiho, dokler se ne vrne.</translation>
+ure: glas, čigar mapa kasneje izgine, molči,
+dokler se mapa ne vrne.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -165,11 +165,11 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>»Nastavitve...« (Ctrl+,) v meniju nastavi
-glasove, tihe ure in način ne moti. V tihih urah
-vrstica stanja navede prvi čas po njih; dokler
-način ne moti namizja ohranja uro tiho, vrstica
-stanja kaže »tiho: ne moti«.</translation>
+        <translation>Ukaz »Nastavitve...« (Ctrl+,) v meniju nastavi
+glasove, tihe ure in način »Ne moti«. V tihih
+urah vrstica stanja navede prvi čas govora po
+njih; dokler način »Ne moti« namizja ohranja
+uro tiho, vrstica stanja kaže »tiho: ne moti«.</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,7 @@ stanja kaže »tiho: ne moti«.</translation>
 You may pass it on freely, whole and unchanged.
 </source>
         <translation>Ta program je na voljo tak, kakršen je, brez kakršnega koli jamstva.
-Prosto ga lahko delite naprej, celega in nespremenjenega.
+Prosto ga lahko delite naprej, v celoti in brez sprememb.
 </translation>
     </message>
     <message>
@@ -240,7 +240,7 @@ Prosto ga lahko delite naprej, celega in nespremenjenega.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet sprejme HH:MM-HH:MM (24 ur) ali off, ne &quot;%1&quot;</translation>
+        <translation>--quiet sprejme HH:MM-HH:MM (24-urni zapis) ali off, ne »%1«</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -266,7 +266,7 @@ Prosto ga lahko delite naprej, celega in nespremenjenega.
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>neveljaven argument &apos;%1&apos; za &apos;--autostart&apos; (veljavna: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>neveljaven argument &apos;%1&apos; za &apos;--autostart&apos; (veljavni vrednosti: &apos;on&apos;, &apos;off&apos;)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
@@ -286,7 +286,7 @@ Prosto ga lahko delite naprej, celega in nespremenjenega.
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>možnost &apos;--only&apos; sodi k &apos;--record-voice&apos;</translation>
+        <translation>možnost &apos;--only&apos; se uporablja le z &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -341,40 +341,42 @@ without one, the voice is Croatian.
         <translation>Uporaba: %1 [MOŽNOST]...
 Prikazuje čas in ga izgovarja na glas z vašimi lastnimi posnetki.
 
-      --autostart=on|off  zaganjati uro ob vsaki prijavi ali ne več
+      --autostart=on|off  vklopi ali izklopi zagon ure ob vsaki prijavi
                             (zapiše ali odstrani %1.desktop v
                             $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  preveri posnetke v mapi DIR: vsak čas
-                            dneva izgovorjen v celoti in kaj bi zvenelo
-                            slabo; izhodno stanje 0, ko je vse pravilno
-                            izgovorjeno; brez DIR vpraša za mapo in pokaže
-                            poročilo v oknu
-      --language list     izpiše jezike ure, kodo in ime
+      --check-voice [DIR] [--json]  preveri posnetke v mapi DIR: ali je
+                            vsak čas dneva izgovorjen v celoti in kaj bi
+                            zvenelo slabo; izhodno stanje 0, ko je vse
+                            pravilno izgovorjeno; brez DIR vpraša za mapo
+                            in pokaže poročilo v oknu
+      --language list     izpiše jezike, v katerih ura govori (kodo in ime)
       --quiet=FROM-TO|off  po urniku vsak dan molči od FROM do TO
-                            (24-urni HH:MM, npr. 22:00-07:00) ali ne več;
-                            delujoča ura to upošteva takoj
+                            (24-urni zapis HH:MM, npr. 22:00-07:00) ali
+                            izklopi tihe ure; ura, ki teče, to takoj
+                            upošteva
       --record-voice [DIR] [--language LL] [--only NAMES]  posname vaš
                             glas v mapo DIR v oknu, zvok za zvokom, od
                             prvega še neposnetega; brez DIR vpraša za mapo;
                             LL (npr. de) je jezik glasu, zapisan v
                             DIR/voice.ini; NAMES (npr. 30,sati) posname le
-                            te; konča s poročilom preverjanja in njegovim
-                            izhodnim stanjem
+                            te zvoke; konča s poročilom preverjanja in
+                            njegovim izhodnim stanjem
       --say HH:MM [--language LL | --voice DIR]  izpiše besede, izrečene
-                            ob HH:MM (24-urno): s privzetim glasom v jeziku
-                            LL ali s posnetki mape DIR v njenem jeziku; brez
-                            obojega s privzetim glasom jezika namizja
+                            ob HH:MM (24-urni zapis): s privzetim glasom v
+                            jeziku LL ali s posnetki mape DIR v njenem
+                            jeziku; brez teh dveh možnosti s privzetim
+                            glasom jezika namizja
   -h, --help              prikaže to pomoč in konča
       --version           izpiše podatke o različici in konča
 
-Brez možnosti zažene uro; če na tem zaslonu ena že teče, namesto tega
+Brez možnosti zažene uro; če na tem zaslonu ura že teče, namesto tega
 prinese njeno okno v ospredje.
 
-Nastavitve so v $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
+Nastavitve so shranjene v $XDG_CONFIG_HOME/rivadado.ini (~/.config/rivadado.ini).
 Mape glasov, ki se še imenujejo Path1, Path2, Path3 in jih ni v trenutni
 mapi, govorijo z nameščenim privzetim glasom v jeziku namizja (LC_ALL,
-LC_MESSAGES, LANG), če ura ta jezik govori, sicer angleško.
-Jezik mape glasu je naveden v njeni voice.ini ([Voice] Language=de);
+LC_MESSAGES, LANG), če ura ta jezik govori, sicer v angleščini.
+Jezik mape glasu je naveden v njeni datoteki voice.ini ([Voice] Language=de);
 brez nje je glas hrvaški.
 </translation>
     </message>
@@ -384,7 +386,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say sprejme čas HH:MM (od 00:00 do 23:59), ne &quot;%1&quot;</translation>
+        <translation>--say sprejme čas HH:MM (od 00:00 do 23:59), ne »%1«</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
@@ -400,11 +402,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>možnost &apos;--language&apos; sodi k &apos;--say&apos; ali &apos;--record-voice&apos;</translation>
+        <translation>možnost &apos;--language&apos; se uporablja le s &apos;--say&apos; ali z &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>neznan jezik &quot;%1&quot; (&apos;--language list&apos; jih izpiše)</translation>
+        <translation>neznan jezik »%1« (&apos;--language list&apos; jih izpiše)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
@@ -412,7 +414,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>možnost &apos;--voice&apos; sodi k &apos;--say&apos;</translation>
+        <translation>možnost &apos;--voice&apos; se uporablja le s &apos;--say&apos;</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -420,7 +422,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>neznan jezik &quot;%1&quot;</translation>
+        <translation>neznan jezik »%1«</translation>
     </message>
 </context>
 <context>
@@ -484,7 +486,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Olive</source>
-        <translation>Olivna</translation>
+        <translation>Olivno zelena</translation>
     </message>
     <message>
         <source>Navy</source>
@@ -512,7 +514,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Lime</source>
-        <translation>Limetna</translation>
+        <translation>Limetno zelena</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -599,7 +601,7 @@ brez nje je glas hrvaški.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Presledek govora</translation>
+        <translation>Razmik med napovedmi časa</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -673,7 +675,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Click the right button...</source>
-        <translation>Kliknite z desno tipko...</translation>
+        <translation>Kliknite z desnim gumbom miške...</translation>
     </message>
     <message>
         <source>Here we set how often should I talk</source>
@@ -711,11 +713,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>required</source>
-        <translation>obvezna</translation>
+        <translation>obvezen</translation>
     </message>
     <message>
         <source>Input level</source>
-        <translation>Raven vhoda</translation>
+        <translation>Raven vhodnega signala</translation>
     </message>
     <message>
         <source>Re&amp;cord</source>
@@ -747,7 +749,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Left or B</source>
-        <translation>Levo ali B</translation>
+        <translation>Puščica levo ali B</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -755,7 +757,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Right or N</source>
-        <translation>Desno ali N</translation>
+        <translation>Puščica desno ali N</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -787,11 +789,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
-        <translation>Nič se ne sliši. Pritisnite preslednico za nov poskus.</translation>
+        <translation>Nič ni bilo slišati. Pritisnite preslednico za nov poskus.</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Seja je končana.</translation>
+        <translation>Snemanje je končano.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -807,11 +809,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Required</source>
-        <translation>Obvezna</translation>
+        <translation>Obvezen</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Neobvezna</translation>
+        <translation>Neobvezen</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
@@ -819,7 +821,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>optional</source>
-        <translation>neobvezna</translation>
+        <translation>neobvezen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -986,7 +988,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Horavox Settings</source>
-        <translation>Nastavitve Horavox</translation>
+        <translation>Nastavitve Horavoxa</translation>
     </message>
     <message>
         <source>Voices</source>
@@ -1034,11 +1036,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Tiho, dokler je vklopljen način &amp;ne moti namizja</translation>
+        <translation>Tiho, dokler je na namizju vklopljen način »&amp;Ne moti«</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Tiho, dokler je vklopljen način ne moti</translation>
+        <translation>Tiho, dokler je vklopljen način »Ne moti«</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1098,11 +1100,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>&amp;Record...</source>
-        <translation>Posn&amp;ami...</translation>
+        <translation>Posn&amp;emi...</translation>
     </message>
     <message>
         <source>Record voice %1</source>
-        <translation>Posnami glas %1</translation>
+        <translation>Posnemi glas %1</translation>
     </message>
     <message>
         <source>Voice %1 check</source>
@@ -1138,7 +1140,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 se sliši kot »%2«</translation>
+        <translation>ob %1 se sliši »%2«</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1150,15 +1152,15 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>1 recording missing: %1</source>
-        <translation>manjka 1 posnetek: %1</translation>
+        <translation>Manjka 1 posnetek: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n recordings missing: %1</source>
         <translation>
-            <numerusform>manjka %n posnetek: %1</numerusform>
-            <numerusform>manjkata %n posnetka: %1</numerusform>
-            <numerusform>manjkajo %n posnetki: %1</numerusform>
-            <numerusform>manjka %n posnetkov: %1</numerusform>
+            <numerusform>Manjka %n posnetek: %1</numerusform>
+            <numerusform>Manjkata %n posnetka: %1</numerusform>
+            <numerusform>Manjkajo %n posnetki: %1</numerusform>
+            <numerusform>Manjka %n posnetkov: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1191,15 +1193,15 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>izgovori se ob 00:00 namesto ure</translation>
+        <translation>izgovori se ob 00:00 namesto števila ur</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>izgovori se ob 12:00 namesto ure</translation>
+        <translation>izgovori se ob 12:00 namesto števila ur</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation>ob vsaki polni uri se izgovori za navedbo ure</translation>
+        <translation>ob vsaki polni uri se izgovori za številom ur</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
@@ -1211,11 +1213,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>izgovori se za minutami v prvi uri po polnoči; s tem posnetkom se 00:xx izgovori brez ure</translation>
+        <translation>izgovori se za minutami v prvi uri po polnoči; s tem posnetkom se 00:xx izgovori brez števila ur</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>ena pred &quot;Uhr&quot; in pred &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>ena pred »Uhr« in pred »und«: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1227,27 +1229,27 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>izgovori se ob 00:00 namesto &quot;zéro heure&quot;</translation>
+        <translation>izgovori se ob 00:00 namesto »zéro heure«</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>izgovori se ob 12:00 namesto &quot;douze heures&quot;</translation>
+        <translation>izgovori se ob 12:00 namesto »douze heures«</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>izgovori se ob 00:00 namesto &quot;São zero horas&quot;</translation>
+        <translation>izgovori se ob 00:00 namesto »São zero horas«</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>izgovori se ob 12:00 namesto &quot;São doze horas&quot;</translation>
+        <translation>izgovori se ob 12:00 namesto »São doze horas«</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>izgovori se ob 00:00 namesto &quot;Son las cero en punto&quot;</translation>
+        <translation>izgovori se ob 00:00 namesto »Son las cero en punto«</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>izgovori se ob 12:00 namesto &quot;Son las doce en punto&quot;</translation>
+        <translation>izgovori se ob 12:00 namesto »Son las doce en punto«</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1478,11 +1480,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 se sliši kot »%2«, ne »%3«</translation>
+        <translation>ob %1 se sliši »%2«, ne »%3«</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 se sliši kot »%2«</translation>
+        <translation>ob %1 se sliši »%2«</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
@@ -1546,15 +1548,15 @@ brez nje je glas hrvaški.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Glas %1 ure zdaj govori iz %2.</translation>
+        <translation>Glas %1 zdaj govori s posnetki iz mape %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>Zagnana ura ni odgovorila; glas %1 ostaja nespremenjen.</translation>
+        <translation>Ura, ki teče, ni odgovorila; glas %1 ostaja nespremenjen.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Glas %1 bo govoril iz %2, ko se ura zažene.</translation>
+        <translation>Glas %1 bo govoril s posnetki iz mape %2, ko se ura zažene.</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1571,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 navaja jezik &quot;%2&quot;, ki ga Horavox ne pozna; glas se obravnava kot hrvaški</translation>
+        <translation>%1 navaja jezik »%2«, ki ga Horavox ne pozna; glas se obravnava kot hrvaški</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1612,11 +1614,11 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>optional</source>
-        <translation>neobvezna</translation>
+        <translation>neobvezen</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>neobvezna: %1</translation>
+        <translation>neobvezen: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1632,7 +1634,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; ni ime zvoka</translation>
+        <translation>»%1« ni ime zvoka</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1684,7 +1686,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Še ne: </translation>
+        <translation>Glas še ni dokončan: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
@@ -1721,7 +1723,7 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>ni orodij za glas: %1</translation>
+        <translation>ni orodij za glasove: %1</translation>
     </message>
 </context>
 </TS>

@@ -42,14 +42,14 @@ koristiće se ako postoje odgovarajuće wav
 datoteke, što daje nešto glatkiji izgovor.
 Osim toga, ako postoji datoteka &apos;ispred.wav&apos;,
 ona će se pustiti pre vremena, pa je dobro u
-nju snimiti nešto poput &apos;Sada je&apos;. Ako postoji
+nju snimiti nešto poput „Sada je”. Ako postoji
 datoteka &apos;iza.wav&apos;, pustiće se posle vremena.
 Ako postoji datoteka &apos;kuku.wav&apos;, pustiće se
-svaki pun sat. Ako postoji datoteka
+na svaki pun sat. Ako postoji datoteka
 &apos;ponoc.wav&apos;, onda će se u prvom satu posle
 ponoći datoteka &apos;0.wav&apos; zanemariti, pustiće se
 minuti, a zatim datoteka &apos;ponoc.wav&apos;, pa u nju
-možete snimiti nešto poput &apos;Posle ponoći&apos;. Za
+možete snimiti nešto poput „Posle ponoći”. Za
 svaki glas treba napraviti posebnu fasciklu.
 Pri prvom pokretanju programa napraviće se
 ini datoteka &apos;rivadado.ini&apos;. Nju treba ručno
@@ -75,15 +75,15 @@ next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Druga i treća putanja ne moraju da postoje.
-Ako postoje, uključivanjem opcije &apos;Automatski&apos;
-u iskačućem meniju desnog klika mišem program
-će automatski menjati glas pri svakom
-izgovaranju. Time se pomera plavo dugme koje
-pokazuje kojim će se glasom vreme izgovoriti
-sledeći put. Polje za potvrdu u dugmetu
-određuje da li će se taj glas koristiti.
-Klizač sa leve strane određuje koliko često
-(u minutima) sat govori.</translation>
+Ako postoje, uključivanjem opcije „Automatski”
+u meniju desnog klika mišem program će pri
+svakom izgovaranju automatski menjati glas.
+Time se pomera plavo dugme koje pokazuje
+kojim će se glasom vreme izgovoriti sledeći
+put. Polje za potvrdu u dugmetu određuje da
+li će se taj glas koristiti. Klizač sa leve
+strane određuje koliko često (u minutima)
+sat govori.</translation>
     </message>
     <message>
         <source>Horavox is free software under the GNU General
@@ -145,16 +145,16 @@ keeps its voice silent until it is back.</source>
         <translation>Tasteri: Menu ili Shift+F10 otvara meni, a
 Ctrl+1, 2, 3 biraju glas. Da biste snimili
 sopstveni glas, pokrenite &apos;horavox
---record-voice&apos; ili izaberite &quot;Snimanje glasa&quot;
-u meniju programa Horavox; &apos;horavox
---check-voice&apos; (&quot;Provera glasa&quot;) kaže da li
+--record-voice&apos; ili izaberite „Snimanje glasa”
+u meniju stavke Horavox; &apos;horavox
+--check-voice&apos; („Provera glasa”) kaže da li
 se svako vreme izgovara ispravno. Ako se
 fascikla glasa još zove Path1, Path2 ili Path3,
 a takve fascikle nema tamo gde je sat
 pokrenut, govori instalirani podrazumevani
-glas na jeziku radne površine (ili engleski):
-share/horavox/voices pored bin ili XDG
-fascikle podataka. Fascikla koju postavite
+glas na jeziku radnog okruženja (ili na
+engleskom): share/horavox/voices pored bin ili
+XDG fascikle podataka. Fascikla koju postavite
 uvek ima prednost. Koji glas znače Path1 do
 Path3, odlučuje se pri pokretanju sata: glas
 čija fascikla kasnije nestane ćuti dok se ona
@@ -167,12 +167,13 @@ quiet hours the status line names the first
 time after them; while the desktop&apos;s do-not-
 disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
-        <translation>„Podešavanja...“ (Ctrl+,) u meniju podešava
-glasove, tihe sate i režim ne uznemiravaj. U
-tihim satima statusna linija navodi prvo vreme
-posle njih; dok režim ne uznemiravaj radne
-površine drži sat tihim, statusna linija kaže
-„tiho: ne uznemiravaj“.</translation>
+        <translation>Stavka „Podešavanja...” (Ctrl+,) u meniju
+podešava glasove, tihe sate i režim „Ne
+uznemiravaj”. U tihim satima statusna linija
+navodi prvo vreme izgovaranja posle njih; dok
+režim „Ne uznemiravaj” radnog okruženja drži
+sat tihim, statusna linija kaže „tiho: ne
+uznemiravaj”.</translation>
     </message>
 </context>
 <context>
@@ -196,13 +197,13 @@ površine drži sat tihim, statusna linija kaže
 You may pass it on freely, whole and unchanged.
 </source>
         <translation>Ovaj program se daje takav kakav jeste, bez ikakve garancije.
-Smete ga slobodno deliti dalje, celog i neizmenjenog.
+Smete ga slobodno deliti dalje, u celosti i bez izmena.
 </translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Pokušajte &apos;%1 --help&apos; za više podataka.
+        <translation>Unesite &apos;%1 --help&apos; za više podataka.
 </translation>
     </message>
     <message>
@@ -239,11 +240,11 @@ Smete ga slobodno deliti dalje, celog i neizmenjenog.
     </message>
     <message>
         <source>--quiet needs HH:MM-HH:MM or off</source>
-        <translation>--quiet traži HH:MM-HH:MM ili off</translation>
+        <translation>--quiet zahteva HH:MM-HH:MM ili off</translation>
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet prima HH:MM-HH:MM (24 časa) ili off, a ne &quot;%1&quot;</translation>
+        <translation>--quiet prima HH:MM-HH:MM (24-časovni format) ili off, a ne „%1”</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -289,7 +290,7 @@ Smete ga slobodno deliti dalje, celog i neizmenjenog.
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>opcija &apos;--only&apos; ide uz &apos;--record-voice&apos;</translation>
+        <translation>opcija &apos;--only&apos; se koristi samo uz &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -297,7 +298,7 @@ Smete ga slobodno deliti dalje, celog i neizmenjenog.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>opcija &apos;--record-voice&apos; zahteva radnu površinu (DISPLAY ili WAYLAND_DISPLAY)</translation>
+        <translation>opcija &apos;--record-voice&apos; zahteva grafičko radno okruženje (DISPLAY ili WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -344,43 +345,44 @@ without one, the voice is Croatian.
         <translation>Upotreba: %1 [OPCIJA]...
 Prikazuje vreme i izgovara ga naglas vašim snimcima.
 
-      --autostart=on|off  pokreće sat pri svakoj prijavi ili više ne
-                            (piše ili uklanja %1.desktop u
+      --autostart=on|off  uključuje ili isključuje pokretanje sata pri
+                            svakoj prijavi (piše ili uklanja %1.desktop u
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  proverava snimke u fascikli DIR:
-                            da li je svako doba dana izgovoreno celo i šta
-                            bi loše zvučalo; izlazni status 0 kad je sve
-                            ispravno izgovoreno; bez DIR pita za fasciklu i
-                            prikazuje izveštaj u prozoru
-      --language list     ispisuje jezike kojima sat govori, kod i naziv
+                            da li je svako vreme u toku dana izgovoreno u
+                            celosti i šta bi loše zvučalo; izlazni status 0
+                            kad je sve ispravno izgovoreno; bez DIR pita za
+                            fasciklu i prikazuje izveštaj u prozoru
+      --language list     ispisuje jezike kojima sat govori (kod i naziv)
       --quiet=FROM-TO|off  ćuti po rasporedu svaki dan od FROM do TO
-                            (24-časovni HH:MM, npr. 22:00-07:00) ili više
-                            ne; sat koji radi odmah se ravna prema tome
+                            (24-časovni format HH:MM, npr. 22:00-07:00) ili
+                            isključuje tihe sate; sat koji radi odmah se
+                            ravna prema tome
       --record-voice [DIR] [--language LL] [--only NAMES]  snima vaš glas
                             u fasciklu DIR u prozoru, zvuk po zvuk, počev
                             od prvog koji još nije snimljen; bez DIR pita
                             za fasciklu; LL (npr. de) je jezik glasa, upisan
                             u DIR/voice.ini; NAMES (npr. 30,sati) snima
-                            samo te zvuke; završava izveštajem provere i
+                            samo te zvukove; završava izveštajem provere i
                             njenim izlaznim statusom
       --say HH:MM [--language LL | --voice DIR]  ispisuje reči izgovorene
-                            u HH:MM (24-časovno): podrazumevanim glasom na
-                            jeziku LL ili snimcima fascikle DIR na njenom
-                            jeziku; bez oba podrazumevanim glasom na
-                            jeziku radne površine
+                            u HH:MM (24-časovni format): podrazumevanim
+                            glasom na jeziku LL ili snimcima fascikle DIR na
+                            njenom jeziku; bez ijedne od tih opcija
+                            podrazumevanim glasom na jeziku radnog okruženja
   -h, --help              prikazuje ovu pomoć i izlazi
       --version           ispisuje podatke o verziji i izlazi
 
-Bez opcije pokreće sat; ako na ovom ekranu jedan već radi, njegov prozor
-dolazi u prvi plan.
+Bez opcije pokreće sat; ako na ovom ekranu sat već radi, umesto toga
+njegov prozor dovodi u prvi plan.
 
 Podešavanja se čuvaju u $XDG_CONFIG_HOME/rivadado.ini
 (~/.config/rivadado.ini).
 Fascikle glasova koje se još zovu Path1, Path2, Path3, a nisu pronađene u
 trenutnom direktorijumu, govore instaliranim podrazumevanim glasom na jeziku
-radne površine (LC_ALL, LC_MESSAGES, LANG) ako sat govori taj jezik, inače
-engleski.
-Jezik fascikle glasa navodi se u njenoj voice.ini ([Voice] Language=de);
+radnog okruženja (LC_ALL, LC_MESSAGES, LANG) ako sat govori taj jezik,
+inače engleski.
+Jezik fascikle glasa navodi se u njenoj datoteci voice.ini ([Voice] Language=de);
 bez nje glas je hrvatski.
 </translation>
     </message>
@@ -390,7 +392,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say prima vreme HH:MM (00:00 do 23:59), a ne &quot;%1&quot;</translation>
+        <translation>--say prima vreme HH:MM (00:00 do 23:59), a ne „%1”</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
@@ -402,15 +404,15 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; ne ide ni uz jednu drugu opciju</translation>
+        <translation>&apos;--language list&apos; se ne koristi ni sa jednom drugom opcijom</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>opcija &apos;--language&apos; ide uz &apos;--say&apos; ili &apos;--record-voice&apos;</translation>
+        <translation>opcija &apos;--language&apos; se koristi samo uz &apos;--say&apos; ili &apos;--record-voice&apos;</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>nepoznat jezik &quot;%1&quot; (&apos;--language list&apos; ih ispisuje)</translation>
+        <translation>nepoznat jezik „%1” (&apos;--language list&apos; ih ispisuje)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
@@ -418,7 +420,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>opcija &apos;--voice&apos; ide uz &apos;--say&apos;</translation>
+        <translation>opcija &apos;--voice&apos; se koristi samo uz &apos;--say&apos;</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -426,7 +428,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>nepoznat jezik &quot;%1&quot;</translation>
+        <translation>nepoznat jezik „%1”</translation>
     </message>
 </context>
 <context>
@@ -467,7 +469,7 @@ bez nje glas je hrvatski.
     <name>horavox::Display</name>
     <message>
         <source>cannot open a display (%1): is a desktop session running?</source>
-        <translation>nije moguće otvoriti ekran (%1): da li radi sesija radne površine?</translation>
+        <translation>nije moguće otvoriti ekran (%1): da li radi sesija radnog okruženja?</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
@@ -605,7 +607,7 @@ bez nje glas je hrvatski.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Razmak govora</translation>
+        <translation>Razmak između najava vremena</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -717,11 +719,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>required</source>
-        <translation>obavezna</translation>
+        <translation>obavezan</translation>
     </message>
     <message>
         <source>Input level</source>
-        <translation>Nivo ulaza</translation>
+        <translation>Nivo ulaznog signala</translation>
     </message>
     <message>
         <source>Re&amp;cord</source>
@@ -753,7 +755,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Left or B</source>
-        <translation>Levo ili B</translation>
+        <translation>Strelica levo ili B</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -761,7 +763,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Right or N</source>
-        <translation>Desno ili N</translation>
+        <translation>Strelica desno ili N</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -793,7 +795,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
-        <translation>Ništa se ne čuje. Pritisnite razmaknicu za novi pokušaj.</translation>
+        <translation>Ništa se nije čulo. Pritisnite razmaknicu za novi pokušaj.</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -813,11 +815,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Required</source>
-        <translation>Obavezna</translation>
+        <translation>Obavezan</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation>Neobavezna</translation>
+        <translation>Neobavezan</translation>
     </message>
     <message>
         <source>%1, %2. Say: %3.</source>
@@ -825,7 +827,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>optional</source>
-        <translation>neobavezna</translation>
+        <translation>neobavezan</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -845,7 +847,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Snimanje je prekinuto: zvučni ulaz je otkazao. Da li je mikrofon priključen i radi li zvučni server?</translation>
+        <translation>Snimanje je prekinuto: zvučni ulaz je otkazao. Da li je mikrofon priključen i da li radi zvučni server?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
@@ -1040,11 +1042,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
-        <translation>Tiho dok je uključen režim &amp;ne uznemiravaj radne površine</translation>
+        <translation>Tiho dok je u radnom okruženju uključeno „&amp;Ne uznemiravaj”</translation>
     </message>
     <message>
         <source>Keep quiet while do-not-disturb is on</source>
-        <translation>Tiho dok je uključen režim ne uznemiravaj</translation>
+        <translation>Tiho dok je uključeno „Ne uznemiravaj”</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1144,7 +1146,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 čuje se kao „%2”</translation>
+        <translation>u %1 se čuje „%2”</translation>
     </message>
     <message>
         <source>The folder cannot be read</source>
@@ -1156,14 +1158,14 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>1 recording missing: %1</source>
-        <translation>nedostaje 1 snimak: %1</translation>
+        <translation>Nedostaje 1 snimak: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n recordings missing: %1</source>
         <translation>
-            <numerusform>nedostaje %n snimak: %1</numerusform>
-            <numerusform>nedostaju %n snimka: %1</numerusform>
-            <numerusform>nedostaje %n snimaka: %1</numerusform>
+            <numerusform>Nedostaje %n snimak: %1</numerusform>
+            <numerusform>Nedostaju %n snimka: %1</numerusform>
+            <numerusform>Nedostaje %n snimaka: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1195,15 +1197,15 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>izgovara se u 00:00 umesto sata</translation>
+        <translation>izgovara se u 00:00 umesto broja sati</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>izgovara se u 12:00 umesto sata</translation>
+        <translation>izgovara se u 12:00 umesto broja sati</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
-        <translation>izgovara se posle sata na svaki pun sat</translation>
+        <translation>izgovara se posle broja sati na svaki pun sat</translation>
     </message>
     <message>
         <source>the hour and its word in one</source>
@@ -1215,11 +1217,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
-        <translation>izgovara se posle minuta u prvom satu posle ponoći; uz ovaj snimak 00:xx se izgovara bez sata</translation>
+        <translation>izgovara se posle minuta u prvom satu posle ponoći; uz ovaj snimak 00:xx se izgovara bez broja sati</translation>
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>jedan ispred &quot;Uhr&quot; i ispred &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>jedan ispred „Uhr” i ispred „und”: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1231,27 +1233,27 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>izgovara se u 00:00 umesto &quot;zéro heure&quot;</translation>
+        <translation>izgovara se u 00:00 umesto „zéro heure”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>izgovara se u 12:00 umesto &quot;douze heures&quot;</translation>
+        <translation>izgovara se u 12:00 umesto „douze heures”</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>izgovara se u 00:00 umesto &quot;São zero horas&quot;</translation>
+        <translation>izgovara se u 00:00 umesto „São zero horas”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>izgovara se u 12:00 umesto &quot;São doze horas&quot;</translation>
+        <translation>izgovara se u 12:00 umesto „São doze horas”</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>izgovara se u 00:00 umesto &quot;Son las cero en punto&quot;</translation>
+        <translation>izgovara se u 00:00 umesto „Son las cero en punto”</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>izgovara se u 12:00 umesto &quot;Son las doce en punto&quot;</translation>
+        <translation>izgovara se u 12:00 umesto „Son las doce en punto”</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1481,11 +1483,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 čuje se kao „%2”, a ne „%3”</translation>
+        <translation>u %1 se čuje „%2”, a ne „%3”</translation>
     </message>
     <message>
         <source>%1 is heard as &quot;%2&quot;</source>
-        <translation>%1 čuje se kao „%2”</translation>
+        <translation>u %1 se čuje „%2”</translation>
     </message>
     <message>
         <source>%1: %2; %3</source>
@@ -1547,15 +1549,15 @@ bez nje glas je hrvatski.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Glas %1 sata sada govori iz %2.</translation>
+        <translation>Glas %1 sada govori snimcima iz fascikle %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
-        <translation>Pokrenuti sat nije odgovorio; glas %1 je nepromenjen.</translation>
+        <translation>Sat koji radi nije odgovorio; glas %1 je nepromenjen.</translation>
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Glas %1 će govoriti iz %2 kada se sat pokrene.</translation>
+        <translation>Glas %1 će govoriti snimcima iz fascikle %2 kada se sat pokrene.</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1572,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 navodi jezik &quot;%2&quot;, koji Horavox ne poznaje; glas se smatra hrvatskim</translation>
+        <translation>%1 navodi jezik „%2”, koji Horavox ne poznaje; glas se smatra hrvatskim</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1613,11 +1615,11 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>optional</source>
-        <translation>neobavezna</translation>
+        <translation>neobavezan</translation>
     </message>
     <message>
         <source>optional: %1</source>
-        <translation>neobavezna: %1</translation>
+        <translation>neobavezan: %1</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
@@ -1633,7 +1635,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; nije naziv zvuka</translation>
+        <translation>„%1” nije naziv zvuka</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1684,7 +1686,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Još ne: </translation>
+        <translation>Glas još nije gotov: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
@@ -1721,7 +1723,7 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>nema alata za glas: %1</translation>
+        <translation>nema alatki za glasove: %1</translation>
     </message>
 </context>
 </TS>

@@ -30,29 +30,29 @@ created. First time you start the program, ini
 file named &apos;rivadado.ini&apos; will be created. It
 must be edited manualy to correct paths to the
 voice files.</source>
-        <translation>Це проста програма, яка показує і вимовляє
-час заздалегідь записаним голосом. Можна
-записати й використовувати три різні голоси.
-Для кожного голосу треба створити файли WAV
-з іменами за їхнім вмістом - 0, 1, .., 9, 10,
+        <translation>Це проста програма, яка показує і вимовляє час
+заздалегідь записаним голосом. Можна записати
+й використовувати три різні голоси. Для
+кожного голосу треба створити файли WAV з
+іменами за їхнім вмістом — 0, 1, .., 9, 10,
 11, ..., 20, 30, 40, 50. Час вимовляється
 відтворенням усіх потрібних файлів wav. Інші
 числа (21, 22, 23...) використовуватимуться,
 якщо є відповідні файли wav, що дає трохи
 плавнішу вимову. Крім того, якщо є файл
-&apos;ispred.wav&apos;, його буде відтворено перед
-часом, тож у нього добре записати щось на
-кшталт &apos;Зараз&apos;. Якщо є файл &apos;iza.wav&apos;, його
-буде відтворено після часу. Якщо є файл
-&apos;kuku.wav&apos;, він звучатиме щоразу о повній
-годині. Якщо є файл &apos;ponoc.wav&apos;, то в першу
-годину після півночі файл &apos;0.wav&apos; буде
-пропущено, буде відтворено хвилини, а потім
-файл &apos;ponoc.wav&apos;, тож у нього можна записати
-щось на кшталт &apos;Після півночі&apos;. Для кожного
-голосу слід створити окрему теку. Під час
-першого запуску програми буде створено
-ini-файл &apos;rivadado.ini&apos;. Його треба вручну
+«ispred.wav», його буде відтворено перед
+оголошенням часу, тож у нього варто записати
+щось на кшталт «Зараз». Якщо є файл «iza.wav»,
+його буде відтворено після оголошення часу.
+Якщо є файл «kuku.wav», він звучатиме на
+початку кожної години. Якщо є файл
+«ponoc.wav», то в першу годину після півночі
+файл «0.wav» буде пропущено, буде відтворено
+хвилини, а потім файл «ponoc.wav», тож у нього
+можна записати щось на кшталт «Після півночі».
+Для кожного голосу слід створити окрему теку.
+Під час першого запуску програми буде створено
+ini-файл «rivadado.ini». Його треба вручну
 відредагувати, вказавши правильні шляхи до
 файлів голосів.</translation>
     </message>
@@ -75,13 +75,13 @@ next time. Checkbox inside button decides will it
 be used or not. Slide on the left determines how
 often (in minutes) the clock will speak.</source>
         <translation>Другого і третього шляху може не бути. Якщо
-вони є, то ввімкнення параметра
-&apos;Автоматично&apos; у спливному меню правої кнопки
-миші змусить програму автоматично змінювати
-голос щоразу, коли вона говорить. При цьому
+вони є, то увімкнення параметра «Автоматично»
+в контекстному меню (права кнопка миші)
+змусить програму автоматично змінювати голос
+щоразу, коли вона говорить. При цьому
 зсувається синя кнопка, яка показує, яким
 голосом час буде вимовлено наступного разу.
-Прапорець у кнопці вирішує, чи буде голос
+Прапорець на кнопці задає, чи буде голос
 використано. Повзунок ліворуч визначає, як
 часто (у хвилинах) говорить годинник.</translation>
     </message>
@@ -91,12 +91,12 @@ Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
 time told or any damage. Bugs, voices and ideas
 are welcome at the address above.</source>
-        <translation>Horavox — вільна програма за ліцензією GNU
-General Public License версії 3 або новішої
-і надається без жодних гарантій: ніхто не
-відповідає за неправильно названий час чи
-будь-яку шкоду. Помилки, голоси та ідеї
-приймаються за адресою вище.</translation>
+        <translation>Horavox — вільна програма за ліцензією
+GNU General Public License версії 3 або
+новішої і надається без жодних гарантій: ніхто
+не відповідає за неправильно названий час чи
+будь-яку шкоду. Повідомлення про помилки,
+голоси та ідеї надсилайте на адресу вище.</translation>
     </message>
     <message>
         <source>About...</source>
@@ -142,23 +142,23 @@ folders. A folder you set always wins. Which
 voice Path1 to Path3 mean is decided when the
 clock starts: a folder that goes missing later
 keeps its voice silent until it is back.</source>
-        <translation>Клавіші: Menu або Shift+F10 відкриває меню,
-а Ctrl+1, 2, 3 вибирають голос. Щоб записати
-власний голос, запустіть &apos;horavox
---record-voice&apos; або виберіть &quot;Записати голос&quot;
-у пункті меню Horavox; &apos;horavox
---check-voice&apos; (&quot;Перевірити голос&quot;) повідомляє,
-чи правильно вимовляється кожен час. Якщо
-тека голосу досі називається Path1, Path2 або
-Path3, а там, де запущено годинник, такої
-теки немає, говорить встановлений типовий
-голос мовою робочого столу (або англійською):
-share/horavox/voices поруч із bin або теки
-даних XDG. Задана вами тека завжди має
+        <translation>Клавіші: Menu або Shift+F10 відкриває меню, а
+Ctrl+1, 2, 3 вибирають голос. Щоб записати
+власний голос, запустіть
+«horavox --record-voice» або виберіть
+«Записати голос» у пункті меню Horavox;
+«horavox --check-voice» («Перевірити голос»)
+повідомляє, чи правильно вимовляється кожна
+хвилина доби. Якщо тека голосу досі називається
+Path1, Path2 або Path3, а там, де запущено
+годинник, такої теки немає, говорить
+встановлений типовий голос мовою стільниці (або
+англійською): share/horavox/voices поруч із bin
+або теки даних XDG. Задана вами тека завжди має
 перевагу. Який голос означають Path1–Path3,
-вирішується під час запуску годинника: тека,
-що зникла пізніше, залишає свій голос німим,
-доки не повернеться.</translation>
+вирішується під час запуску годинника: якщо тека
+зникне пізніше, її голос мовчатиме, доки вона не
+повернеться.</translation>
     </message>
     <message>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
@@ -169,10 +169,10 @@ disturb keeps the clock quiet, the status line
 says &quot;quiet: do not disturb&quot;.</source>
         <translation>«Налаштування...» (Ctrl+,) у меню задає голоси,
 години тиші та режим «Не турбувати». У години
-тиші рядок стану називає перший час після них;
-поки режим «Не турбувати» стільниці тримає
-годинник у тиші, рядок стану показує «тихо: не
-турбувати».</translation>
+тиші рядок стану показує час першого оголошення
+після них; поки режим «Не турбувати» стільниці
+змушує годинник мовчати, рядок стану показує
+«тихо: не турбувати».</translation>
     </message>
 </context>
 <context>
@@ -202,16 +202,16 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Спробуйте &apos;%1 --help&apos; для довідки.
+        <translation>Спробуйте «%1 --help» для отримання додаткової інформації.
 </translation>
     </message>
     <message>
         <source>cannot find the home folder for the autostart entry</source>
-        <translation>не вдається знайти домашню теку для запису автозапуску</translation>
+        <translation>не вдається знайти домашню теку для файлу автозапуску</translation>
     </message>
     <message>
         <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>не вдається вилучити &apos;%1&apos;: %2</translation>
+        <translation>не вдається вилучити «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will no longer start at login.
@@ -221,15 +221,15 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>не вдається вказати програму в &apos;%1&apos;</translation>
+        <translation>не вдається вказати шлях до програми в «%1»</translation>
     </message>
     <message>
         <source>cannot create &apos;%1&apos;</source>
-        <translation>не вдається створити &apos;%1&apos;</translation>
+        <translation>не вдається створити «%1»</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>не вдається записати &apos;%1&apos;: %2</translation>
+        <translation>не вдається записати «%1»: %2</translation>
     </message>
     <message>
         <source>%1 will start at login (%2).
@@ -243,7 +243,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet приймає HH:MM-HH:MM (24 години) або off, а не &quot;%1&quot;</translation>
+        <translation>--quiet приймає HH:MM-HH:MM (24-годинний формат) або off, а не «%1»</translation>
     </message>
     <message>
         <source>--quiet %1: both ends are the same; use --quiet off</source>
@@ -252,44 +252,44 @@ You may pass it on freely, whole and unchanged.
     <message>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
-        <translation>використання: %1 --check-voice ТЕКА [--json]
+        <translation>використання: %1 --check-voice DIR [--json]
 </translation>
     </message>
     <message>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>параметри &apos;%1&apos; і &apos;%2&apos; не можна використовувати разом</translation>
+        <translation>параметри «%1» і «%2» не можна використовувати разом</translation>
     </message>
     <message>
         <source>extra operand &apos;%1&apos;</source>
-        <translation>зайвий операнд &apos;%1&apos;</translation>
+        <translation>зайвий операнд «%1»</translation>
     </message>
     <message>
         <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>параметр &apos;--autostart&apos; потребує аргументу</translation>
+        <translation>параметр «--autostart» потребує аргументу</translation>
     </message>
     <message>
         <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>неприпустимий аргумент &apos;%1&apos; для &apos;--autostart&apos; (припустимі: &apos;on&apos;, &apos;off&apos;)</translation>
+        <translation>неприпустимий аргумент «%1» для «--autostart» (припустимі: «on», «off»)</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; requires an argument</source>
-        <translation>параметр &apos;--only&apos; потребує аргументу</translation>
+        <translation>параметр «--only» потребує аргументу</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
-        <translation>параметр &apos;%1&apos; потребує аргументу</translation>
+        <translation>параметр «%1» потребує аргументу</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>нерозпізнаний параметр &apos;%1&apos;</translation>
+        <translation>нерозпізнаний параметр «%1»</translation>
     </message>
     <message>
         <source>invalid option -- &apos;%1&apos;</source>
-        <translation>неприпустимий параметр -- &apos;%1&apos;</translation>
+        <translation>неприпустимий параметр -- «%1»</translation>
     </message>
     <message>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>параметр &apos;--only&apos; використовується з &apos;--record-voice&apos;</translation>
+        <translation>параметр «--only» використовується лише з «--record-voice»</translation>
     </message>
     <message>
         <source>--only: %1</source>
@@ -297,7 +297,7 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>параметр &apos;--record-voice&apos; потребує стільниці (DISPLAY або WAYLAND_DISPLAY)</translation>
+        <translation>параметр «--record-voice» потребує стільниці (DISPLAY або WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]...
@@ -342,20 +342,22 @@ A voice folder&apos;s language is named in its voice.ini ([Voice] Language=de);
 without one, the voice is Croatian.
 </source>
         <translation>Використання: %1 [ПАРАМЕТР]...
-Показує час і вимовляє його вголос вашими власними записами.
+Показує час і вимовляє його вголос за допомогою зроблених вами записів.
 
-      --autostart=on|off  запускати годинник під час кожного входу або вже
-                            ні (записує або вилучає %1.desktop у
-                            $XDG_CONFIG_HOME/autostart)
-      --check-voice [DIR] [--json]  перевірити записи в теці DIR: кожен
-                            час доби вимовлено повністю, і що звучало б
-                            погано; код виходу 0, якщо все вимовляється
-                            правильно; без DIR запитати теку і показати
-                            звіт у вікні
-      --language list     перелічити мови годинника, код і назву
-      --quiet=FROM-TO|off  мовчати за розкладом щодня з FROM до TO
-                            (24-годинний HH:MM, напр. 22:00-07:00) або вже
-                            ні; запущений годинник виконує це одразу
+      --autostart=on|off  запускати годинник під час кожного входу в
+                            систему (on) або припинити автозапуск (off);
+                            записує або вилучає %1.desktop у
+                            $XDG_CONFIG_HOME/autostart
+      --check-voice [DIR] [--json]  перевірити записи в теці DIR: чи
+                            повністю вимовляється кожна хвилина доби і що
+                            звучало б погано; код виходу 0, якщо все
+                            вимовляється правильно; без DIR запитати теку
+                            і показати звіт у вікні
+      --language list     перелічити мови годинника: код і назву
+      --quiet=FROM-TO|off  щодня мовчати за розкладом з FROM до TO
+                            (HH:MM у 24-годинному форматі, напр.
+                            22:00-07:00) або більше не мовчати (off);
+                            запущений годинник одразу враховує зміну
       --record-voice [DIR] [--language LL] [--only NAMES]  записати свій
                             голос у теку DIR у вікні, звук за звуком,
                             починаючи з першого ще не записаного; без DIR
@@ -363,61 +365,62 @@ without one, the voice is Croatian.
                             записується в DIR/voice.ini; NAMES (напр.
                             30,sati) записує лише їх; завершується звітом
                             перевірки та її кодом виходу
-      --say HH:MM [--language LL | --voice DIR]  вивести слова, сказані
-                            о HH:MM (24-годинний): типовим голосом мовою LL
-                            або записами теки DIR її мовою; без жодного з
-                            них — типовим голосом мови робочого столу
+      --say HH:MM [--language LL | --voice DIR]  вивести слова, які
+                            звучать о HH:MM (у 24-годинному форматі):
+                            типовим голосом мовою LL або записами теки DIR
+                            її мовою; без жодного з них — типовим голосом
+                            мовою стільниці
   -h, --help              показати цю довідку і вийти
       --version           показати відомості про версію і вийти
 
-Без параметрів запустити годинник; якщо на цьому дисплеї він уже працює,
-натомість вивести його вікно на передній план.
+Без параметрів запускає годинник; якщо на цьому дисплеї він уже працює,
+натомість виводить його вікно на передній план.
 
 Налаштування зберігаються в $XDG_CONFIG_HOME/rivadado.ini
 (~/.config/rivadado.ini).
 Теки голосів, що досі називаються Path1, Path2, Path3 і яких немає в
-поточному каталозі, говорять встановленим типовим голосом мовою робочого
-столу (LC_ALL, LC_MESSAGES, LANG), якщо годинник нею говорить, інакше
+поточному каталозі, говорять встановленим типовим голосом мовою стільниці
+(LC_ALL, LC_MESSAGES, LANG), якщо годинник нею говорить, інакше
 англійською.
 Мову теки голосу вказано в її voice.ini ([Voice] Language=de);
-без нього голос хорватський.
+без цього файлу голос вважається хорватським.
 </translation>
     </message>
     <message>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
-        <translation>параметр &apos;--say&apos; потребує часу, HH:MM</translation>
+        <translation>параметр «--say» потребує часу, HH:MM</translation>
     </message>
     <message>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
-        <translation>--say приймає час HH:MM (від 00:00 до 23:59), а не &quot;%1&quot;</translation>
+        <translation>--say приймає час HH:MM (від 00:00 до 23:59), а не «%1»</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; requires a language code, or list</source>
-        <translation>параметр &apos;--language&apos; потребує коду мови або list</translation>
+        <translation>параметр «--language» потребує коду мови або list</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; requires a folder</source>
-        <translation>параметр &apos;--voice&apos; потребує теки</translation>
+        <translation>параметр «--voice» потребує теки</translation>
     </message>
     <message>
         <source>&apos;--language list&apos; goes with no other option</source>
-        <translation>&apos;--language list&apos; не поєднується з іншими параметрами</translation>
+        <translation>«--language list» не поєднується з іншими параметрами</translation>
     </message>
     <message>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
-        <translation>параметр &apos;--language&apos; використовується з &apos;--say&apos; або &apos;--record-voice&apos;</translation>
+        <translation>параметр «--language» використовується лише з «--say» або «--record-voice»</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
-        <translation>невідома мова &quot;%1&quot; (&apos;--language list&apos; виводить їх список)</translation>
+        <translation>невідома мова «%1» («--language list» виводить їх список)</translation>
     </message>
     <message>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
-        <translation>%1: цією мовою годинник ще не говорить (&apos;--language list&apos; виводить список мов)</translation>
+        <translation>%1: цією мовою годинник ще не говорить («--language list» виводить список мов)</translation>
     </message>
     <message>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
-        <translation>параметр &apos;--voice&apos; використовується з &apos;--say&apos;</translation>
+        <translation>параметр «--voice» використовується лише з «--say»</translation>
     </message>
     <message>
         <source>cannot read the voice folder %1</source>
@@ -425,7 +428,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>unknown language &quot;%1&quot;</source>
-        <translation>невідома мова &quot;%1&quot;</translation>
+        <translation>невідома мова «%1»</translation>
     </message>
 </context>
 <context>
@@ -604,7 +607,7 @@ without one, the voice is Croatian.
     <name>horavox::IntervalSlider</name>
     <message>
         <source>Speaking interval</source>
-        <translation>Інтервал озвучення</translation>
+        <translation>Інтервал оголошення часу</translation>
     </message>
     <message>
         <source>every %1 minutes</source>
@@ -690,7 +693,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Click here and I&apos;ll tell you something :)</source>
-        <translation>Натисніть тут, і я дещо скажу :)</translation>
+        <translation>Клацніть тут, і я дещо скажу :)</translation>
     </message>
     <message>
         <source>&amp;What&apos;s the time?</source>
@@ -712,7 +715,7 @@ without one, the voice is Croatian.
     <name>horavox::RecorderWindow</name>
     <message>
         <source>Record a voice - %1</source>
-        <translation>Запис голосу - %1</translation>
+        <translation>Запис голосу — %1</translation>
     </message>
     <message>
         <source>required</source>
@@ -720,7 +723,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Input level</source>
-        <translation>Рівень входу</translation>
+        <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
         <source>Re&amp;cord</source>
@@ -728,7 +731,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Space</source>
-        <translation>Пропуск</translation>
+        <translation>Пробіл</translation>
     </message>
     <message>
         <source>&amp;Keep</source>
@@ -772,11 +775,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
-        <translation>Збережено. P відтворює, пропуск записує знову, N — далі.</translation>
+        <translation>Збережено. P відтворює, пробіл записує знову, N — далі.</translation>
     </message>
     <message>
         <source>Press Space, then say it.</source>
-        <translation>Натисніть пропуск і промовте.</translation>
+        <translation>Натисніть пробіл і промовте.</translation>
     </message>
     <message>
         <source>Waiting for speech: say it now.</source>
@@ -792,11 +795,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Nothing heard. Press Space to try again.</source>
-        <translation>Нічого не чути. Натисніть пропуск, щоб повторити.</translation>
+        <translation>Нічого не чути. Натисніть пробіл, щоб повторити.</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation>Сеанс завершено.</translation>
+        <translation>Запис завершено.</translation>
     </message>
     <message>
         <source>Sound %1 of %2</source>
@@ -844,7 +847,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
-        <translation>Запис перервано: звуковий вхід відмовив. Чи підключено мікрофон і чи працює звуковий сервер?</translation>
+        <translation>Запис перервано: збій звукового входу. Чи підключено мікрофон і чи працює звуковий сервер?</translation>
     </message>
     <message>
         <source>The take went on too long; listen to it before you keep it.</source>
@@ -895,7 +898,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>a loop of links</source>
-        <translation>петля посилань</translation>
+        <translation>циклічне посилання</translation>
     </message>
     <message>
         <source>a link to nothing</source>
@@ -1127,7 +1130,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Voice check - %1</source>
-        <translation>Перевірка голосу - %1</translation>
+        <translation>Перевірка голосу — %1</translation>
     </message>
     <message>
         <source>Voice %1 language</source>
@@ -1186,19 +1189,19 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>a lead-in said before every time; any words you like</source>
-        <translation>вступ перед кожним оголошенням часу; будь-які слова</translation>
+        <translation>вступ перед кожним оголошенням часу; будь-які слова на ваш вибір</translation>
     </message>
     <message>
         <source>a closing said after every time; any words you like</source>
-        <translation>завершення після кожного оголошення часу; будь-які слова</translation>
+        <translation>завершення після кожного оголошення часу; будь-які слова на ваш вибір</translation>
     </message>
     <message>
         <source>said at 00:00 instead of the hour</source>
-        <translation>вимовляється о 00:00 замість години</translation>
+        <translation>вимовляється о 00:00 замість числа годин</translation>
     </message>
     <message>
         <source>said at 12:00 instead of the hour</source>
-        <translation>вимовляється о 12:00 замість години</translation>
+        <translation>вимовляється о 12:00 замість числа годин</translation>
     </message>
     <message>
         <source>said after the hour at every full hour</source>
@@ -1206,11 +1209,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>the hour and its word in one</source>
-        <translation>година разом зі своїм словом одним записом</translation>
+        <translation>число годин разом зі своїм словом одним записом</translation>
     </message>
     <message>
         <source>the minutes and their word in one</source>
-        <translation>хвилини разом зі своїм словом одним записом</translation>
+        <translation>число хвилин разом зі своїм словом одним записом</translation>
     </message>
     <message>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
@@ -1218,7 +1221,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
-        <translation>один перед &quot;Uhr&quot; і перед &quot;und&quot;: ein Uhr, einundzwanzig</translation>
+        <translation>один перед «Uhr» і перед «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
         <source>feminine, as heure and minute are: une heure une</source>
@@ -1226,31 +1229,31 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
-        <translation>година разом зі своїм словом одним записом, зі зв’язуванням (liaison): deux‿heures, neuf‿heures</translation>
+        <translation>число годин разом зі своїм словом одним записом, зі зв’язуванням (liaison): deux‿heures, neuf‿heures</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
-        <translation>вимовляється о 00:00 замість &quot;zéro heure&quot;</translation>
+        <translation>вимовляється о 00:00 замість «zéro heure»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
-        <translation>вимовляється о 12:00 замість &quot;douze heures&quot;</translation>
+        <translation>вимовляється о 12:00 замість «douze heures»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
-        <translation>вимовляється о 00:00 замість &quot;São zero horas&quot;</translation>
+        <translation>вимовляється о 00:00 замість «São zero horas»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
-        <translation>вимовляється о 12:00 замість &quot;São doze horas&quot;</translation>
+        <translation>вимовляється о 12:00 замість «São doze horas»</translation>
     </message>
     <message>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
-        <translation>вимовляється о 00:00 замість &quot;Son las cero en punto&quot;</translation>
+        <translation>вимовляється о 00:00 замість «Son las cero en punto»</translation>
     </message>
     <message>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
-        <translation>вимовляється о 12:00 замість &quot;Son las doce en punto&quot;</translation>
+        <translation>вимовляється о 12:00 замість «Son las doce en punto»</translation>
     </message>
     <message>
         <source>said whole rather than as ones, und, tens</source>
@@ -1308,11 +1311,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>sample rate %1 Hz is not playable</source>
-        <translation>частота дискретизації %1 Hz не відтворюється</translation>
+        <translation>частота дискретизації %1 Гц: відтворення неможливе</translation>
     </message>
     <message>
         <source>%1 Hz is not a rate the player takes</source>
-        <translation>%1 Hz — частота, якої програвач не приймає</translation>
+        <translation>%1 Гц — частота, якої програвач не підтримує</translation>
     </message>
     <message>
         <source>no channels: nothing to play</source>
@@ -1320,7 +1323,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 channels: more than the player takes</source>
-        <translation>каналів: %1 — більше, ніж приймає програвач</translation>
+        <translation>каналів: %1 — більше, ніж підтримує програвач</translation>
     </message>
     <message>
         <source>not audio</source>
@@ -1376,11 +1379,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 starts with %2 of silence</source>
-        <translation>%1 починається з %2 тиші</translation>
+        <translation>%1 починається з тиші тривалістю %2</translation>
     </message>
     <message>
         <source>%1 ends with %2 of silence</source>
-        <translation>%1 закінчується %2 тиші</translation>
+        <translation>%1 закінчується тишею тривалістю %2</translation>
     </message>
     <message>
         <source>%1 is %2 long</source>
@@ -1388,11 +1391,11 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 is %2 dB quieter than the others</source>
-        <translation>%1 звучить на %2 dB тихіше за інші</translation>
+        <translation>%1 звучить на %2 дБ тихіше за інші</translation>
     </message>
     <message>
         <source>%1 is %2 dB louder than the others</source>
-        <translation>%1 звучить на %2 dB гучніше за інші</translation>
+        <translation>%1 звучить на %2 дБ гучніше за інші</translation>
     </message>
     <message>
         <source>%1 is %2, while %3 recordings are %4</source>
@@ -1546,7 +1549,7 @@ without one, the voice is Croatian.
     <name>horavox::VoiceHandOver</name>
     <message>
         <source>Voice %1 of the clock now speaks from %2.</source>
-        <translation>Голос %1 годинника тепер звучить із %2.</translation>
+        <translation>Годинник тепер відтворює голос %1 із теки %2.</translation>
     </message>
     <message>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
@@ -1554,7 +1557,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
-        <translation>Голос %1 звучатиме з %2 після запуску годинника.</translation>
+        <translation>Голос %1 звучатиме з теки %2, коли годинник запуститься.</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1572,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
-        <translation>%1 вказує мову &quot;%2&quot;, якої Horavox не знає; голос вважається хорватським</translation>
+        <translation>%1 вказує мову «%2», якої Horavox не знає; голос вважається хорватським</translation>
     </message>
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
@@ -1632,7 +1635,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>&quot;%1&quot; is not a sound name</source>
-        <translation>&quot;%1&quot; — не назва звуку</translation>
+        <translation>«%1» — не назва звуку</translation>
     </message>
     <message>
         <source>Nothing to write: the take holds no sound</source>
@@ -1671,7 +1674,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
-        <translation>Усе вимовляється правильно: кожна хвилина доби повна й правильна.</translation>
+        <translation>Усе вимовляється правильно: кожна хвилина доби звучить повністю й без помилок.</translation>
     </message>
     <message>
         <source>1 required recording is missing or not playable; </source>
@@ -1683,18 +1686,18 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>Not yet: </source>
-        <translation>Ще ні: </translation>
+        <translation>Ще не готово: </translation>
     </message>
     <message>
         <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>Неправильно вимовлених хвилин: %1 з 1440.</translation>
+        <translation>неправильно вимовлених хвилин: %1 з 1440.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceReportWindow</name>
     <message>
         <source>Voice check - %1</source>
-        <translation>Перевірка голосу - %1</translation>
+        <translation>Перевірка голосу — %1</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1723,7 @@ without one, the voice is Croatian.
     </message>
     <message>
         <source>no voice tools: %1</source>
-        <translation>немає інструментів для голосу: %1</translation>
+        <translation>немає інструментів для голосів: %1</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@ cases=(
     "1|  every minute of the day: no hour number; nothing is heard at 01:00||--check-voice|$work/empty"
     "2||horavox: the voice folder name is empty|--check-voice|''"
     "2||horavox: the voice folder name is empty|--check-voice=|--json"
-    "1|  Minuten 30 bis 39 jeder Stunde: eine andere Minutenzahl; 01:30 klingt wie „jedan sat nula minuta“||LC_ALL=de_DE.UTF-8|--check-voice|$work/a-30"
+    "1|  Minuten 30 bis 39 jeder Stunde: eine andere Minutenzahl; um 01:30 ist „jedan sat nula minuta“ zu hören||LC_ALL=de_DE.UTF-8|--check-voice|$work/a-30"
     "1|  невоспроизводимые: 7.WAV (не обычный файл: канал FIFO)||LC_ALL=ru_RU.UTF-8|--check-voice|$work/a-fifo"
     "2||horavox: nije moguće pročitati mapu glasa $work/none|LC_ALL=hr_HR.UTF-8|--check-voice|$work/none"
     "1|            \"problem\": \"not a regular file: a FIFO\",||LC_ALL=de_DE.UTF-8|--json|--check-voice|$work/a-fifo"
