@@ -96,6 +96,7 @@ MainWindow::MainWindow(AudioOutput& output, WallClock now, QWidget* parent)
     settings_ = std::make_unique<SettingsStore>(*settingsHost_);
     desktop_ = new DesktopIntegration(*this, schedule_, settings_->filePath());
     connectGuarded(desktop_, &DesktopIntegration::quietChanged, this, [this] { schedule_.doNotDisturbChanged(); });
+    //: The tray menu's item for the main window's "what's the time?" button: the same words, as a menu writes them.
     QAction* speak = desktop_->trayMenu()->addAction(tr("&What's the time?"));
     speak->setObjectName(QStringLiteral("traySpeak"));
     connectGuarded(speak, &QAction::triggered, this, [this] { speakTime(); });

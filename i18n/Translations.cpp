@@ -67,6 +67,11 @@ void loadTranslations()
     }
 }
 
+QLocale readerLocale()
+{
+    return loaded().translators.empty() ? QLocale::c() : QLocale();
+}
+
 QString translate(const char* context, const char* source, const char* disambiguation, int n)
 {
     if (QCoreApplication::instance())

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +22,9 @@ void loadTranslations();
 // the command line is read and answered without one, and so is a voice check
 // asked for there.
 QString translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
+
+// The notation of numbers that goes with the texts: the desktop's locale
+// where its translation is loaded, else C's, as the English sources write.
+QLocale readerLocale();
 
 } // namespace horavox

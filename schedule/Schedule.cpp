@@ -164,6 +164,7 @@ QString statusText(int intervalMinutes, QTime t, const QLocale& locale, bool doN
 {
     const QString minutes = QString::number(intervalMinutes);
     // The planned time would pass in silence.
+    //: The status line has little room: keep each of these as short as the English.
     if (doNotDisturb)
         return QCoreApplication::translate("horavox::Schedule", "    Every %1 min, quiet: do not disturb").arg(minutes);
     if (t.isNull())

@@ -78,6 +78,7 @@ std::string describeEntry(const std::string& path)
     if (::stat(path.c_str(), &st) != 0) {
         const bool loop = errno == ELOOP;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            //: A path that does not exist; fills "%1 in %2 is %3, not a recording" and "not a regular file: %1".
             return said(QT_TRANSLATE_NOOP("horavox::Recordings", "not there"));
         return loop ? said(QT_TRANSLATE_NOOP("horavox::Recordings", "a loop of links"))
                     : said(QT_TRANSLATE_NOOP("horavox::Recordings", "a link to nothing"));

@@ -4,6 +4,7 @@
 <context>
     <name>horavox::AboutWindow</name>
     <message>
+        <location filename="../app/about/AboutWindow.cpp" line="+52"/>
         <source>This is a simple program that shows
 and speaks time with prerecorded voice.
 You can record and use three different
@@ -59,6 +60,7 @@ inserire i percorsi corretti dei file delle
 voci.</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
@@ -67,6 +69,7 @@ Path2_Caption=(percorso della seconda voce)
 Path3_Caption=(percorso della terza voce)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Second and third path may not exist. If they do
 exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
@@ -89,6 +92,7 @@ stabilisce ogni quanto (in minuti) l&apos;orologio
 parla.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Horavox is free software under the GNU General
 Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
@@ -101,34 +105,42 @@ detta male o di qualsiasi danno. Errori, voci e
 idee sono benvenuti all&apos;indirizzo qui sopra.</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>About...</source>
         <translation>Informazioni...</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Horavox icon</source>
         <translation>Icona di Horavox</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>First (and probably the last) version</source>
         <translation>Prima (e probabilmente ultima) versione</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Made by</source>
         <translation>Realizzato da</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The Horavox developers, 2026</source>
         <translation>Gli sviluppatori di Horavox, 2026</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
+        <location line="-146"/>
         <source>Keys: Menu or Shift+F10 opens the menu, and
 Ctrl+1, 2, 3 pick the voice. To record your
 own voice, start &apos;horavox --record-voice&apos; or
@@ -164,6 +176,7 @@ dell&apos;orologio: una cartella che sparisce dopo
 lascia muta la sua voce finché non torna.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
 voices, quiet hours and do-not-disturb. In
 quiet hours the status line names the first
@@ -182,6 +195,7 @@ dice «non disturbare».</translation>
 <context>
     <name>horavox::Application</name>
     <message>
+        <location filename="../app/base/Application.cpp" line="+36"/>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
@@ -189,6 +203,7 @@ dice «non disturbare».</translation>
 <context>
     <name>horavox::ClockWidget</name>
     <message>
+        <location filename="../app/clock/ClockAccessible.cpp" line="+33"/>
         <source>Clock</source>
         <translation>Orologio</translation>
     </message>
@@ -196,118 +211,12 @@ dice «non disturbare».</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Questo programma è fornito così com&apos;è, senza alcuna garanzia.
-Può essere distribuito liberamente, purché integro e senza modifiche.
-</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>Provare «%1 --help» per maggiori informazioni.
-</translation>
-    </message>
-    <message>
-        <source>cannot find the home folder for the autostart entry</source>
-        <translation>impossibile trovare la cartella home per il file di avvio automatico</translation>
-    </message>
-    <message>
-        <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>impossibile rimuovere «%1»: %2</translation>
-    </message>
-    <message>
-        <source>%1 will no longer start at login.
-</source>
-        <translation>%1 non si avvierà più all&apos;accesso.
-</translation>
-    </message>
-    <message>
-        <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>impossibile scrivere il percorso del programma in «%1»</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;</source>
-        <translation>impossibile creare «%1»</translation>
-    </message>
-    <message>
-        <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>impossibile scrivere «%1»: %2</translation>
-    </message>
-    <message>
-        <source>%1 will start at login (%2).
-</source>
-        <translation>%1 si avvierà all&apos;accesso (%2).
-</translation>
-    </message>
-    <message>
-        <source>--quiet needs HH:MM-HH:MM or off</source>
-        <translation>--quiet richiede HH:MM-HH:MM oppure off</translation>
-    </message>
-    <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet accetta HH:MM-HH:MM (formato 24 ore) oppure off, non «%1»</translation>
-    </message>
-    <message>
-        <source>--quiet %1: both ends are the same; use --quiet off</source>
-        <translation>--quiet %1: inizio e fine coincidono; usare --quiet off</translation>
-    </message>
-    <message>
-        <source>usage: %1 --check-voice DIR [--json]
-</source>
-        <translation>uso: %1 --check-voice DIR [--json]
-</translation>
-    </message>
-    <message>
-        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>le opzioni «%1» e «%2» non possono essere usate insieme</translation>
-    </message>
-    <message>
-        <source>extra operand &apos;%1&apos;</source>
-        <translation>operando in eccesso «%1»</translation>
-    </message>
-    <message>
-        <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>l&apos;opzione «--autostart» richiede un argomento</translation>
-    </message>
-    <message>
-        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>argomento «%1» non valido per «--autostart» (validi: «on», «off»)</translation>
-    </message>
-    <message>
-        <source>option &apos;--only&apos; requires an argument</source>
-        <translation>l&apos;opzione «--only» richiede un argomento</translation>
-    </message>
-    <message>
-        <source>option &apos;%1&apos; requires an argument</source>
-        <translation>l&apos;opzione «%1» richiede un argomento</translation>
-    </message>
-    <message>
-        <source>unrecognized option &apos;%1&apos;</source>
-        <translation>opzione non riconosciuta «%1»</translation>
-    </message>
-    <message>
-        <source>invalid option -- &apos;%1&apos;</source>
-        <translation>opzione non valida -- «%1»</translation>
-    </message>
-    <message>
-        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>l&apos;opzione «--only» va usata con «--record-voice»</translation>
-    </message>
-    <message>
-        <source>--only: %1</source>
-        <translation>--only: %1</translation>
-    </message>
-    <message>
-        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>l&apos;opzione «--record-voice» richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
-    </message>
-    <message>
+        <location filename="../app/startup/CommandLine.cpp" line="+44"/>
         <source>Usage: %1 [OPTION]...
 Show the time and speak it aloud with recordings you made.
 
-      --autostart=on|off  start the clock at every login, or no longer
+      --autostart=on|off  start the clock at every login (on), or stop
+                            doing so (off)
                             (writes or removes %1.desktop in
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  check the recordings in folder DIR:
@@ -317,8 +226,9 @@ Show the time and speak it aloud with recordings you made.
                             the report in a window
       --language list     list the languages the clock speaks, code and name
       --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
+                            (24-hour HH:MM, e.g. 22:00-07:00), or stop keeping
+                            quiet (off); a running clock takes the change at
+                            once
       --record-voice [DIR] [--language LL] [--only NAMES]  record your own
                             voice into folder DIR in a window, sound name by
                             sound name, starting at the first one not yet
@@ -348,8 +258,9 @@ without one, the voice is Croatian.
         <translation>Uso: %1 [OPZIONE]...
 Mostra l&apos;ora e la dice ad alta voce con registrazioni fatte dall&apos;utente.
 
-      --autostart=on|off  avviare l&apos;orologio a ogni accesso, o smettere di
-                            farlo (scrive o rimuove %1.desktop in
+      --autostart=on|off  avviare l&apos;orologio a ogni accesso (on), o
+                            smettere di farlo (off)
+                            (scrive o rimuove %1.desktop in
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  verificare le registrazioni nella
                             cartella DIR: ogni orario del giorno detto per
@@ -359,8 +270,8 @@ Mostra l&apos;ora e la dice ad alta voce con registrazioni fatte dall&apos;utent
       --language list     elencare le lingue dell&apos;orologio, codice e nome
       --quiet=FROM-TO|off  tacere secondo orario ogni giorno da FROM a TO
                             (HH:MM, formato 24 ore, es. 22:00-07:00), o
-                            smettere di farlo; un orologio in funzione si
-                            adegua subito
+                            smettere di tacere (off); un orologio in
+                            funzione applica subito la modifica
       --record-voice [DIR] [--language LL] [--only NAMES]  registrare la
                             propria voce nella cartella DIR in una finestra,
                             suono per suono, dal primo non ancora
@@ -391,46 +302,192 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 </translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation>Questo programma è fornito così com&apos;è, senza alcuna garanzia.
+Può essere distribuito liberamente, purché integro e senza modifiche.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Provare «%1 --help» per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>impossibile trovare la cartella home per il file di avvio automatico</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot remove &apos;%1&apos;: %2</source>
+        <translation>impossibile rimuovere «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 non si avvierà più all&apos;accesso.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <extracomment>The program&apos;s own path cannot be written into the autostart file %1.</extracomment>
+        <translation>impossibile scrivere il percorso del programma in «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create &apos;%1&apos;</source>
+        <translation>impossibile creare «%1»</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 si avvierà all&apos;accesso (%2).
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet richiede HH:MM-HH:MM oppure off</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
+        <translation>--quiet accetta HH:MM-HH:MM (formato 24 ore) oppure off, non «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: inizio e fine coincidono; usare --quiet off</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>uso: %1 --check-voice DIR [--json]
+</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+161"/>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>le opzioni «%1» e «%2» non possono essere usate insieme</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <location line="+101"/>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando in eccesso «%1»</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>l&apos;opzione «--autostart» richiede un argomento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
+        <translation>argomento «%1» non valido per «--autostart» (validi: «on», «off»)</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>l&apos;opzione «--only» richiede un argomento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;opzione «%1» richiede un argomento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opzione non riconosciuta «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opzione non valida -- «%1»</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>l&apos;opzione «--only» va usata con «--record-voice»</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>l&apos;opzione «--record-voice» richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <location line="-93"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>l&apos;opzione «--say» richiede un orario, HH:MM</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say accetta un orario HH:MM (da 00:00 a 23:59), non «%1»</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>option &apos;--language&apos; requires a language code, or list</source>
         <translation>l&apos;opzione «--language» richiede un codice di lingua, oppure list</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>option &apos;--voice&apos; requires a folder</source>
         <translation>l&apos;opzione «--voice» richiede una cartella</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» non va usata con altre opzioni</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
         <translation>l&apos;opzione «--language» va usata con «--say» o «--record-voice»</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
         <translation>lingua sconosciuta «%1» («--language list» le elenca)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
         <translation>%1: lingua non ancora parlata («--language list» elenca le lingue)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
         <translation>l&apos;opzione «--voice» va usata con «--say»</translation>
     </message>
     <message>
+        <location line="+64"/>
         <source>cannot read the voice folder %1</source>
         <translation>impossibile leggere la cartella della voce %1</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>lingua sconosciuta «%1»</translation>
     </message>
@@ -438,26 +495,32 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::ContextMenu</name>
     <message>
+        <location filename="../app/ContextMenu.cpp" line="+19"/>
         <source>&amp;Analogue</source>
         <translation>&amp;Analogico</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Automatic</source>
         <translation>Automatico</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Carattere</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ab&amp;out...</source>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Settings...</source>
         <translation>I&amp;mpostazioni...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
@@ -465,17 +528,20 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::DesktopIntegration</name>
     <message>
-        <source>&amp;Show</source>
+        <location filename="../app/desktop/DesktopIntegration.cpp" line="+32"/>
+        <source>S&amp;how</source>
         <translation>Mo&amp;stra</translation>
     </message>
 </context>
 <context>
     <name>horavox::Display</name>
     <message>
+        <location filename="../app/startup/Display.cpp" line="+107"/>
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>impossibile aprire un display (%1): è attiva una sessione desktop?</translation>
     </message>
     <message>
+        <location line="-14"/>
         <source>DISPLAY is not set</source>
         <translation>DISPLAY non è impostato</translation>
     </message>
@@ -483,126 +549,158 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::FontDialog</name>
     <message>
+        <location filename="../app/FontDialog.cpp" line="+24"/>
         <source>Black</source>
         <translation>Nero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Maroon</source>
         <translation>Bordeaux</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Green</source>
         <translation>Verde</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Olive</source>
         <translation>Verde oliva</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Navy</source>
         <translation>Blu marino</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Purple</source>
         <translation>Viola</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Teal</source>
         <translation>Verde acqua</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Gray</source>
         <translation>Grigio</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Silver</source>
         <translation>Argento</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Red</source>
         <translation>Rosso</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lime</source>
         <translation>Verde lime</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Yellow</source>
         <translation>Giallo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Blue</source>
         <translation>Blu</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fuchsia</source>
         <translation>Fucsia</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aqua</source>
         <translation>Ciano</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>White</source>
         <translation>Bianco</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Regular</source>
         <translation>Normale</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Italic</source>
         <translation>Corsivo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Grassetto</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Bold Italic</source>
         <translation>Grassetto corsivo</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <location line="+6"/>
         <source>Font</source>
         <translation>Carattere</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&amp;Underline</source>
         <translation>&amp;Sottolineato</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stri&amp;keout</source>
         <translation>&amp;Barrato</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Effects</source>
         <translation>Effetti</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Color:</source>
         <translation>C&amp;olore:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Sample</source>
         <translation>Esempio</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Font:</source>
         <translation>&amp;Carattere:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Font st&amp;yle:</source>
         <translation>St&amp;ile:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Size:</source>
         <translation>&amp;Dimensione:</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Window text</source>
         <translation>Testo della finestra</translation>
     </message>
@@ -610,10 +708,13 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::IntervalSlider</name>
     <message>
+        <location filename="../app/clock/ClockAccessible.cpp" line="+69"/>
         <source>Speaking interval</source>
+        <extracomment>The slider&apos;s name for screen readers: how often the clock announces the time.</extracomment>
         <translation>Intervallo tra gli annunci dell&apos;ora</translation>
     </message>
     <message>
+        <location filename="../app/clock/IntervalSlider.cpp" line="+133"/>
         <source>every %1 minutes</source>
         <translation>ogni %1 minuti</translation>
     </message>
@@ -621,58 +722,72 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::Languages</name>
     <message>
+        <location filename="../i18n/LanguageNames.cpp" line="+12"/>
         <source>Croatian</source>
         <translation>croato</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>English</source>
         <translation>inglese</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>German</source>
         <translation>tedesco</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>French</source>
         <translation>francese</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Spanish</source>
         <translation>spagnolo</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Italian</source>
         <translation>italiano</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Portuguese</source>
         <translation>portoghese</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Dutch</source>
         <translation>olandese</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Polish</source>
         <translation>polacco</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Czech</source>
         <translation>ceco</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Slovenian</source>
         <translation>sloveno</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Serbian</source>
         <translation>serbo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Russian</source>
         <translation>russo</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Ukrainian</source>
         <translation>ucraino</translation>
     </message>
@@ -680,37 +795,46 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::MainWindow</name>
     <message>
+        <location filename="../app/MainWindow.cpp" line="+85"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>Click the right button...</source>
         <translation>Clic destro...</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Here we set how often should I talk</source>
         <translation>Qui si imposta ogni quanto parlo</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;what&apos;s the time?</source>
         <translation>&amp;che ore sono?</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Fare clic qui e dirò qualcosa :)</translation>
     </message>
     <message>
+        <location line="-57"/>
         <source>&amp;What&apos;s the time?</source>
+        <extracomment>The tray menu&apos;s item for the main window&apos;s &quot;what&apos;s the time?&quot; button: the same words, as a menu writes them.</extracomment>
         <translation>&amp;Che ore sono?</translation>
     </message>
 </context>
 <context>
     <name>horavox::QuietSettings</name>
     <message>
+        <location filename="../settings/QuietSettings.cpp" line="+122"/>
         <source>Quiet hours off</source>
         <translation>Ore di silenzio disattivate</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Quiet hours %1-%2</source>
         <translation>Ore di silenzio %1-%2</translation>
     </message>
@@ -718,178 +842,229 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
         <source>Record a voice - %1</source>
         <translation>Registra una voce - %1</translation>
     </message>
     <message>
+        <location line="+190"/>
         <source>required</source>
+        <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obbligatorio</translation>
     </message>
     <message>
+        <location line="-140"/>
         <source>Input level</source>
         <translation>Livello di ingresso</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+157"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Registra</translation>
     </message>
     <message>
+        <location line="-157"/>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Keep</source>
         <translation>&amp;Mantieni</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Enter</source>
         <translation>Invio</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Redo</source>
         <translation>R&amp;ifai</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Play</source>
         <translation>&amp;Ascolta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Back</source>
         <translation>In&amp;dietro</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Left or B</source>
         <translation>Sinistra o B</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Next</source>
         <translation>A&amp;vanti</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Right or N</source>
         <translation>Destra o N</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Finish</source>
         <translation>Fi&amp;ne</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
+        <location line="+85"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Salvato. P lo ascolta, Spazio lo registra di nuovo, N va avanti.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Press Space, then say it.</source>
         <translation>Premere Spazio, poi pronunciarlo.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Waiting for speech: say it now.</source>
         <translation>In attesa della voce: parlare ora.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Recording...</source>
         <translation>Registrazione in corso...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
         <translation>Registrazione pronta: Invio la mantiene, P la ascolta, R la rifà.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Nothing heard. Press Space to try again.</source>
         <translation>Non si sente nulla. Premere Spazio per riprovare.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The session has ended.</source>
+        <extracomment>The recording session in this window has ended (not a login session).</extracomment>
         <translation>La sessione di registrazione è terminata.</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Sound %1 of %2</source>
         <translation>Suono %1 di %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>, %1 of %2 required recorded</source>
         <translation>, %1 di %2 obbligatori registrati</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Say: “%1”</source>
         <translation>Pronunciare: «%1»</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Required</source>
+        <extracomment>Said of the sound being recorded: the voice cannot speak every time without it.</extracomment>
         <translation>Obbligatorio</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Optional</source>
+        <extracomment>Said of the sound being recorded: the voice speaks without it.</extracomment>
         <translation>Facoltativo</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1, %2. Say: %3.</source>
+        <extracomment>For screen readers: %1 the sound&apos;s name, %2 &quot;required&quot; or &quot;optional&quot;, %3 what to say.</extracomment>
         <translation>%1, %2. Pronunciare: %3.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>optional</source>
+        <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>facoltativo</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Record</source>
         <translation>Registra</translation>
     </message>
     <message>
+        <location line="+91"/>
         <source>Cannot record: %1</source>
         <translation>Impossibile registrare: %1</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
         <translation>Registrazione interrotta: l&apos;ingresso audio non funziona. C&apos;è un microfono e il server audio è attivo?</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>The take went on too long; listen to it before you keep it.</source>
         <translation>La registrazione è durata troppo; ascoltarla prima di mantenerla.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Cannot save: %1</source>
         <translation>Impossibile salvare: %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Saved %1.</source>
         <translation>%1 salvato.</translation>
     </message>
     <message>
+        <location line="-279"/>
         <source>Use as voice &amp;%1</source>
         <translation>Usa come voce &amp;%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Use as voice %1</source>
         <translation>Usa come voce %1</translation>
     </message>
     <message>
+        <location line="-100"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&amp;Language:</source>
         <translation>&amp;Lingua:</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>R</source>
         <translation>R</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
+        <location line="+187"/>
         <source>The voice is now in %1.</source>
         <translation>La voce ora è in %1.</translation>
     </message>
@@ -897,38 +1072,48 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::Recordings</name>
     <message>
+        <location filename="../speech/Recordings.cpp" line="+82"/>
         <source>not there</source>
+        <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>inesistente</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a loop of links</source>
         <translation>un ciclo di collegamenti</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a link to nothing</source>
         <translation>un collegamento interrotto</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>a folder</source>
         <translation>una cartella</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a FIFO</source>
         <translation>una FIFO</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a socket</source>
         <translation>un socket</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a device</source>
         <translation>un dispositivo</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a file</source>
         <translation>un file</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>not a file</source>
         <translation>qualcosa che non è un file</translation>
     </message>
@@ -936,14 +1121,17 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::ReportPage</name>
     <message>
+        <location filename="../app/widgets/ReportPage.cpp" line="+13"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Voice check</source>
         <translation>Verifica della voce</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -951,14 +1139,18 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::Schedule</name>
     <message>
+        <location filename="../schedule/Schedule.cpp" line="+169"/>
         <source>    Every %1 min, quiet: do not disturb</source>
+        <extracomment>The status line has little room: keep each of these as short as the English.</extracomment>
         <translation>    Ogni %1 min, non disturbare</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>    Every %1 min, quiet all day</source>
         <translation>    Ogni %1 min, muto tutto il giorno</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Ogni %1 min, poi alle  %2</translation>
     </message>
@@ -966,18 +1158,22 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::SettingsStore</name>
     <message>
+        <location filename="../settings/SettingsStore.cpp" line="+16"/>
         <source>Unable to write to %1</source>
         <translation>Impossibile scrivere in %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Unable to find your home folder, so the settings file cannot be written</source>
         <translation>Impossibile trovare la cartella home, quindi il file delle impostazioni non può essere scritto</translation>
     </message>
     <message>
+        <location line="+105"/>
         <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
         <translation>Impossibile trovare la cartella home, quindi le impostazioni non vengono né lette né salvate.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
         <translation>Impossibile leggere %1: %2. Le impostazioni restano come sono; le modifiche fatte ora non vengono salvate.</translation>
     </message>
@@ -985,186 +1181,233 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Questa cartella al momento non esiste; può comunque essere mantenuta.</translation>
-    </message>
-    <message>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
         <source>This is a file, not a folder.</source>
         <translation>Questo è un file, non una cartella.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This folder cannot be read.</source>
         <translation>Impossibile leggere questa cartella.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Horavox Settings</source>
         <translation>Impostazioni di Horavox</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Voices</source>
         <translation>Voci</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Voice &amp;%1</source>
         <translation>Voce &amp;%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A&amp;utomatic voice change: the next voice after each sentence</source>
         <translation>Cambio a&amp;utomatico della voce: la voce successiva dopo ogni frase</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Automatic voice change</source>
         <translation>Cambio automatico della voce</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quiet</source>
         <translation>Silenzio</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Quiet hours</source>
         <translation>&amp;Ore di silenzio</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quiet hours</source>
         <translation>Ore di silenzio</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quiet from</source>
         <translation>Silenzio dalle</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quiet to</source>
         <translation>Silenzio fino alle</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>fro&amp;m</source>
         <translation>&amp;dalle</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;to</source>
         <translation>&amp;alle</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
         <translation>Silenzio durante la modalità «&amp;Non disturbare» del desktop</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Keep quiet while do-not-disturb is on</source>
         <translation>Silenzio durante la modalità «Non disturbare»</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Apply</source>
         <translation>A&amp;pplica</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>Annu&amp;lla</translation>
     </message>
     <message>
+        <location line="+53"/>
         <source>Voice %1 folder</source>
         <translation>Cartella della voce %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the installed voice</source>
         <translation>la voce installata</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Folder:</source>
         <translation>&amp;Cartella:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Browse...</source>
         <translation>Sfo&amp;glia...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Choose voice %1&apos;s folder</source>
         <translation>Scegli la cartella della voce %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Takes &amp;part in the voice change</source>
         <translation>Partecipa al cam&amp;bio di voce</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Voice %1 takes part</source>
         <translation>La voce %1 partecipa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Listen</source>
         <translation>A&amp;scolta</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Listen to voice %1</source>
         <translation>Ascolta la voce %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Details...</source>
         <translation>De&amp;ttagli...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Voice %1 check details</source>
         <translation>Dettagli della verifica della voce %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Record...</source>
         <translation>&amp;Registra...</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Record voice %1</source>
         <translation>Registra la voce %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Voice %1 check</source>
         <translation>Verifica della voce %1</translation>
     </message>
     <message>
+        <location line="+106"/>
+        <location line="+33"/>
         <source>Checking...</source>
         <translation>Verifica in corso...</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Cartella della voce %1</translation>
     </message>
     <message>
+        <location line="+90"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La verifica della voce non è disponibile: gli strumenti per le voci non sono installati.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Voice check - %1</source>
         <translation>Verifica della voce - %1</translation>
     </message>
     <message>
+        <location line="-226"/>
         <source>Voice %1 language</source>
         <translation>Lingua della voce %1</translation>
     </message>
     <message>
+        <location line="+200"/>
         <source>Language: %1</source>
         <translation>Lingua: %1</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>nothing is heard at %1</source>
         <translation>alle %1 non si sente nulla</translation>
     </message>
     <message>
+        <location line="-321"/>
+        <source>This folder does not exist now; you can keep it anyway.</source>
+        <translation>Questa cartella al momento non esiste; è comunque possibile mantenerla.</translation>
+    </message>
+    <message>
+        <location line="+322"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 si sente come «%2»</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The folder cannot be read</source>
         <translation>Impossibile leggere la cartella</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Every minute of the day is spoken correctly</source>
         <translation>Ogni minuto del giorno è detto correttamente</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 recording missing: %1</source>
         <translation>manca 1 registrazione: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n recordings missing: %1</source>
         <translation>
             <numerusform>manca %n registrazione: %1</numerusform>
@@ -1172,10 +1415,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>1 minute spoken wrongly: %1</source>
         <translation>1 minuto detto in modo errato: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n minutes spoken wrongly: %1</source>
         <translation>
             <numerusform>%n minuto detto in modo errato: %1</numerusform>
@@ -1186,98 +1431,122 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::SoundNote</name>
     <message>
+        <location filename="../voicetools/SoundNotes.cpp" line="+12"/>
         <source>a short signal at every full hour</source>
         <translation>un breve segnale a ogni ora esatta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a lead-in said before every time; any words you like</source>
         <translation>un&apos;introduzione detta prima di ogni orario; parole a scelta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a closing said after every time; any words you like</source>
         <translation>una chiusura detta dopo ogni orario; parole a scelta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of the hour</source>
         <translation>detto alle 00:00 al posto dell&apos;ora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of the hour</source>
         <translation>detto alle 12:00 al posto dell&apos;ora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said after the hour at every full hour</source>
         <translation>detto dopo l&apos;ora a ogni ora esatta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the hour and its word in one</source>
         <translation>l&apos;ora e la sua parola in un&apos;unica registrazione</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the minutes and their word in one</source>
         <translation>i minuti e la loro parola in un&apos;unica registrazione</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
         <translation>detto dopo i minuti nella prima ora dopo la mezzanotte; con questa registrazione, le 00:xx vengono dette senza l&apos;ora</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
         <translation>uno prima di «Uhr» e prima di «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>feminine, as heure and minute are: une heure une</source>
         <translation>femminile, come heure e minute: une heure une</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
         <translation>l&apos;ora e la sua parola in un&apos;unica registrazione, con la liaison: deux‿heures, neuf‿heures</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
         <translation>detto alle 00:00 al posto di «zéro heure»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
         <translation>detto alle 12:00 al posto di «douze heures»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
         <translation>detto alle 00:00 al posto di «São zero horas»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
         <translation>detto alle 12:00 al posto di «São doze horas»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
         <translation>detto alle 00:00 al posto di «Son las cero en punto»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
         <translation>detto alle 12:00 al posto di «Son las doce en punto»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, und, tens</source>
         <translation>detto per intero invece che come unità, und, decine</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, en, tens</source>
         <translation>detto per intero invece che come unità, en, decine</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, in, tens</source>
         <translation>detto per intero invece che come unità, in, decine</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens, e, ones</source>
         <translation>detto per intero invece che come decine, e, unità</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens, y, ones</source>
         <translation>detto per intero invece che come decine, y, unità</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens and ones</source>
         <translation>detto per intero invece che come decine e unità</translation>
     </message>
@@ -1285,10 +1554,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::StandardOutput</name>
     <message>
+        <location filename="../app/startup/StandardOutput.cpp" line="+17"/>
         <source>cannot write the output: %1</source>
         <translation>impossibile scrivere l&apos;output: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>cannot write the output</source>
         <translation>impossibile scrivere l&apos;output</translation>
     </message>
@@ -1296,74 +1567,122 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
         <source>not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+96"/>
         <source>unreadable</source>
         <translation>illeggibile</translation>
     </message>
     <message>
+        <location line="-95"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+90"/>
         <source>truncated</source>
         <translation>troncato</translation>
     </message>
     <message>
+        <location line="-85"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frequenza di campionamento di %1 Hz non riproducibile</translation>
     </message>
     <message>
-        <source>%1 Hz is not a rate the player takes</source>
-        <translation>il lettore non accetta una frequenza di %1 Hz</translation>
-    </message>
-    <message>
+        <location line="+7"/>
         <source>no channels: nothing to play</source>
         <translation>nessun canale: niente da riprodurre</translation>
     </message>
     <message>
-        <source>%1 channels: more than the player takes</source>
-        <translation>%1 canali: più di quanti ne accetti il lettore</translation>
+        <location line="-5"/>
+        <source>%1 Hz: not a sample rate the player can play</source>
+        <translation>%1 Hz: frequenza di campionamento che il lettore non può riprodurre</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n channels: more than the player takes</source>
+        <translation>
+            <numerusform>%n canale: più di quanti ne accetti il lettore</numerusform>
+            <numerusform>%n canali: più di quanti ne accetti il lettore</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>not audio</source>
         <translation>non è audio</translation>
     </message>
     <message>
+        <location line="+35"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stereo</source>
+        <translation>stereo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>not a regular file: %1</source>
         <translation>non è un file regolare: %1</translation>
     </message>
     <message>
+        <location line="+140"/>
+        <location line="+58"/>
+        <location filename="../voicetools/VoiceCheckReport.cpp" line="+136"/>
         <source>%1 to %2</source>
         <translation>da %1 a %2</translation>
     </message>
     <message>
+        <location line="-28"/>
         <source>every minute of the day</source>
         <translation>ogni minuto del giorno</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>every minute of hours %1</source>
         <translation>ogni minuto delle ore %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>every minute of hour %1</source>
         <translation>ogni minuto dell&apos;ora %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>minutes %1 of every hour</source>
         <translation>minuti %1 di ogni ora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>minute %1 of every hour</source>
         <translation>minuto %1 di ogni ora</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source> and 1 more time</source>
         <translation> e un altro orario</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source> and %n more times</source>
         <translation>
             <numerusform> e %n altro orario</numerusform>
@@ -1371,150 +1690,207 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         </translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 holds nothing but silence</source>
         <translation>%1 contiene solo silenzio</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 is cut short: the file ends before its sound</source>
         <translation>%1 è tagliato: il file finisce prima che il suono termini</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 starts with %2 of silence</source>
         <translation>%1 inizia con %2 di silenzio</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 ends with %2 of silence</source>
         <translation>%1 finisce con %2 di silenzio</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1 is %2 long</source>
         <translation>%1 dura %2</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>%1 is %2 dB quieter than the others</source>
         <translation>%1 ha un volume più basso di %2 dB rispetto agli altri</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is %2 dB louder than the others</source>
         <translation>%1 ha un volume più alto di %2 dB rispetto agli altri</translation>
     </message>
-    <message>
-        <source>%1 is %2, while %3 recordings are %4</source>
-        <translation>%1 è in %2, mentre %3 registrazioni sono in %4</translation>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%1 is %2, while %n recordings are %3</source>
+        <translation>
+            <numerusform>%1 è in %2, mentre %n registrazione è in %3</numerusform>
+            <numerusform>%1 è in %2, mentre %n registrazioni sono in %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 are %2, while %n recordings are %3</source>
+        <translation>
+            <numerusform>%1 sono in %2, mentre %n registrazione è in %3</numerusform>
+            <numerusform>%1 sono in %2, mentre %n registrazioni sono in %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 are %2, while %3 recordings are %4</source>
-        <translation>%1 sono in %2, mentre %3 registrazioni sono in %4</translation>
-    </message>
-    <message>
+        <location line="+31"/>
         <source>no hour number</source>
         <translation>manca il numero dell&apos;ora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a different hour number</source>
         <translation>un numero dell&apos;ora diverso</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no hour word</source>
         <translation>manca la parola dell&apos;ora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no minute number</source>
         <translation>manca il numero dei minuti</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a different minute number</source>
         <translation>un numero dei minuti diverso</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no minute word</source>
         <translation>manca la parola dei minuti</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>other words than the time&apos;s</source>
         <translation>parole diverse da quelle dell&apos;orario</translation>
     </message>
     <message>
+        <location filename="../voicetools/VoiceCheckReport.cpp" line="-61"/>
         <source>Language: %1: %2</source>
         <translation>Lingua: %1: %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Language: %1, from %2</source>
         <translation>Lingua: %1, indicata in %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Language: %1</source>
         <translation>Lingua: %1</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>%1:</source>
+        <extracomment>A label before its list (&quot;playable: 0.WAV 1.WAV ...&quot;), punctuated as the language does.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Required sounds: %1 of %2 playable</source>
         <translation>Suoni obbligatori: %1 di %2 riproducibili</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Optional sounds: %1 of %2 playable</source>
         <translation>Suoni facoltativi: %1 di %2 riproducibili</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>playable</source>
         <translation>riproducibili</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>not playable</source>
         <translation>non riproducibili</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>missing</source>
         <translation>mancanti</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Voice folder: %1</source>
         <translation>Cartella della voce: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The folder cannot be read.</source>
         <translation>Impossibile leggere la cartella.</translation>
     </message>
-    <message>
-        <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Minuti detti in modo errato: %1 su 1440</translation>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Wrongly spoken: %n of 1440 minutes</source>
+        <translation>
+            <numerusform>Minuti detti in modo errato: %n su 1440</numerusform>
+            <numerusform>Minuti detti in modo errato: %n su 1440</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>nothing is heard at %1</source>
         <translation>alle %1 non si sente nulla</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
         <translation>%1 si sente come «%2», non «%3»</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 si sente come «%2»</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1: %2; %3</source>
         <translation>%1: %2; %3</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Sound: nothing stands out</source>
         <translation>Suono: niente da segnalare</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Sound: 1 note</source>
         <translation>Suono: 1 nota</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Every minute of the day is spoken completely and correctly.</source>
         <translation>Ogni minuto del giorno è detto in modo completo e corretto.</translation>
     </message>
     <message>
+        <location line="+130"/>
         <source>horavox: the voice folder name is empty</source>
         <translation>horavox: il nome della cartella della voce è vuoto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>horavox: cannot read the voice folder %1</source>
         <translation>horavox: impossibile leggere la cartella della voce %1</translation>
     </message>
     <message numerus="yes">
+        <location line="-141"/>
         <source>Sound: %n notes</source>
         <translation>
             <numerusform>Suono: %n nota</numerusform>
@@ -1522,6 +1898,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%n minutes of the day are not spoken correctly.</source>
         <translation>
             <numerusform>%n minuto del giorno non è detto correttamente.</numerusform>
@@ -1529,6 +1906,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         </translation>
     </message>
     <message>
+        <location line="-25"/>
         <source>nothing is heard at %1, not &quot;%2&quot;</source>
         <translation>alle %1 non si sente nulla invece di «%2»</translation>
     </message>
@@ -1536,10 +1914,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::VoiceControls</name>
     <message>
+        <location filename="../app/VoiceControls.cpp" line="+30"/>
         <source>Voice %1</source>
         <translation>Voce %1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Voice %1 takes part</source>
         <translation>La voce %1 partecipa</translation>
     </message>
@@ -1547,33 +1927,42 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
+        <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>La voce %1 dell&apos;orologio ora usa le registrazioni di %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
         <translation>L&apos;orologio in esecuzione non ha risposto; la voce %1 resta invariata.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it will play.</extracomment>
         <translation>La voce %1 userà le registrazioni di %2 all&apos;avvio dell&apos;orologio.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
+        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>impossibile leggere %1; la voce è considerata croata</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 non indica alcuna lingua (Language= in [Voice]); la voce è considerata croata</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
         <translation>%1 indica la lingua «%2», che Horavox non conosce; la voce è considerata croata</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 indica %2, che Horavox non parla ancora; la voce è considerata croata</translation>
     </message>
@@ -1581,74 +1970,96 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
+        <location filename="../voicetools/VoiceRecording.cpp" line="+48"/>
         <source>%1 to %2</source>
         <translation>da %1 a %2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>heard after %1 o&apos;clock: %2</source>
-        <translation>si sente dopo il numero dell&apos;ora %1: %2</translation>
-    </message>
-    <message>
+        <location line="+58"/>
         <source>heard after every other minute: %1</source>
+        <extracomment>After every minute number not listed elsewhere (not after alternate minutes); %1: an example.</extracomment>
         <translation>si sente dopo tutti gli altri minuti: %1</translation>
     </message>
     <message>
-        <source>heard after %1 minutes: %2</source>
-        <translation>si sente dopo il numero dei minuti %1: %2</translation>
+        <location line="-3"/>
+        <source>heard after the hour numbers %1: %2</source>
+        <extracomment>%1: a list of hour numbers (&quot;1 and 21&quot;), after which this word is heard; %2: an example.</extracomment>
+        <translation>si sente dopo i numeri delle ore %1: %2</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>heard after the minute numbers %1: %2</source>
+        <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
+        <translation>si sente dopo i numeri dei minuti %1: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>(your closing words)</source>
         <translation>(parole di chiusura a scelta)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>(your own words)</source>
         <translation>(parole a scelta)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 (or a chime)</source>
         <translation>%1 (o un rintocco)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>optional</source>
+        <extracomment>Said of the sound being recorded: the voice speaks without it.</extracomment>
         <translation>facoltativo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>optional: %1</source>
         <translation>facoltativo: %1</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Cannot write in %1: %2</source>
         <translation>Impossibile scrivere in %1: %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cannot write %1 in %2: %3</source>
         <translation>Impossibile scrivere %1 in %2: %3</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>the file could not be finished</source>
         <translation>non è stato possibile completare il file</translation>
     </message>
     <message>
+        <location line="+163"/>
         <source>&quot;%1&quot; is not a sound name</source>
         <translation>«%1» non è un nome di suono</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Nothing to write: the take holds no sound</source>
         <translation>Niente da scrivere: la registrazione non contiene suoni</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Cannot read the folder %1</source>
         <translation>Impossibile leggere la cartella %1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
         <translation>%1 in %2 è %3, non una registrazione; viene lasciato com&apos;è</translation>
     </message>
     <message numerus="yes">
+        <location line="-323"/>
         <source>heard at %1 and %n other times: %2</source>
         <translation>
             <numerusform>si sente alle %1 e in %n altro orario: %2</numerusform>
@@ -1659,41 +2070,60 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::VoiceReportPage</name>
     <message>
+        <location filename="../app/recorder/VoiceReportPage.cpp" line="+19"/>
         <source>The folder cannot be read.</source>
         <translation>Impossibile leggere la cartella.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source> 1 note on the sound.</source>
         <translation> 1 nota sul suono.</translation>
     </message>
-    <message>
-        <source> %1 notes on the sound.</source>
-        <translation> %1 note sul suono.</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source> %n notes on the sound.</source>
+        <translation>
+            <numerusform> %n nota sul suono.</numerusform>
+            <numerusform> %n note sul suono.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n required recordings are missing or not playable; </source>
+        <translation>
+            <numerusform>%n registrazione obbligatoria mancante o non riproducibile; </numerusform>
+            <numerusform>%n registrazioni obbligatorie mancanti o non riproducibili; </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n of 1440 minutes are not spoken right.</source>
+        <translation>
+            <numerusform>ora detta in modo errato in %n dei 1440 minuti.</numerusform>
+            <numerusform>ora detta in modo errato in %n dei 1440 minuti.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Tutto è detto bene: ogni minuto del giorno è completo e corretto.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 registrazione obbligatoria mancante o non riproducibile; </translation>
     </message>
     <message>
-        <source>%1 required recordings are missing or not playable; </source>
-        <translation>%1 registrazioni obbligatorie mancanti o non riproducibili; </translation>
-    </message>
-    <message>
+        <location line="+4"/>
         <source>Not yet: </source>
+        <extracomment>Opens the summary of an unfinished voice, followed by what is missing and how many minutes are wrong.</extracomment>
         <translation>Voce non ancora completa: </translation>
-    </message>
-    <message>
-        <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>ora detta in modo errato in %1 dei 1440 minuti.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceReportWindow</name>
     <message>
+        <location line="+18"/>
         <source>Voice check - %1</source>
         <translation>Verifica della voce - %1</translation>
     </message>
@@ -1701,14 +2131,17 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::VoiceTools</name>
     <message>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
         <source>Check a voice</source>
         <translation>Verifica una voce</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Record a voice</source>
         <translation>Registra una voce</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>cannot create the voice folder %1</source>
         <translation>impossibile creare la cartella della voce %1</translation>
     </message>
@@ -1716,10 +2149,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 <context>
     <name>horavox::main</name>
     <message>
+        <location filename="../app/main.cpp" line="+84"/>
         <source>the sound module is not usable</source>
         <translation>il modulo audio non è utilizzabile</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>no voice tools: %1</source>
         <translation>strumenti per le voci non disponibili: %1</translation>
     </message>

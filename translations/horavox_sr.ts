@@ -4,6 +4,7 @@
 <context>
     <name>horavox::AboutWindow</name>
     <message>
+        <location filename="../app/about/AboutWindow.cpp" line="+52"/>
         <source>This is a simple program that shows
 and speaks time with prerecorded voice.
 You can record and use three different
@@ -57,6 +58,7 @@ urediti i upisati ispravne putanje do
 datoteka sa glasovima.</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
@@ -65,6 +67,7 @@ Path2_Caption=(putanja do drugog glasa)
 Path3_Caption=(putanja do trećeg glasa)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Second and third path may not exist. If they do
 exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
@@ -86,6 +89,7 @@ strane određuje koliko često (u minutima)
 sat govori.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Horavox is free software under the GNU General
 Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
@@ -99,34 +103,42 @@ bilo kakvu štetu. Greške, glasovi i ideje su
 dobrodošli na gornjoj adresi.</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>About...</source>
         <translation>O programu...</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Horavox icon</source>
         <translation>Ikona Horavoxa</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>First (and probably the last) version</source>
         <translation>Prva (i verovatno poslednja) verzija</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Made by</source>
         <translation>Autori</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The Horavox developers, 2026</source>
         <translation>Programeri Horavoxa, 2026.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>OK</source>
         <translation>U redu</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
+        <location line="-146"/>
         <source>Keys: Menu or Shift+F10 opens the menu, and
 Ctrl+1, 2, 3 pick the voice. To record your
 own voice, start &apos;horavox --record-voice&apos; or
@@ -161,6 +173,7 @@ Path3, odlučuje se pri pokretanju sata: glas
 ne vrati.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
 voices, quiet hours and do-not-disturb. In
 quiet hours the status line names the first
@@ -179,6 +192,7 @@ uznemiravaj”.</translation>
 <context>
     <name>horavox::Application</name>
     <message>
+        <location filename="../app/base/Application.cpp" line="+36"/>
         <source>Unknown error</source>
         <translation>Nepoznata greška</translation>
     </message>
@@ -186,6 +200,7 @@ uznemiravaj”.</translation>
 <context>
     <name>horavox::ClockWidget</name>
     <message>
+        <location filename="../app/clock/ClockAccessible.cpp" line="+33"/>
         <source>Clock</source>
         <translation>Sat</translation>
     </message>
@@ -193,118 +208,12 @@ uznemiravaj”.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ovaj program se daje takav kakav jeste, bez ikakve garancije.
-Smete ga slobodno deliti dalje, u celosti i bez izmena.
-</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>Unesite &apos;%1 --help&apos; za više podataka.
-</translation>
-    </message>
-    <message>
-        <source>cannot find the home folder for the autostart entry</source>
-        <translation>nije moguće pronaći ličnu fasciklu za stavku automatskog pokretanja</translation>
-    </message>
-    <message>
-        <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>nije moguće ukloniti &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>%1 will no longer start at login.
-</source>
-        <translation>%1 se više neće pokretati pri prijavljivanju.
-</translation>
-    </message>
-    <message>
-        <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>nije moguće navesti program u &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;</source>
-        <translation>nije moguće napraviti &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>nije moguće upisati &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>%1 will start at login (%2).
-</source>
-        <translation>%1 će se pokretati pri prijavljivanju (%2).
-</translation>
-    </message>
-    <message>
-        <source>--quiet needs HH:MM-HH:MM or off</source>
-        <translation>--quiet zahteva HH:MM-HH:MM ili off</translation>
-    </message>
-    <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet prima HH:MM-HH:MM (24-časovni format) ili off, a ne „%1”</translation>
-    </message>
-    <message>
-        <source>--quiet %1: both ends are the same; use --quiet off</source>
-        <translation>--quiet %1: oba kraja su ista; upotrebite --quiet off</translation>
-    </message>
-    <message>
-        <source>usage: %1 --check-voice DIR [--json]
-</source>
-        <translation>upotreba: %1 --check-voice FASCIKLA [--json]
-</translation>
-    </message>
-    <message>
-        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>opcije &apos;%1&apos; i &apos;%2&apos; ne mogu da se koriste zajedno</translation>
-    </message>
-    <message>
-        <source>extra operand &apos;%1&apos;</source>
-        <translation>suvišan operand &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>opcija &apos;--autostart&apos; zahteva argument</translation>
-    </message>
-    <message>
-        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>neispravan argument &apos;%1&apos; za &apos;--autostart&apos; (ispravno: &apos;on&apos;, &apos;off&apos;)</translation>
-    </message>
-    <message>
-        <source>option &apos;--only&apos; requires an argument</source>
-        <translation>opcija &apos;--only&apos; zahteva argument</translation>
-    </message>
-    <message>
-        <source>option &apos;%1&apos; requires an argument</source>
-        <translation>opcija &apos;%1&apos; zahteva argument</translation>
-    </message>
-    <message>
-        <source>unrecognized option &apos;%1&apos;</source>
-        <translation>nepoznata opcija &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>invalid option -- &apos;%1&apos;</source>
-        <translation>neispravna opcija -- &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>opcija &apos;--only&apos; se koristi samo uz &apos;--record-voice&apos;</translation>
-    </message>
-    <message>
-        <source>--only: %1</source>
-        <translation>--only: %1</translation>
-    </message>
-    <message>
-        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>opcija &apos;--record-voice&apos; zahteva grafičko radno okruženje (DISPLAY ili WAYLAND_DISPLAY)</translation>
-    </message>
-    <message>
+        <location filename="../app/startup/CommandLine.cpp" line="+44"/>
         <source>Usage: %1 [OPTION]...
 Show the time and speak it aloud with recordings you made.
 
-      --autostart=on|off  start the clock at every login, or no longer
+      --autostart=on|off  start the clock at every login (on), or stop
+                            doing so (off)
                             (writes or removes %1.desktop in
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  check the recordings in folder DIR:
@@ -314,8 +223,9 @@ Show the time and speak it aloud with recordings you made.
                             the report in a window
       --language list     list the languages the clock speaks, code and name
       --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
+                            (24-hour HH:MM, e.g. 22:00-07:00), or stop keeping
+                            quiet (off); a running clock takes the change at
+                            once
       --record-voice [DIR] [--language LL] [--only NAMES]  record your own
                             voice into folder DIR in a window, sound name by
                             sound name, starting at the first one not yet
@@ -345,9 +255,9 @@ without one, the voice is Croatian.
         <translation>Upotreba: %1 [OPCIJA]...
 Prikazuje vreme i izgovara ga naglas vašim snimcima.
 
-      --autostart=on|off  uključuje ili isključuje pokretanje sata pri
-                            svakoj prijavi (piše ili uklanja %1.desktop u
-                            $XDG_CONFIG_HOME/autostart)
+      --autostart=on|off  uključuje (on) ili isključuje (off) pokretanje
+                            sata pri svakoj prijavi (piše ili uklanja
+                            %1.desktop u $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  proverava snimke u fascikli DIR:
                             da li je svako vreme u toku dana izgovoreno u
                             celosti i šta bi loše zvučalo; izlazni status 0
@@ -356,8 +266,8 @@ Prikazuje vreme i izgovara ga naglas vašim snimcima.
       --language list     ispisuje jezike kojima sat govori (kod i naziv)
       --quiet=FROM-TO|off  ćuti po rasporedu svaki dan od FROM do TO
                             (24-časovni format HH:MM, npr. 22:00-07:00) ili
-                            isključuje tihe sate; sat koji radi odmah se
-                            ravna prema tome
+                            isključuje tihe sate (off); sat koji radi odmah
+                            primenjuje promenu
       --record-voice [DIR] [--language LL] [--only NAMES]  snima vaš glas
                             u fasciklu DIR u prozoru, zvuk po zvuk, počev
                             od prvog koji još nije snimljen; bez DIR pita
@@ -387,46 +297,192 @@ bez nje glas je hrvatski.
 </translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation>Ovaj program se daje takav kakav jeste, bez ikakve garancije.
+Smete ga slobodno deliti dalje, u celosti i bez izmena.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Unesite &apos;%1 --help&apos; za više podataka.
+</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>nije moguće pronaći ličnu fasciklu za stavku automatskog pokretanja</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot remove &apos;%1&apos;: %2</source>
+        <translation>nije moguće ukloniti &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 se više neće pokretati pri prijavljivanju.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <extracomment>The program&apos;s own path cannot be written into the autostart file %1.</extracomment>
+        <translation>nije moguće navesti program u &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create &apos;%1&apos;</source>
+        <translation>nije moguće napraviti &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>nije moguće upisati &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 će se pokretati pri prijavljivanju (%2).
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet zahteva HH:MM-HH:MM ili off</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
+        <translation>--quiet prima HH:MM-HH:MM (24-časovni format) ili off, a ne „%1”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: oba kraja su ista; upotrebite --quiet off</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>upotreba: %1 --check-voice FASCIKLA [--json]
+</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+161"/>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>opcije &apos;%1&apos; i &apos;%2&apos; ne mogu da se koriste zajedno</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <location line="+101"/>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>suvišan operand &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>opcija &apos;--autostart&apos; zahteva argument</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
+        <translation>neispravan argument &apos;%1&apos; za &apos;--autostart&apos; (ispravno: &apos;on&apos;, &apos;off&apos;)</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>opcija &apos;--only&apos; zahteva argument</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>opcija &apos;%1&apos; zahteva argument</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nepoznata opcija &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>neispravna opcija -- &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>opcija &apos;--only&apos; se koristi samo uz &apos;--record-voice&apos;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>opcija &apos;--record-voice&apos; zahteva grafičko radno okruženje (DISPLAY ili WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <location line="-93"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>opcija &apos;--say&apos; zahteva vreme, HH:MM</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say prima vreme HH:MM (00:00 do 23:59), a ne „%1”</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>option &apos;--language&apos; requires a language code, or list</source>
         <translation>opcija &apos;--language&apos; zahteva kod jezika ili list</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>option &apos;--voice&apos; requires a folder</source>
         <translation>opcija &apos;--voice&apos; zahteva fasciklu</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>&apos;--language list&apos; se ne koristi ni sa jednom drugom opcijom</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
         <translation>opcija &apos;--language&apos; se koristi samo uz &apos;--say&apos; ili &apos;--record-voice&apos;</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
         <translation>nepoznat jezik „%1” (&apos;--language list&apos; ih ispisuje)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
         <translation>%1: sat još ne govori tim jezikom (&apos;--language list&apos; ispisuje jezike)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
         <translation>opcija &apos;--voice&apos; se koristi samo uz &apos;--say&apos;</translation>
     </message>
     <message>
+        <location line="+64"/>
         <source>cannot read the voice folder %1</source>
         <translation>nije moguće pročitati fasciklu glasa %1</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik „%1”</translation>
     </message>
@@ -434,26 +490,32 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::ContextMenu</name>
     <message>
+        <location filename="../app/ContextMenu.cpp" line="+19"/>
         <source>&amp;Analogue</source>
         <translation>&amp;Analogni</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Automatic</source>
         <translation>Automatski</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Font</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ab&amp;out...</source>
         <translation>&amp;O programu...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Settings...</source>
         <translation>&amp;Podešavanja...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Quit</source>
         <translation>&amp;Izađi</translation>
     </message>
@@ -461,17 +523,20 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::DesktopIntegration</name>
     <message>
-        <source>&amp;Show</source>
+        <location filename="../app/desktop/DesktopIntegration.cpp" line="+32"/>
+        <source>S&amp;how</source>
         <translation>Pri&amp;kaži</translation>
     </message>
 </context>
 <context>
     <name>horavox::Display</name>
     <message>
+        <location filename="../app/startup/Display.cpp" line="+107"/>
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>nije moguće otvoriti ekran (%1): da li radi sesija radnog okruženja?</translation>
     </message>
     <message>
+        <location line="-14"/>
         <source>DISPLAY is not set</source>
         <translation>DISPLAY nije postavljen</translation>
     </message>
@@ -479,126 +544,158 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::FontDialog</name>
     <message>
+        <location filename="../app/FontDialog.cpp" line="+24"/>
         <source>Black</source>
         <translation>Crna</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Maroon</source>
         <translation>Kestenjasta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Green</source>
         <translation>Zelena</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Olive</source>
         <translation>Maslinasta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Navy</source>
         <translation>Teget</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Purple</source>
         <translation>Ljubičasta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Teal</source>
         <translation>Tirkizna</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Gray</source>
         <translation>Siva</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Silver</source>
         <translation>Srebrna</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Red</source>
         <translation>Crvena</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lime</source>
         <translation>Svetlozelena</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Yellow</source>
         <translation>Žuta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Blue</source>
         <translation>Plava</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fuchsia</source>
         <translation>Fuksija</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aqua</source>
         <translation>Cijan</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>White</source>
         <translation>Bela</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Regular</source>
         <translation>Obično</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Italic</source>
         <translation>Kurziv</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Podebljano</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Bold Italic</source>
         <translation>Podebljani kurziv</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <location line="+6"/>
         <source>Font</source>
         <translation>Font</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Size</source>
         <translation>Veličina</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&amp;Underline</source>
         <translation>&amp;Podvučeno</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stri&amp;keout</source>
         <translation>P&amp;recrtano</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Effects</source>
         <translation>Efekti</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Color:</source>
         <translation>&amp;Boja:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Sample</source>
         <translation>Primer</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Font:</source>
         <translation>&amp;Font:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Font st&amp;yle:</source>
         <translation>S&amp;til:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Size:</source>
         <translation>&amp;Veličina:</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Window text</source>
         <translation>Tekst prozora</translation>
     </message>
@@ -606,10 +703,13 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::IntervalSlider</name>
     <message>
+        <location filename="../app/clock/ClockAccessible.cpp" line="+69"/>
         <source>Speaking interval</source>
+        <extracomment>The slider&apos;s name for screen readers: how often the clock announces the time.</extracomment>
         <translation>Razmak između najava vremena</translation>
     </message>
     <message>
+        <location filename="../app/clock/IntervalSlider.cpp" line="+133"/>
         <source>every %1 minutes</source>
         <translation>svakih %1 minuta</translation>
     </message>
@@ -617,58 +717,72 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::Languages</name>
     <message>
+        <location filename="../i18n/LanguageNames.cpp" line="+12"/>
         <source>Croatian</source>
         <translation>hrvatski</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>English</source>
         <translation>engleski</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>German</source>
         <translation>nemački</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>French</source>
         <translation>francuski</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Spanish</source>
         <translation>španski</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Italian</source>
         <translation>italijanski</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Portuguese</source>
         <translation>portugalski</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Dutch</source>
         <translation>holandski</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Polish</source>
         <translation>poljski</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Czech</source>
         <translation>češki</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Slovenian</source>
         <translation>slovenački</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Serbian</source>
         <translation>srpski</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Russian</source>
         <translation>ruski</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Ukrainian</source>
         <translation>ukrajinski</translation>
     </message>
@@ -676,37 +790,46 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::MainWindow</name>
     <message>
+        <location filename="../app/MainWindow.cpp" line="+85"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>Click the right button...</source>
         <translation>Kliknite desnim tasterom...</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Here we set how often should I talk</source>
         <translation>Ovde se podešava koliko često govorim</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;what&apos;s the time?</source>
         <translation>&amp;koliko je sati?</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Kliknite ovde i nešto ću vam reći :)</translation>
     </message>
     <message>
+        <location line="-57"/>
         <source>&amp;What&apos;s the time?</source>
+        <extracomment>The tray menu&apos;s item for the main window&apos;s &quot;what&apos;s the time?&quot; button: the same words, as a menu writes them.</extracomment>
         <translation>Koliko je &amp;sati?</translation>
     </message>
 </context>
 <context>
     <name>horavox::QuietSettings</name>
     <message>
+        <location filename="../settings/QuietSettings.cpp" line="+122"/>
         <source>Quiet hours off</source>
         <translation>Tihi sati isključeni</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Quiet hours %1-%2</source>
         <translation>Tihi sati %1-%2</translation>
     </message>
@@ -714,178 +837,229 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
         <source>Record a voice - %1</source>
         <translation>Snimanje glasa - %1</translation>
     </message>
     <message>
+        <location line="+190"/>
         <source>required</source>
+        <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obavezan</translation>
     </message>
     <message>
+        <location line="-140"/>
         <source>Input level</source>
         <translation>Nivo ulaznog signala</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+157"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Snimi</translation>
     </message>
     <message>
+        <location line="-157"/>
         <source>Space</source>
         <translation>Razmaknica</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Keep</source>
         <translation>Za&amp;drži</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Redo</source>
         <translation>Ponov&amp;i</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Play</source>
         <translation>&amp;Pusti</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Back</source>
         <translation>&amp;Nazad</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Left or B</source>
         <translation>Strelica levo ili B</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Next</source>
         <translation>Da&amp;lje</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Right or N</source>
         <translation>Strelica desno ili N</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Finish</source>
         <translation>Zavr&amp;ši</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
+        <location line="+85"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Sačuvano. P pušta, razmaknica snima ponovo, N ide dalje.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Press Space, then say it.</source>
         <translation>Pritisnite razmaknicu, pa to izgovorite.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Waiting for speech: say it now.</source>
         <translation>Čekam govor: izgovorite sada.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Recording...</source>
         <translation>Snimanje...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
         <translation>Snimak je spreman: Enter ga zadržava, P pušta, R snima ponovo.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Nothing heard. Press Space to try again.</source>
         <translation>Ništa se nije čulo. Pritisnite razmaknicu za novi pokušaj.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The session has ended.</source>
+        <extracomment>The recording session in this window has ended (not a login session).</extracomment>
         <translation>Snimanje je završeno.</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Sound %1 of %2</source>
         <translation>Zvuk %1 od %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>, %1 of %2 required recorded</source>
         <translation>, snimljeno obaveznih: %1 od %2</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Say: “%1”</source>
         <translation>Recite: „%1”</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Required</source>
+        <extracomment>Said of the sound being recorded: the voice cannot speak every time without it.</extracomment>
         <translation>Obavezan</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Optional</source>
+        <extracomment>Said of the sound being recorded: the voice speaks without it.</extracomment>
         <translation>Neobavezan</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1, %2. Say: %3.</source>
+        <extracomment>For screen readers: %1 the sound&apos;s name, %2 &quot;required&quot; or &quot;optional&quot;, %3 what to say.</extracomment>
         <translation>%1, %2. Recite: %3.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>optional</source>
+        <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>neobavezan</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>&amp;Stop</source>
         <translation>&amp;Zaustavi</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop</source>
         <translation>Zaustavi</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Record</source>
         <translation>Snimi</translation>
     </message>
     <message>
+        <location line="+91"/>
         <source>Cannot record: %1</source>
         <translation>Snimanje nije moguće: %1</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
         <translation>Snimanje je prekinuto: zvučni ulaz je otkazao. Da li je mikrofon priključen i da li radi zvučni server?</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>The take went on too long; listen to it before you keep it.</source>
         <translation>Snimak je predugačak; poslušajte ga pre nego što ga zadržite.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Cannot save: %1</source>
         <translation>Čuvanje nije moguće: %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Saved %1.</source>
         <translation>Sačuvano: %1.</translation>
     </message>
     <message>
+        <location line="-279"/>
         <source>Use as voice &amp;%1</source>
         <translation>Koristi kao glas &amp;%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Use as voice %1</source>
         <translation>Koristi kao glas %1</translation>
     </message>
     <message>
+        <location line="-100"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&amp;Language:</source>
         <translation>&amp;Jezik:</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>R</source>
         <translation>R</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
+        <location line="+187"/>
         <source>The voice is now in %1.</source>
         <translation>Jezik glasa sada je %1.</translation>
     </message>
@@ -893,38 +1067,48 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::Recordings</name>
     <message>
+        <location filename="../speech/Recordings.cpp" line="+82"/>
         <source>not there</source>
+        <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>nepostojeća stavka</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a loop of links</source>
         <translation>petlja veza</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a link to nothing</source>
         <translation>veza koja ne vodi nikuda</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>a folder</source>
         <translation>fascikla</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a FIFO</source>
         <translation>FIFO</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a socket</source>
         <translation>soket</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a device</source>
         <translation>uređaj</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a file</source>
         <translation>datoteka</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>not a file</source>
         <translation>nešto što nije datoteka</translation>
     </message>
@@ -932,14 +1116,17 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::ReportPage</name>
     <message>
+        <location filename="../app/widgets/ReportPage.cpp" line="+13"/>
         <source>&amp;Close</source>
         <translation>&amp;Zatvori</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Voice check</source>
         <translation>Provera glasa</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -947,14 +1134,18 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::Schedule</name>
     <message>
+        <location filename="../schedule/Schedule.cpp" line="+169"/>
         <source>    Every %1 min, quiet: do not disturb</source>
+        <extracomment>The status line has little room: keep each of these as short as the English.</extracomment>
         <translation>    Svakih %1 min, tiho: ne uznemiravaj</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>    Every %1 min, quiet all day</source>
         <translation>    Svakih %1 min, tiho ceo dan</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Svakih %1 min, sledeće u  %2</translation>
     </message>
@@ -962,18 +1153,22 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::SettingsStore</name>
     <message>
+        <location filename="../settings/SettingsStore.cpp" line="+16"/>
         <source>Unable to write to %1</source>
         <translation>Nije moguće pisati u %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Unable to find your home folder, so the settings file cannot be written</source>
         <translation>Nije moguće pronaći ličnu fasciklu, pa se datoteka podešavanja ne može upisati</translation>
     </message>
     <message>
+        <location line="+105"/>
         <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
         <translation>Nije moguće pronaći ličnu fasciklu, pa se podešavanja niti čitaju niti čuvaju.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
         <translation>Nije moguće pročitati %1: %2. Podešavanja ostaju kakva jesu; promene napravljene sada neće biti sačuvane.</translation>
     </message>
@@ -981,186 +1176,233 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Ova fascikla trenutno ne postoji; ipak može da se zadrži.</translation>
-    </message>
-    <message>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
         <source>This is a file, not a folder.</source>
         <translation>Ovo je datoteka, a ne fascikla.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This folder cannot be read.</source>
         <translation>Ovu fasciklu nije moguće pročitati.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Horavox Settings</source>
         <translation>Podešavanja Horavoxa</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Voices</source>
         <translation>Glasovi</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Voice &amp;%1</source>
         <translation>Glas &amp;%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A&amp;utomatic voice change: the next voice after each sentence</source>
         <translation>&amp;Automatska promena glasa: sledeći glas posle svake rečenice</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Automatic voice change</source>
         <translation>Automatska promena glasa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quiet</source>
         <translation>Tišina</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Quiet hours</source>
         <translation>&amp;Tihi sati</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quiet hours</source>
         <translation>Tihi sati</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quiet from</source>
         <translation>Tiho od</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quiet to</source>
         <translation>Tiho do</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>fro&amp;m</source>
         <translation>&amp;od</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;to</source>
         <translation>&amp;do</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
         <translation>Tiho dok je u radnom okruženju uključeno „&amp;Ne uznemiravaj”</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Keep quiet while do-not-disturb is on</source>
         <translation>Tiho dok je uključeno „Ne uznemiravaj”</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>&amp;OK</source>
         <translation>&amp;U redu</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Apply</source>
         <translation>&amp;Primeni</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>Otkaž&amp;i</translation>
     </message>
     <message>
+        <location line="+53"/>
         <source>Voice %1 folder</source>
         <translation>Fascikla glasa %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the installed voice</source>
         <translation>instalirani glas</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Folder:</source>
         <translation>&amp;Fascikla:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Browse...</source>
         <translation>Pr&amp;egledaj...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Choose voice %1&apos;s folder</source>
         <translation>Izaberi fasciklu glasa %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Takes &amp;part in the voice change</source>
         <translation>Učestvuje u promeni &amp;glasa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Voice %1 takes part</source>
         <translation>Glas %1 učestvuje</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Listen</source>
         <translation>Pos&amp;lušaj</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Listen to voice %1</source>
         <translation>Poslušaj glas %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Details...</source>
         <translation>Detal&amp;ji...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Voice %1 check details</source>
         <translation>Detalji provere glasa %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Record...</source>
         <translation>Sni&amp;mi...</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Record voice %1</source>
         <translation>Snimi glas %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Voice %1 check</source>
         <translation>Provera glasa %1</translation>
     </message>
     <message>
+        <location line="+106"/>
+        <location line="+33"/>
         <source>Checking...</source>
         <translation>Proveravam...</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Fascikla glasa %1</translation>
     </message>
     <message>
+        <location line="+90"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Provera glasa nije dostupna: alatke za glasove nisu instalirane.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Voice check - %1</source>
         <translation>Provera glasa - %1</translation>
     </message>
     <message>
+        <location line="-226"/>
         <source>Voice %1 language</source>
         <translation>Jezik glasa %1</translation>
     </message>
     <message>
+        <location line="+200"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>nothing is heard at %1</source>
         <translation>ništa se ne čuje u %1</translation>
     </message>
     <message>
+        <location line="-321"/>
+        <source>This folder does not exist now; you can keep it anyway.</source>
+        <translation>Ova fascikla trenutno ne postoji; ipak možete da je zadržite.</translation>
+    </message>
+    <message>
+        <location line="+322"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>u %1 se čuje „%2”</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The folder cannot be read</source>
         <translation>Fascikla ne može da se pročita</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Every minute of the day is spoken correctly</source>
         <translation>Svaki minut dana izgovara se ispravno</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 recording missing: %1</source>
         <translation>Nedostaje 1 snimak: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n recordings missing: %1</source>
         <translation>
             <numerusform>Nedostaje %n snimak: %1</numerusform>
@@ -1169,10 +1411,12 @@ bez nje glas je hrvatski.
         </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>1 minute spoken wrongly: %1</source>
         <translation>1 minut izgovoren pogrešno: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n minutes spoken wrongly: %1</source>
         <translation>
             <numerusform>%n minut izgovoren pogrešno: %1</numerusform>
@@ -1184,98 +1428,122 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::SoundNote</name>
     <message>
+        <location filename="../voicetools/SoundNotes.cpp" line="+12"/>
         <source>a short signal at every full hour</source>
         <translation>kratak signal na svaki pun sat</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a lead-in said before every time; any words you like</source>
         <translation>uvod pre svake najave vremena; reči po želji</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a closing said after every time; any words you like</source>
         <translation>završetak posle svake najave vremena; reči po želji</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of the hour</source>
         <translation>izgovara se u 00:00 umesto broja sati</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of the hour</source>
         <translation>izgovara se u 12:00 umesto broja sati</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said after the hour at every full hour</source>
         <translation>izgovara se posle broja sati na svaki pun sat</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the hour and its word in one</source>
         <translation>broj sati i reč za sat u jednom snimku</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the minutes and their word in one</source>
         <translation>broj minuta i reč za minute u jednom snimku</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
         <translation>izgovara se posle minuta u prvom satu posle ponoći; uz ovaj snimak 00:xx se izgovara bez broja sati</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
         <translation>jedan ispred „Uhr” i ispred „und”: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>feminine, as heure and minute are: une heure une</source>
         <translation>u ženskom rodu, kao heure i minute: une heure une</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
         <translation>broj sati i reč za sat u jednom snimku, sa vezanim izgovorom: deux‿heures, neuf‿heures</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
         <translation>izgovara se u 00:00 umesto „zéro heure”</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
         <translation>izgovara se u 12:00 umesto „douze heures”</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
         <translation>izgovara se u 00:00 umesto „São zero horas”</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
         <translation>izgovara se u 12:00 umesto „São doze horas”</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
         <translation>izgovara se u 00:00 umesto „Son las cero en punto”</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
         <translation>izgovara se u 12:00 umesto „Son las doce en punto”</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, und, tens</source>
         <translation>izgovara se u celini, a ne kao jedinice, und, desetice</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, en, tens</source>
         <translation>izgovara se u celini, a ne kao jedinice, en, desetice</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, in, tens</source>
         <translation>izgovara se u celini, a ne kao jedinice, in, desetice</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens, e, ones</source>
         <translation>izgovara se u celini, a ne kao desetice, e, jedinice</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens, y, ones</source>
         <translation>izgovara se u celini, a ne kao desetice, y, jedinice</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens and ones</source>
         <translation>izgovara se u celini, a ne kao desetice i jedinice</translation>
     </message>
@@ -1283,10 +1551,12 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::StandardOutput</name>
     <message>
+        <location filename="../app/startup/StandardOutput.cpp" line="+17"/>
         <source>cannot write the output: %1</source>
         <translation>nije moguće upisati izlaz: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>cannot write the output</source>
         <translation>nije moguće upisati izlaz</translation>
     </message>
@@ -1294,74 +1564,124 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
         <source>not a regular file</source>
         <translation>nije obična datoteka</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+96"/>
         <source>unreadable</source>
         <translation>nečitljiva</translation>
     </message>
     <message>
+        <location line="-95"/>
         <source>empty</source>
         <translation>prazna</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+90"/>
         <source>truncated</source>
         <translation>okrnjena</translation>
     </message>
     <message>
+        <location line="-85"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frekvencija uzorkovanja %1 Hz ne može da se pusti</translation>
     </message>
     <message>
-        <source>%1 Hz is not a rate the player takes</source>
-        <translation>reprodukcija ne podržava frekvenciju %1 Hz</translation>
-    </message>
-    <message>
+        <location line="+7"/>
         <source>no channels: nothing to play</source>
         <translation>nema kanala: nema šta da se pusti</translation>
     </message>
     <message>
-        <source>%1 channels: more than the player takes</source>
-        <translation>%1 kanala: više nego što reprodukcija podržava</translation>
+        <location line="-5"/>
+        <source>%1 Hz: not a sample rate the player can play</source>
+        <translation>%1 Hz: reprodukcija ne podržava tu frekvenciju uzorkovanja</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n channels: more than the player takes</source>
+        <translation>
+            <numerusform>%n kanal: više nego što reprodukcija podržava</numerusform>
+            <numerusform>%n kanala: više nego što reprodukcija podržava</numerusform>
+            <numerusform>%n kanala: više nego što reprodukcija podržava</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>not audio</source>
         <translation>nije zvučna datoteka</translation>
     </message>
     <message>
+        <location line="+35"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stereo</source>
+        <translation>stereo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n kanal</numerusform>
+            <numerusform>%n kanala</numerusform>
+            <numerusform>%n kanala</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>not a regular file: %1</source>
         <translation>nije obična datoteka: %1</translation>
     </message>
     <message>
+        <location line="+140"/>
+        <location line="+58"/>
+        <location filename="../voicetools/VoiceCheckReport.cpp" line="+136"/>
         <source>%1 to %2</source>
         <translation>%1–%2</translation>
     </message>
     <message>
+        <location line="-28"/>
         <source>every minute of the day</source>
         <translation>svaki minut dana</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>every minute of hours %1</source>
         <translation>svaki minut u satima %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>every minute of hour %1</source>
         <translation>svaki minut u satu %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>minutes %1 of every hour</source>
         <translation>minuti %1 svakog sata</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>minute %1 of every hour</source>
         <translation>minut %1 svakog sata</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source> and 1 more time</source>
         <translation> i još 1 minut</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source> and %n more times</source>
         <translation>
             <numerusform> i još %n minut</numerusform>
@@ -1370,150 +1690,210 @@ bez nje glas je hrvatski.
         </translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 holds nothing but silence</source>
         <translation>%1 sadrži samo tišinu</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 is cut short: the file ends before its sound</source>
         <translation>%1 je odsečena: datoteka se završava pre kraja zvuka</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 starts with %2 of silence</source>
         <translation>%1 na početku ima %2 tišine</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 ends with %2 of silence</source>
         <translation>%1 na kraju ima %2 tišine</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1 is %2 long</source>
         <translation>%1 traje %2</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>%1 is %2 dB quieter than the others</source>
         <translation>%1 zvuči %2 dB tiše od ostalih</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is %2 dB louder than the others</source>
         <translation>%1 zvuči %2 dB glasnije od ostalih</translation>
     </message>
-    <message>
-        <source>%1 is %2, while %3 recordings are %4</source>
-        <translation>%1 ima format %2, a najviše snimaka (%3) ima format %4</translation>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%1 is %2, while %n recordings are %3</source>
+        <translation>
+            <numerusform>%1 ima format %2, a %n snimak ima format %3</numerusform>
+            <numerusform>%1 ima format %2, a %n snimka imaju format %3</numerusform>
+            <numerusform>%1 ima format %2, a %n snimaka ima format %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 are %2, while %n recordings are %3</source>
+        <translation>
+            <numerusform>%1 imaju format %2, a %n snimak ima format %3</numerusform>
+            <numerusform>%1 imaju format %2, a %n snimka imaju format %3</numerusform>
+            <numerusform>%1 imaju format %2, a %n snimaka ima format %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 are %2, while %3 recordings are %4</source>
-        <translation>%1 imaju format %2, a najviše snimaka (%3) ima format %4</translation>
-    </message>
-    <message>
+        <location line="+31"/>
         <source>no hour number</source>
         <translation>nema broja sati</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a different hour number</source>
         <translation>drugačiji broj sati</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no hour word</source>
         <translation>nema reči za sat</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no minute number</source>
         <translation>nema broja minuta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a different minute number</source>
         <translation>drugačiji broj minuta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no minute word</source>
         <translation>nema reči za minute</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>other words than the time&apos;s</source>
         <translation>reči koje ne odgovaraju vremenu</translation>
     </message>
     <message>
+        <location filename="../voicetools/VoiceCheckReport.cpp" line="-61"/>
         <source>Language: %1: %2</source>
         <translation>Jezik: %1: %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Language: %1, from %2</source>
         <translation>Jezik: %1, iz %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>%1:</source>
+        <extracomment>A label before its list (&quot;playable: 0.WAV 1.WAV ...&quot;), punctuated as the language does.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Required sounds: %1 of %2 playable</source>
         <translation>Obavezni zvukovi: %1 od %2 može da se pusti</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Optional sounds: %1 of %2 playable</source>
         <translation>Neobavezni zvukovi: %1 od %2 može da se pusti</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>playable</source>
         <translation>mogu da se puste</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>not playable</source>
         <translation>ne mogu da se puste</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>missing</source>
         <translation>nedostaju</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Voice folder: %1</source>
         <translation>Fascikla glasa: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The folder cannot be read.</source>
         <translation>Fasciklu nije moguće pročitati.</translation>
     </message>
-    <message>
-        <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Pogrešno izgovoreno: %1 od 1440 minuta</translation>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Wrongly spoken: %n of 1440 minutes</source>
+        <translation>
+            <numerusform>Pogrešno izgovoreno: %n od 1440 minuta</numerusform>
+            <numerusform>Pogrešno izgovoreno: %n od 1440 minuta</numerusform>
+            <numerusform>Pogrešno izgovoreno: %n od 1440 minuta</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>nothing is heard at %1</source>
         <translation>ništa se ne čuje u %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
         <translation>u %1 se čuje „%2”, a ne „%3”</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>u %1 se čuje „%2”</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1: %2; %3</source>
         <translation>%1: %2; %3</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Sound: nothing stands out</source>
         <translation>Zvuk: ništa se ne ističe</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Sound: 1 note</source>
         <translation>Zvuk: 1 napomena</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Every minute of the day is spoken completely and correctly.</source>
         <translation>Svaki minut dana izgovara se potpuno i ispravno.</translation>
     </message>
     <message>
+        <location line="+130"/>
         <source>horavox: the voice folder name is empty</source>
         <translation>horavox: naziv fascikle glasa je prazan</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>horavox: cannot read the voice folder %1</source>
         <translation>horavox: nije moguće pročitati fasciklu glasa %1</translation>
     </message>
     <message numerus="yes">
+        <location line="-141"/>
         <source>Sound: %n notes</source>
         <translation>
             <numerusform>Zvuk: %n napomena</numerusform>
@@ -1522,6 +1902,7 @@ bez nje glas je hrvatski.
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%n minutes of the day are not spoken correctly.</source>
         <translation>
             <numerusform>%n minut dana ne izgovara se ispravno.</numerusform>
@@ -1530,6 +1911,7 @@ bez nje glas je hrvatski.
         </translation>
     </message>
     <message>
+        <location line="-25"/>
         <source>nothing is heard at %1, not &quot;%2&quot;</source>
         <translation>ništa se ne čuje u %1 umesto „%2”</translation>
     </message>
@@ -1537,10 +1919,12 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::VoiceControls</name>
     <message>
+        <location filename="../app/VoiceControls.cpp" line="+30"/>
         <source>Voice %1</source>
         <translation>Glas %1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Voice %1 takes part</source>
         <translation>Glas %1 učestvuje</translation>
     </message>
@@ -1548,33 +1932,42 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
+        <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Glas %1 sada govori snimcima iz fascikle %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
         <translation>Sat koji radi nije odgovorio; glas %1 je nepromenjen.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it will play.</extracomment>
         <translation>Glas %1 će govoriti snimcima iz fascikle %2 kada se sat pokrene.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
+        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 nije moguće pročitati; glas se smatra hrvatskim</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 ne navodi jezik (Language= u [Voice]); glas se smatra hrvatskim</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
         <translation>%1 navodi jezik „%2”, koji Horavox ne poznaje; glas se smatra hrvatskim</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 navodi jezik %2, koji Horavox još ne govori; glas se smatra hrvatskim</translation>
     </message>
@@ -1582,74 +1975,96 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
+        <location filename="../voicetools/VoiceRecording.cpp" line="+48"/>
         <source>%1 to %2</source>
         <translation>%1–%2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 and %2</source>
         <translation>%1 i %2</translation>
     </message>
     <message>
-        <source>heard after %1 o&apos;clock: %2</source>
-        <translation>čuje se posle broja sati %1: %2</translation>
-    </message>
-    <message>
+        <location line="+58"/>
         <source>heard after every other minute: %1</source>
+        <extracomment>After every minute number not listed elsewhere (not after alternate minutes); %1: an example.</extracomment>
         <translation>čuje se posle svih ostalih brojeva minuta: %1</translation>
     </message>
     <message>
-        <source>heard after %1 minutes: %2</source>
-        <translation>čuje se posle broja minuta %1: %2</translation>
+        <location line="-3"/>
+        <source>heard after the hour numbers %1: %2</source>
+        <extracomment>%1: a list of hour numbers (&quot;1 and 21&quot;), after which this word is heard; %2: an example.</extracomment>
+        <translation>čuje se posle brojeva sati %1: %2</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>heard after the minute numbers %1: %2</source>
+        <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
+        <translation>čuje se posle brojeva minuta %1: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>(your closing words)</source>
         <translation>(vaše završne reči)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>(your own words)</source>
         <translation>(vaše sopstvene reči)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 (or a chime)</source>
         <translation>%1 (ili zvuk zvona)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>optional</source>
+        <extracomment>Said of the sound being recorded: the voice speaks without it.</extracomment>
         <translation>neobavezan</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>optional: %1</source>
         <translation>neobavezan: %1</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Cannot write in %1: %2</source>
         <translation>Nije moguće pisati u %1: %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cannot write %1 in %2: %3</source>
         <translation>Nije moguće upisati %1 u %2: %3</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>the file could not be finished</source>
         <translation>datoteku nije bilo moguće završiti</translation>
     </message>
     <message>
+        <location line="+163"/>
         <source>&quot;%1&quot; is not a sound name</source>
         <translation>„%1” nije naziv zvuka</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Nothing to write: the take holds no sound</source>
         <translation>Nema šta da se upiše: snimak ne sadrži zvuk</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Cannot read the folder %1</source>
         <translation>Nije moguće pročitati fasciklu %1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
         <translation>%1 u %2 je %3, a ne snimak; ništa se ne menja</translation>
     </message>
     <message numerus="yes">
+        <location line="-323"/>
         <source>heard at %1 and %n other times: %2</source>
         <translation>
             <numerusform>čuje se u %1 i još %n minut: %2</numerusform>
@@ -1661,41 +2076,63 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::VoiceReportPage</name>
     <message>
+        <location filename="../app/recorder/VoiceReportPage.cpp" line="+19"/>
         <source>The folder cannot be read.</source>
         <translation>Fasciklu nije moguće pročitati.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source> 1 note on the sound.</source>
         <translation> 1 napomena o zvuku.</translation>
     </message>
-    <message>
-        <source> %1 notes on the sound.</source>
-        <translation> Napomene o zvuku: %1.</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source> %n notes on the sound.</source>
+        <translation>
+            <numerusform> %n napomena o zvuku.</numerusform>
+            <numerusform> %n napomene o zvuku.</numerusform>
+            <numerusform> %n napomena o zvuku.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n required recordings are missing or not playable; </source>
+        <translation>
+            <numerusform>nedostaje %n obavezan snimak ili ne može da se pusti; </numerusform>
+            <numerusform>nedostaju %n obavezna snimka ili ne mogu da se puste; </numerusform>
+            <numerusform>nedostaje %n obaveznih snimaka ili ne mogu da se puste; </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n of 1440 minutes are not spoken right.</source>
+        <translation>
+            <numerusform>%n od 1440 minuta ne izgovara se ispravno.</numerusform>
+            <numerusform>%n od 1440 minuta ne izgovaraju se ispravno.</numerusform>
+            <numerusform>%n od 1440 minuta ne izgovara se ispravno.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Sve se izgovara ispravno: svaki minut u danu je potpun i tačan.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>nedostaje 1 obavezan snimak ili ne može da se pusti; </translation>
     </message>
     <message>
-        <source>%1 required recordings are missing or not playable; </source>
-        <translation>obaveznih snimaka koji nedostaju ili ne mogu da se puste: %1; </translation>
-    </message>
-    <message>
+        <location line="+4"/>
         <source>Not yet: </source>
+        <extracomment>Opens the summary of an unfinished voice, followed by what is missing and how many minutes are wrong.</extracomment>
         <translation>Glas još nije gotov: </translation>
-    </message>
-    <message>
-        <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>%1 od 1440 minuta ne izgovara se ispravno.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceReportWindow</name>
     <message>
+        <location line="+18"/>
         <source>Voice check - %1</source>
         <translation>Provera glasa - %1</translation>
     </message>
@@ -1703,14 +2140,17 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
         <source>Check a voice</source>
         <translation>Provera glasa</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Record a voice</source>
         <translation>Snimanje glasa</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>cannot create the voice folder %1</source>
         <translation>nije moguće napraviti fasciklu glasa %1</translation>
     </message>
@@ -1718,10 +2158,12 @@ bez nje glas je hrvatski.
 <context>
     <name>horavox::main</name>
     <message>
+        <location filename="../app/main.cpp" line="+84"/>
         <source>the sound module is not usable</source>
         <translation>zvučni modul nije upotrebljiv</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>no voice tools: %1</source>
         <translation>nema alatki za glasove: %1</translation>
     </message>

@@ -4,6 +4,7 @@
 <context>
     <name>horavox::AboutWindow</name>
     <message>
+        <location filename="../app/about/AboutWindow.cpp" line="+52"/>
         <source>This is a simple program that shows
 and speaks time with prerecorded voice.
 You can record and use three different
@@ -57,6 +58,7 @@ ini-файл «rivadado.ini». Його треба вручну
 файлів голосів.</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Path1_Caption=(path to the first voice)
 Path2_Caption=(path to the second voice)
 Path3_Caption=(path to the third voice)</source>
@@ -65,6 +67,7 @@ Path2_Caption=(шлях до другого голосу)
 Path3_Caption=(шлях до третього голосу)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Second and third path may not exist. If they do
 exist, then checking the &apos;Automatic&apos; option in
 the right-click-mouse pop-up menu will make the
@@ -86,6 +89,7 @@ often (in minutes) the clock will speak.</source>
 часто (у хвилинах) говорить годинник.</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Horavox is free software under the GNU General
 Public License, version 3 or later, and comes
 with no warranty: no one answers for a wrong
@@ -99,34 +103,42 @@ GNU General Public License версії 3 або
 голоси та ідеї надсилайте на адресу вище.</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>About...</source>
         <translation>Про програму...</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Horavox icon</source>
         <translation>Значок Horavox</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>First (and probably the last) version</source>
         <translation>Перша (і, мабуть, остання) версія</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Made by</source>
         <translation>Автори</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The Horavox developers, 2026</source>
         <translation>Розробники Horavox, 2026</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
     <message>
+        <location line="-146"/>
         <source>Keys: Menu or Shift+F10 opens the menu, and
 Ctrl+1, 2, 3 pick the voice. To record your
 own voice, start &apos;horavox --record-voice&apos; or
@@ -161,6 +173,7 @@ Path1, Path2 або Path3, а там, де запущено
 повернеться.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>&quot;Settings...&quot; (Ctrl+,) in the menu sets the
 voices, quiet hours and do-not-disturb. In
 quiet hours the status line names the first
@@ -178,6 +191,7 @@ says &quot;quiet: do not disturb&quot;.</source>
 <context>
     <name>horavox::Application</name>
     <message>
+        <location filename="../app/base/Application.cpp" line="+36"/>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
     </message>
@@ -185,6 +199,7 @@ says &quot;quiet: do not disturb&quot;.</source>
 <context>
     <name>horavox::ClockWidget</name>
     <message>
+        <location filename="../app/clock/ClockAccessible.cpp" line="+33"/>
         <source>Clock</source>
         <translation>Годинник</translation>
     </message>
@@ -192,118 +207,12 @@ says &quot;quiet: do not disturb&quot;.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ця програма надається як є, без жодних гарантій.
-Її можна вільно передавати далі, цілою і без змін.
-</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for more information.
-</source>
-        <translation>Спробуйте «%1 --help» для отримання додаткової інформації.
-</translation>
-    </message>
-    <message>
-        <source>cannot find the home folder for the autostart entry</source>
-        <translation>не вдається знайти домашню теку для файлу автозапуску</translation>
-    </message>
-    <message>
-        <source>cannot remove &apos;%1&apos;: %2</source>
-        <translation>не вдається вилучити «%1»: %2</translation>
-    </message>
-    <message>
-        <source>%1 will no longer start at login.
-</source>
-        <translation>%1 більше не запускатиметься під час входу.
-</translation>
-    </message>
-    <message>
-        <source>cannot name the program in &apos;%1&apos;</source>
-        <translation>не вдається вказати шлях до програми в «%1»</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;</source>
-        <translation>не вдається створити «%1»</translation>
-    </message>
-    <message>
-        <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>не вдається записати «%1»: %2</translation>
-    </message>
-    <message>
-        <source>%1 will start at login (%2).
-</source>
-        <translation>%1 запускатиметься під час входу (%2).
-</translation>
-    </message>
-    <message>
-        <source>--quiet needs HH:MM-HH:MM or off</source>
-        <translation>--quiet потребує HH:MM-HH:MM або off</translation>
-    </message>
-    <message>
-        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
-        <translation>--quiet приймає HH:MM-HH:MM (24-годинний формат) або off, а не «%1»</translation>
-    </message>
-    <message>
-        <source>--quiet %1: both ends are the same; use --quiet off</source>
-        <translation>--quiet %1: початок і кінець збігаються; використайте --quiet off</translation>
-    </message>
-    <message>
-        <source>usage: %1 --check-voice DIR [--json]
-</source>
-        <translation>використання: %1 --check-voice DIR [--json]
-</translation>
-    </message>
-    <message>
-        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
-        <translation>параметри «%1» і «%2» не можна використовувати разом</translation>
-    </message>
-    <message>
-        <source>extra operand &apos;%1&apos;</source>
-        <translation>зайвий операнд «%1»</translation>
-    </message>
-    <message>
-        <source>option &apos;--autostart&apos; requires an argument</source>
-        <translation>параметр «--autostart» потребує аргументу</translation>
-    </message>
-    <message>
-        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
-        <translation>неприпустимий аргумент «%1» для «--autostart» (припустимі: «on», «off»)</translation>
-    </message>
-    <message>
-        <source>option &apos;--only&apos; requires an argument</source>
-        <translation>параметр «--only» потребує аргументу</translation>
-    </message>
-    <message>
-        <source>option &apos;%1&apos; requires an argument</source>
-        <translation>параметр «%1» потребує аргументу</translation>
-    </message>
-    <message>
-        <source>unrecognized option &apos;%1&apos;</source>
-        <translation>нерозпізнаний параметр «%1»</translation>
-    </message>
-    <message>
-        <source>invalid option -- &apos;%1&apos;</source>
-        <translation>неприпустимий параметр -- «%1»</translation>
-    </message>
-    <message>
-        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
-        <translation>параметр «--only» використовується лише з «--record-voice»</translation>
-    </message>
-    <message>
-        <source>--only: %1</source>
-        <translation>--only: %1</translation>
-    </message>
-    <message>
-        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
-        <translation>параметр «--record-voice» потребує стільниці (DISPLAY або WAYLAND_DISPLAY)</translation>
-    </message>
-    <message>
+        <location filename="../app/startup/CommandLine.cpp" line="+44"/>
         <source>Usage: %1 [OPTION]...
 Show the time and speak it aloud with recordings you made.
 
-      --autostart=on|off  start the clock at every login, or no longer
+      --autostart=on|off  start the clock at every login (on), or stop
+                            doing so (off)
                             (writes or removes %1.desktop in
                             $XDG_CONFIG_HOME/autostart)
       --check-voice [DIR] [--json]  check the recordings in folder DIR:
@@ -313,8 +222,9 @@ Show the time and speak it aloud with recordings you made.
                             the report in a window
       --language list     list the languages the clock speaks, code and name
       --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO
-                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;
-                            a running clock follows at once
+                            (24-hour HH:MM, e.g. 22:00-07:00), or stop keeping
+                            quiet (off); a running clock takes the change at
+                            once
       --record-voice [DIR] [--language LL] [--only NAMES]  record your own
                             voice into folder DIR in a window, sound name by
                             sound name, starting at the first one not yet
@@ -387,46 +297,192 @@ without one, the voice is Croatian.
 </translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>This program is given as it is, without any warranty.
+You may pass it on freely, whole and unchanged.
+</source>
+        <translation>Ця програма надається як є, без жодних гарантій.
+Її можна вільно передавати далі, цілою і без змін.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Спробуйте «%1 --help» для отримання додаткової інформації.
+</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot find the home folder for the autostart entry</source>
+        <translation>не вдається знайти домашню теку для файлу автозапуску</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot remove &apos;%1&apos;: %2</source>
+        <translation>не вдається вилучити «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 will no longer start at login.
+</source>
+        <translation>%1 більше не запускатиметься під час входу.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot name the program in &apos;%1&apos;</source>
+        <extracomment>The program&apos;s own path cannot be written into the autostart file %1.</extracomment>
+        <translation>не вдається вказати шлях до програми в «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create &apos;%1&apos;</source>
+        <translation>не вдається створити «%1»</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не вдається записати «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 will start at login (%2).
+</source>
+        <translation>%1 запускатиметься під час входу (%2).
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>--quiet needs HH:MM-HH:MM or off</source>
+        <translation>--quiet потребує HH:MM-HH:MM або off</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>--quiet takes HH:MM-HH:MM (24-hour) or off, not &quot;%1&quot;</source>
+        <translation>--quiet приймає HH:MM-HH:MM (24-годинний формат) або off, а не «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--quiet %1: both ends are the same; use --quiet off</source>
+        <translation>--quiet %1: початок і кінець збігаються; використайте --quiet off</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>usage: %1 --check-voice DIR [--json]
+</source>
+        <translation>використання: %1 --check-voice DIR [--json]
+</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+161"/>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>параметри «%1» і «%2» не можна використовувати разом</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <location line="+101"/>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>зайвий операнд «%1»</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>option &apos;--autostart&apos; requires an argument</source>
+        <translation>параметр «--autostart» потребує аргументу</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>invalid argument &apos;%1&apos; for &apos;--autostart&apos; (valid: &apos;on&apos;, &apos;off&apos;)</source>
+        <translation>неприпустимий аргумент «%1» для «--autostart» (припустимі: «on», «off»)</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>option &apos;--only&apos; requires an argument</source>
+        <translation>параметр «--only» потребує аргументу</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>параметр «%1» потребує аргументу</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>нерозпізнаний параметр «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>неприпустимий параметр -- «%1»</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
+        <translation>параметр «--only» використовується лише з «--record-voice»</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--only: %1</source>
+        <translation>--only: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>option &apos;--record-voice&apos; needs a desktop (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>параметр «--record-voice» потребує стільниці (DISPLAY або WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <location line="-93"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>параметр «--say» потребує часу, HH:MM</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say приймає час HH:MM (від 00:00 до 23:59), а не «%1»</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>option &apos;--language&apos; requires a language code, or list</source>
         <translation>параметр «--language» потребує коду мови або list</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>option &apos;--voice&apos; requires a folder</source>
         <translation>параметр «--voice» потребує теки</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» не поєднується з іншими параметрами</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>option &apos;--language&apos; goes with &apos;--say&apos; or &apos;--record-voice&apos;</source>
         <translation>параметр «--language» використовується лише з «--say» або «--record-voice»</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>unknown language &quot;%1&quot; (&apos;--language list&apos; lists them)</source>
         <translation>невідома мова «%1» («--language list» виводить їх список)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 is not spoken yet (&apos;--language list&apos; lists the languages)</source>
         <translation>%1: цією мовою годинник ще не говорить («--language list» виводить список мов)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>option &apos;--voice&apos; goes with &apos;--say&apos;</source>
         <translation>параметр «--voice» використовується лише з «--say»</translation>
     </message>
     <message>
+        <location line="+64"/>
         <source>cannot read the voice folder %1</source>
         <translation>не вдається прочитати теку голосу %1</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>невідома мова «%1»</translation>
     </message>
@@ -434,26 +490,32 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::ContextMenu</name>
     <message>
+        <location filename="../app/ContextMenu.cpp" line="+19"/>
         <source>&amp;Analogue</source>
         <translation>&amp;Аналоговий</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Automatic</source>
         <translation>Автоматично</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Шрифт</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ab&amp;out...</source>
         <translation>&amp;Про програму...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Settings...</source>
         <translation>&amp;Налаштування...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Quit</source>
         <translation>&amp;Вийти</translation>
     </message>
@@ -461,17 +523,20 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::DesktopIntegration</name>
     <message>
-        <source>&amp;Show</source>
+        <location filename="../app/desktop/DesktopIntegration.cpp" line="+32"/>
+        <source>S&amp;how</source>
         <translation>&amp;Показати</translation>
     </message>
 </context>
 <context>
     <name>horavox::Display</name>
     <message>
+        <location filename="../app/startup/Display.cpp" line="+107"/>
         <source>cannot open a display (%1): is a desktop session running?</source>
         <translation>не вдається відкрити дисплей (%1): чи запущено сеанс стільниці?</translation>
     </message>
     <message>
+        <location line="-14"/>
         <source>DISPLAY is not set</source>
         <translation>DISPLAY не задано</translation>
     </message>
@@ -479,126 +544,158 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::FontDialog</name>
     <message>
+        <location filename="../app/FontDialog.cpp" line="+24"/>
         <source>Black</source>
         <translation>Чорний</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Maroon</source>
         <translation>Бордовий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Green</source>
         <translation>Зелений</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Olive</source>
         <translation>Оливковий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Navy</source>
         <translation>Темно-синій</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Purple</source>
         <translation>Фіолетовий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Teal</source>
         <translation>Синьо-зелений</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Gray</source>
         <translation>Сірий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Silver</source>
         <translation>Сріблястий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Red</source>
         <translation>Червоний</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lime</source>
         <translation>Лаймовий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Yellow</source>
         <translation>Жовтий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Blue</source>
         <translation>Синій</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fuchsia</source>
         <translation>Фуксія</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aqua</source>
         <translation>Блакитний</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>White</source>
         <translation>Білий</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Regular</source>
         <translation>Звичайний</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Italic</source>
         <translation>Курсив</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Жирний</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Bold Italic</source>
         <translation>Жирний курсив</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <location line="+6"/>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Size</source>
         <translation>Розмір</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&amp;Underline</source>
         <translation>&amp;Підкреслений</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stri&amp;keout</source>
         <translation>&amp;Закреслений</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Effects</source>
         <translation>Ефекти</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Color:</source>
         <translation>&amp;Колір:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Sample</source>
         <translation>Зразок</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Font:</source>
         <translation>&amp;Шрифт:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Font st&amp;yle:</source>
         <translation>&amp;Накреслення:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Size:</source>
         <translation>&amp;Розмір:</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Window text</source>
         <translation>Текст вікна</translation>
     </message>
@@ -606,10 +703,13 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::IntervalSlider</name>
     <message>
+        <location filename="../app/clock/ClockAccessible.cpp" line="+69"/>
         <source>Speaking interval</source>
+        <extracomment>The slider&apos;s name for screen readers: how often the clock announces the time.</extracomment>
         <translation>Інтервал оголошення часу</translation>
     </message>
     <message>
+        <location filename="../app/clock/IntervalSlider.cpp" line="+133"/>
         <source>every %1 minutes</source>
         <translation>кожні %1 хвилин</translation>
     </message>
@@ -617,58 +717,72 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::Languages</name>
     <message>
+        <location filename="../i18n/LanguageNames.cpp" line="+12"/>
         <source>Croatian</source>
         <translation>хорватська</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>English</source>
         <translation>англійська</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>German</source>
         <translation>німецька</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>French</source>
         <translation>французька</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Spanish</source>
         <translation>іспанська</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Italian</source>
         <translation>італійська</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Portuguese</source>
         <translation>португальська</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Dutch</source>
         <translation>нідерландська</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Polish</source>
         <translation>польська</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Czech</source>
         <translation>чеська</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Slovenian</source>
         <translation>словенська</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Serbian</source>
         <translation>сербська</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Russian</source>
         <translation>російська</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Ukrainian</source>
         <translation>українська</translation>
     </message>
@@ -676,37 +790,46 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::MainWindow</name>
     <message>
+        <location filename="../app/MainWindow.cpp" line="+85"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>Click the right button...</source>
         <translation>Клацніть правою кнопкою...</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Here we set how often should I talk</source>
         <translation>Тут задається, як часто я говорю</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;what&apos;s the time?</source>
         <translation>&amp;котра година?</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Click here and I&apos;ll tell you something :)</source>
         <translation>Клацніть тут, і я дещо скажу :)</translation>
     </message>
     <message>
+        <location line="-57"/>
         <source>&amp;What&apos;s the time?</source>
+        <extracomment>The tray menu&apos;s item for the main window&apos;s &quot;what&apos;s the time?&quot; button: the same words, as a menu writes them.</extracomment>
         <translation>&amp;Котра година?</translation>
     </message>
 </context>
 <context>
     <name>horavox::QuietSettings</name>
     <message>
+        <location filename="../settings/QuietSettings.cpp" line="+122"/>
         <source>Quiet hours off</source>
         <translation>Години тиші вимкнено</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Quiet hours %1-%2</source>
         <translation>Години тиші %1-%2</translation>
     </message>
@@ -714,178 +837,229 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
         <source>Record a voice - %1</source>
         <translation>Запис голосу — %1</translation>
     </message>
     <message>
+        <location line="+190"/>
         <source>required</source>
+        <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>обов’язковий</translation>
     </message>
     <message>
+        <location line="-140"/>
         <source>Input level</source>
         <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+157"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Записати</translation>
     </message>
     <message>
+        <location line="-157"/>
         <source>Space</source>
         <translation>Пробіл</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Keep</source>
         <translation>За&amp;лишити</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Redo</source>
         <translation>&amp;Перезаписати</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Play</source>
         <translation>&amp;Відтворити</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Back</source>
         <translation>&amp;Назад</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Left or B</source>
         <translation>Ліворуч або B</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Next</source>
         <translation>&amp;Далі</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Right or N</source>
         <translation>Праворуч або N</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Finish</source>
         <translation>&amp;Готово</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
     <message>
+        <location line="+85"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Збережено. P відтворює, пробіл записує знову, N — далі.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Press Space, then say it.</source>
         <translation>Натисніть пробіл і промовте.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Waiting for speech: say it now.</source>
         <translation>Очікування мовлення: говоріть зараз.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Recording...</source>
         <translation>Запис...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Take ready: Enter keeps it, P plays it, R records it again.</source>
         <translation>Дубль готовий: Enter залишає, P відтворює, R записує знову.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Nothing heard. Press Space to try again.</source>
         <translation>Нічого не чути. Натисніть пробіл, щоб повторити.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The session has ended.</source>
+        <extracomment>The recording session in this window has ended (not a login session).</extracomment>
         <translation>Запис завершено.</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Sound %1 of %2</source>
         <translation>Звук %1 з %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>, %1 of %2 required recorded</source>
         <translation>, записано обов’язкових: %1 з %2</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Say: “%1”</source>
         <translation>Скажіть: «%1»</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Required</source>
+        <extracomment>Said of the sound being recorded: the voice cannot speak every time without it.</extracomment>
         <translation>Обов’язковий</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Optional</source>
+        <extracomment>Said of the sound being recorded: the voice speaks without it.</extracomment>
         <translation>Необов’язковий</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1, %2. Say: %3.</source>
+        <extracomment>For screen readers: %1 the sound&apos;s name, %2 &quot;required&quot; or &quot;optional&quot;, %3 what to say.</extracomment>
         <translation>%1, %2. Скажіть: %3.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>optional</source>
+        <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>необов’язковий</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>&amp;Stop</source>
         <translation>&amp;Стоп</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Record</source>
         <translation>Записати</translation>
     </message>
     <message>
+        <location line="+91"/>
         <source>Cannot record: %1</source>
         <translation>Запис неможливий: %1</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Recording stopped: the sound input failed. Is a microphone there and the sound server running?</source>
         <translation>Запис перервано: збій звукового входу. Чи підключено мікрофон і чи працює звуковий сервер?</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>The take went on too long; listen to it before you keep it.</source>
         <translation>Дубль задовгий; прослухайте його, перш ніж залишити.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Cannot save: %1</source>
         <translation>Не вдається зберегти: %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Saved %1.</source>
         <translation>Збережено: %1.</translation>
     </message>
     <message>
+        <location line="-279"/>
         <source>Use as voice &amp;%1</source>
         <translation>Використати як голос &amp;%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Use as voice %1</source>
         <translation>Використати як голос %1</translation>
     </message>
     <message>
+        <location line="-100"/>
         <source>Language</source>
         <translation>Мова</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&amp;Language:</source>
         <translation>&amp;Мова:</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>R</source>
         <translation>R</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
+        <location line="+187"/>
         <source>The voice is now in %1.</source>
         <translation>Тепер мова голосу: %1.</translation>
     </message>
@@ -893,38 +1067,48 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::Recordings</name>
     <message>
+        <location filename="../speech/Recordings.cpp" line="+82"/>
         <source>not there</source>
+        <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>неіснуючий елемент</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a loop of links</source>
         <translation>циклічне посилання</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a link to nothing</source>
         <translation>посилання в нікуди</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>a folder</source>
         <translation>тека</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a FIFO</source>
         <translation>канал FIFO</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a socket</source>
         <translation>сокет</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a device</source>
         <translation>пристрій</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a file</source>
         <translation>файл</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>not a file</source>
         <translation>не файл</translation>
     </message>
@@ -932,14 +1116,17 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::ReportPage</name>
     <message>
+        <location filename="../app/widgets/ReportPage.cpp" line="+13"/>
         <source>&amp;Close</source>
         <translation>&amp;Закрити</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Voice check</source>
         <translation>Перевірка голосу</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
@@ -947,14 +1134,18 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::Schedule</name>
     <message>
+        <location filename="../schedule/Schedule.cpp" line="+169"/>
         <source>    Every %1 min, quiet: do not disturb</source>
+        <extracomment>The status line has little room: keep each of these as short as the English.</extracomment>
         <translation>    Кожні %1 хв, тихо: не турбувати</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>    Every %1 min, quiet all day</source>
         <translation>    Кожні %1 хв, увесь день тихо</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>    Every %1 min, next time at  %2</source>
         <translation>    Кожні %1 хв, далі о  %2</translation>
     </message>
@@ -962,18 +1153,22 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::SettingsStore</name>
     <message>
+        <location filename="../settings/SettingsStore.cpp" line="+16"/>
         <source>Unable to write to %1</source>
         <translation>Не вдається записати до %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Unable to find your home folder, so the settings file cannot be written</source>
         <translation>Не вдається знайти домашню теку, тому файл налаштувань не можна записати</translation>
     </message>
     <message>
+        <location line="+105"/>
         <source>Unable to find your home folder, so your settings are neither read nor saved.</source>
         <translation>Не вдається знайти домашню теку, тому налаштування не читаються й не зберігаються.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Unable to read %1: %2. Your settings are kept as they are; changes made now are not saved.</source>
         <translation>Не вдається прочитати %1: %2. Налаштування залишаються як є; зміни, зроблені зараз, не зберігаються.</translation>
     </message>
@@ -981,186 +1176,233 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <source>This folder is not there now; it can be kept all the same.</source>
-        <translation>Цієї теки зараз немає; її все одно можна залишити.</translation>
-    </message>
-    <message>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
         <source>This is a file, not a folder.</source>
         <translation>Це файл, а не тека.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This folder cannot be read.</source>
         <translation>Цю теку не вдається прочитати.</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Horavox Settings</source>
         <translation>Налаштування Horavox</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Voices</source>
         <translation>Голоси</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Voice &amp;%1</source>
         <translation>Голос &amp;%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A&amp;utomatic voice change: the next voice after each sentence</source>
         <translation>&amp;Автоматична зміна голосу: після кожної фрази наступний голос</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Automatic voice change</source>
         <translation>Автоматична зміна голосу</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quiet</source>
         <translation>Тиша</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Quiet hours</source>
         <translation>Години &amp;тиші</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quiet hours</source>
         <translation>Години тиші</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quiet from</source>
         <translation>Тиша з</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quiet to</source>
         <translation>Тиша до</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>fro&amp;m</source>
         <translation>&amp;з</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;to</source>
         <translation>&amp;до</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Keep quiet while the desktop&apos;s do-&amp;not-disturb is on</source>
         <translation>Мовчати, поки ввімкнено режим «&amp;Не турбувати» стільниці</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Keep quiet while do-not-disturb is on</source>
         <translation>Мовчати, поки ввімкнено режим «Не турбувати»</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>&amp;OK</source>
         <translation>&amp;Гаразд</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Apply</source>
         <translation>За&amp;стосувати</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>Скас&amp;увати</translation>
     </message>
     <message>
+        <location line="+53"/>
         <source>Voice %1 folder</source>
         <translation>Тека голосу %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the installed voice</source>
         <translation>встановлений голос</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Folder:</source>
         <translation>Т&amp;ека:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Огляд...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Choose voice %1&apos;s folder</source>
         <translation>Вибрати теку голосу %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Takes &amp;part in the voice change</source>
         <translation>Бере участь у з&amp;міні голосу</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Voice %1 takes part</source>
         <translation>Голос %1 бере участь</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Listen</source>
         <translation>Прослу&amp;хати</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Listen to voice %1</source>
         <translation>Прослухати голос %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Details...</source>
         <translation>&amp;Подробиці...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Voice %1 check details</source>
         <translation>Подробиці перевірки голосу %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Record...</source>
         <translation>Зап&amp;исати...</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Record voice %1</source>
         <translation>Записати голос %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Voice %1 check</source>
         <translation>Перевірка голосу %1</translation>
     </message>
     <message>
+        <location line="+106"/>
+        <location line="+33"/>
         <source>Checking...</source>
         <translation>Перевірка...</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Тека голосу %1</translation>
     </message>
     <message>
+        <location line="+90"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Перевірка голосу недоступна: інструменти для голосів не встановлено.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Voice check - %1</source>
         <translation>Перевірка голосу — %1</translation>
     </message>
     <message>
+        <location line="-226"/>
         <source>Voice %1 language</source>
         <translation>Мова голосу %1</translation>
     </message>
     <message>
+        <location line="+200"/>
         <source>Language: %1</source>
         <translation>Мова: %1</translation>
     </message>
     <message>
+        <location line="-26"/>
         <source>nothing is heard at %1</source>
         <translation>о %1 нічого не чути</translation>
     </message>
     <message>
+        <location line="-321"/>
+        <source>This folder does not exist now; you can keep it anyway.</source>
+        <translation>Цієї теки зараз немає; ви все одно можете її залишити.</translation>
+    </message>
+    <message>
+        <location line="+322"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 чути як «%2»</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The folder cannot be read</source>
         <translation>Теку не вдається прочитати</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Every minute of the day is spoken correctly</source>
         <translation>Кожна хвилина доби вимовляється правильно</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 recording missing: %1</source>
         <translation>бракує 1 запису: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n recordings missing: %1</source>
         <translation>
             <numerusform>бракує %n запису: %1</numerusform>
@@ -1169,10 +1411,12 @@ without one, the voice is Croatian.
         </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>1 minute spoken wrongly: %1</source>
         <translation>1 хвилина вимовляється неправильно: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n minutes spoken wrongly: %1</source>
         <translation>
             <numerusform>%n хвилина вимовляється неправильно: %1</numerusform>
@@ -1184,98 +1428,122 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::SoundNote</name>
     <message>
+        <location filename="../voicetools/SoundNotes.cpp" line="+12"/>
         <source>a short signal at every full hour</source>
         <translation>короткий сигнал на початку кожної години</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a lead-in said before every time; any words you like</source>
         <translation>вступ перед кожним оголошенням часу; будь-які слова на ваш вибір</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a closing said after every time; any words you like</source>
         <translation>завершення після кожного оголошення часу; будь-які слова на ваш вибір</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of the hour</source>
         <translation>вимовляється о 00:00 замість числа годин</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of the hour</source>
         <translation>вимовляється о 12:00 замість числа годин</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said after the hour at every full hour</source>
         <translation>вимовляється після числа годин на початку кожної години</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the hour and its word in one</source>
         <translation>число годин разом зі своїм словом одним записом</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the minutes and their word in one</source>
         <translation>число хвилин разом зі своїм словом одним записом</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said after the minutes in the first hour after midnight; with it, 00:xx is spoken without the hour</source>
         <translation>вимовляється після хвилин у першу годину після півночі; з цим записом 00:xx вимовляється без години</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>one before &quot;Uhr&quot; and before &quot;und&quot;: ein Uhr, einundzwanzig</source>
         <translation>один перед «Uhr» і перед «und»: ein Uhr, einundzwanzig</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>feminine, as heure and minute are: une heure une</source>
         <translation>у жіночому роді, як heure і minute: une heure une</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the hour and its word in one, with the liaison: deux‿heures, neuf‿heures</source>
         <translation>число годин разом зі своїм словом одним записом, зі зв’язуванням (liaison): deux‿heures, neuf‿heures</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>said at 00:00 instead of &quot;zéro heure&quot;</source>
         <translation>вимовляється о 00:00 замість «zéro heure»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;douze heures&quot;</source>
         <translation>вимовляється о 12:00 замість «douze heures»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of &quot;São zero horas&quot;</source>
         <translation>вимовляється о 00:00 замість «São zero horas»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;São doze horas&quot;</source>
         <translation>вимовляється о 12:00 замість «São doze horas»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 00:00 instead of &quot;Son las cero en punto&quot;</source>
         <translation>вимовляється о 00:00 замість «Son las cero en punto»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said at 12:00 instead of &quot;Son las doce en punto&quot;</source>
         <translation>вимовляється о 12:00 замість «Son las doce en punto»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, und, tens</source>
         <translation>вимовляється цілком, а не як одиниці, und, десятки</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, en, tens</source>
         <translation>вимовляється цілком, а не як одиниці, en, десятки</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as ones, in, tens</source>
         <translation>вимовляється цілком, а не як одиниці, in, десятки</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens, e, ones</source>
         <translation>вимовляється цілком, а не як десятки, e, одиниці</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens, y, ones</source>
         <translation>вимовляється цілком, а не як десятки, y, одиниці</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>said whole rather than as tens and ones</source>
         <translation>вимовляється цілком, а не як десятки й одиниці</translation>
     </message>
@@ -1283,10 +1551,12 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::StandardOutput</name>
     <message>
+        <location filename="../app/startup/StandardOutput.cpp" line="+17"/>
         <source>cannot write the output: %1</source>
         <translation>не вдається записати вивід: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>cannot write the output</source>
         <translation>не вдається записати вивід</translation>
     </message>
@@ -1294,74 +1564,124 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::VoiceCheck</name>
     <message>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
         <source>not a regular file</source>
         <translation>не звичайний файл</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+96"/>
         <source>unreadable</source>
         <translation>не читається</translation>
     </message>
     <message>
+        <location line="-95"/>
         <source>empty</source>
         <translation>порожній</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+90"/>
         <source>truncated</source>
         <translation>обрізаний</translation>
     </message>
     <message>
+        <location line="-85"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>частота дискретизації %1 Гц: відтворення неможливе</translation>
     </message>
     <message>
-        <source>%1 Hz is not a rate the player takes</source>
-        <translation>%1 Гц — частота, якої програвач не підтримує</translation>
-    </message>
-    <message>
+        <location line="+7"/>
         <source>no channels: nothing to play</source>
         <translation>немає каналів: нічого відтворювати</translation>
     </message>
     <message>
-        <source>%1 channels: more than the player takes</source>
-        <translation>каналів: %1 — більше, ніж підтримує програвач</translation>
+        <location line="-5"/>
+        <source>%1 Hz: not a sample rate the player can play</source>
+        <translation>%1 Гц: частота дискретизації, якої програвач не підтримує</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n channels: more than the player takes</source>
+        <translation>
+            <numerusform>%n канал: більше, ніж підтримує програвач</numerusform>
+            <numerusform>%n канали: більше, ніж підтримує програвач</numerusform>
+            <numerusform>%n каналів: більше, ніж підтримує програвач</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>not audio</source>
         <translation>не аудіо</translation>
     </message>
     <message>
+        <location line="+35"/>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mono</source>
+        <translation>моно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stereo</source>
+        <translation>стерео</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канали</numerusform>
+            <numerusform>%n каналів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>not a regular file: %1</source>
         <translation>не звичайний файл: %1</translation>
     </message>
     <message>
+        <location line="+140"/>
+        <location line="+58"/>
+        <location filename="../voicetools/VoiceCheckReport.cpp" line="+136"/>
         <source>%1 to %2</source>
         <translation>з %1 по %2</translation>
     </message>
     <message>
+        <location line="-28"/>
         <source>every minute of the day</source>
         <translation>кожна хвилина доби</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>every minute of hours %1</source>
         <translation>кожна хвилина годин %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>every minute of hour %1</source>
         <translation>кожна хвилина години %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>minutes %1 of every hour</source>
         <translation>хвилини %1 кожної години</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>minute %1 of every hour</source>
         <translation>хвилина %1 кожної години</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source> and 1 more time</source>
         <translation> і ще 1 хвилина</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source> and %n more times</source>
         <translation>
             <numerusform> і ще %n хвилина</numerusform>
@@ -1370,150 +1690,210 @@ without one, the voice is Croatian.
         </translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 holds nothing but silence</source>
         <translation>%1 містить лише тишу</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 is cut short: the file ends before its sound</source>
         <translation>%1 обривається: файл закінчується раніше за звук</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 starts with %2 of silence</source>
         <translation>%1 починається з тиші тривалістю %2</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 ends with %2 of silence</source>
         <translation>%1 закінчується тишею тривалістю %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1 is %2 long</source>
         <translation>%1 триває %2</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>%1 is %2 dB quieter than the others</source>
         <translation>%1 звучить на %2 дБ тихіше за інші</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is %2 dB louder than the others</source>
         <translation>%1 звучить на %2 дБ гучніше за інші</translation>
     </message>
-    <message>
-        <source>%1 is %2, while %3 recordings are %4</source>
-        <translation>%1 у форматі %2, тоді як записів у форматі %4: %3</translation>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%1 is %2, while %n recordings are %3</source>
+        <translation>
+            <numerusform>%1 у форматі %2, тоді як %n запис — у форматі %3</numerusform>
+            <numerusform>%1 у форматі %2, тоді як %n записи — у форматі %3</numerusform>
+            <numerusform>%1 у форматі %2, тоді як %n записів — у форматі %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 are %2, while %n recordings are %3</source>
+        <translation>
+            <numerusform>%1 у форматі %2, тоді як %n запис — у форматі %3</numerusform>
+            <numerusform>%1 у форматі %2, тоді як %n записи — у форматі %3</numerusform>
+            <numerusform>%1 у форматі %2, тоді як %n записів — у форматі %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 are %2, while %3 recordings are %4</source>
-        <translation>%1 у форматі %2, тоді як записів у форматі %4: %3</translation>
-    </message>
-    <message>
+        <location line="+31"/>
         <source>no hour number</source>
         <translation>немає числа годин</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>a different hour number</source>
         <translation>інше число годин</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no hour word</source>
         <translation>немає слова для годин</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no minute number</source>
         <translation>немає числа хвилин</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a different minute number</source>
         <translation>інше число хвилин</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no minute word</source>
         <translation>немає слова для хвилин</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>other words than the time&apos;s</source>
         <translation>не ті слова, що потрібні для цього часу</translation>
     </message>
     <message>
+        <location filename="../voicetools/VoiceCheckReport.cpp" line="-61"/>
         <source>Language: %1: %2</source>
         <translation>Мова: %1: %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Language: %1, from %2</source>
         <translation>Мова: %1, з файлу %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Language: %1</source>
         <translation>Мова: %1</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>%1:</source>
+        <extracomment>A label before its list (&quot;playable: 0.WAV 1.WAV ...&quot;), punctuated as the language does.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Required sounds: %1 of %2 playable</source>
         <translation>Обов’язкові звуки: відтворюваних %1 з %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Optional sounds: %1 of %2 playable</source>
         <translation>Необов’язкові звуки: відтворюваних %1 з %2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>playable</source>
         <translation>відтворювані</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>not playable</source>
         <translation>невідтворювані</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>missing</source>
         <translation>відсутні</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Voice folder: %1</source>
         <translation>Тека голосу: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The folder cannot be read.</source>
         <translation>Теку не вдається прочитати.</translation>
     </message>
-    <message>
-        <source>Wrongly spoken: %1 of 1440 minutes</source>
-        <translation>Вимовляється неправильно: %1 з 1440 хвилин</translation>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Wrongly spoken: %n of 1440 minutes</source>
+        <translation>
+            <numerusform>Вимовляється неправильно: %n з 1440 хвилин</numerusform>
+            <numerusform>Вимовляється неправильно: %n з 1440 хвилин</numerusform>
+            <numerusform>Вимовляється неправильно: %n з 1440 хвилин</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>nothing is heard at %1</source>
         <translation>о %1 нічого не чути</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is heard as &quot;%2&quot;, not &quot;%3&quot;</source>
         <translation>%1 чути як «%2», а не «%3»</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 чути як «%2»</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1: %2; %3</source>
         <translation>%1: %2; %3</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Sound: nothing stands out</source>
         <translation>Звук: нічого не вирізняється</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Sound: 1 note</source>
         <translation>Звук: 1 зауваження</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Every minute of the day is spoken completely and correctly.</source>
         <translation>Кожна хвилина доби вимовляється повністю й правильно.</translation>
     </message>
     <message>
+        <location line="+130"/>
         <source>horavox: the voice folder name is empty</source>
         <translation>horavox: назва теки голосу порожня</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>horavox: cannot read the voice folder %1</source>
         <translation>horavox: не вдається прочитати теку голосу %1</translation>
     </message>
     <message numerus="yes">
+        <location line="-141"/>
         <source>Sound: %n notes</source>
         <translation>
             <numerusform>Звук: %n зауваження</numerusform>
@@ -1522,6 +1902,7 @@ without one, the voice is Croatian.
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%n minutes of the day are not spoken correctly.</source>
         <translation>
             <numerusform>%n хвилина доби вимовляється неправильно.</numerusform>
@@ -1530,6 +1911,7 @@ without one, the voice is Croatian.
         </translation>
     </message>
     <message>
+        <location line="-25"/>
         <source>nothing is heard at %1, not &quot;%2&quot;</source>
         <translation>о %1 нічого не чути замість «%2»</translation>
     </message>
@@ -1537,10 +1919,12 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::VoiceControls</name>
     <message>
+        <location filename="../app/VoiceControls.cpp" line="+30"/>
         <source>Voice %1</source>
         <translation>Голос %1</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Voice %1 takes part</source>
         <translation>Голос %1 бере участь</translation>
     </message>
@@ -1548,33 +1932,42 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
+        <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Годинник тепер відтворює голос %1 із теки %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The running clock did not answer; voice %1 is unchanged.</source>
         <translation>Запущений годинник не відповів; голос %1 не змінено.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Voice %1 will speak from %2 when the clock starts.</source>
+        <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it will play.</extracomment>
         <translation>Голос %1 звучатиме з теки %2, коли годинник запуститься.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
+        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 не вдається прочитати; голос вважається хорватським</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 не вказує мову (Language= у [Voice]); голос вважається хорватським</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 names the language &quot;%2&quot;, which Horavox does not know; the voice is taken as Croatian</source>
         <translation>%1 вказує мову «%2», якої Horavox не знає; голос вважається хорватським</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 вказує мову %2, якою Horavox ще не розмовляє; голос вважається хорватським</translation>
     </message>
@@ -1582,74 +1975,96 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::VoiceRecording</name>
     <message>
+        <location filename="../voicetools/VoiceRecording.cpp" line="+48"/>
         <source>%1 to %2</source>
         <translation>з %1 по %2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 and %2</source>
         <translation>%1 і %2</translation>
     </message>
     <message>
-        <source>heard after %1 o&apos;clock: %2</source>
-        <translation>звучить у години %1: %2</translation>
-    </message>
-    <message>
+        <location line="+58"/>
         <source>heard after every other minute: %1</source>
+        <extracomment>After every minute number not listed elsewhere (not after alternate minutes); %1: an example.</extracomment>
         <translation>звучить в усі інші хвилини: %1</translation>
     </message>
     <message>
-        <source>heard after %1 minutes: %2</source>
-        <translation>звучить у хвилини %1: %2</translation>
+        <location line="-3"/>
+        <source>heard after the hour numbers %1: %2</source>
+        <extracomment>%1: a list of hour numbers (&quot;1 and 21&quot;), after which this word is heard; %2: an example.</extracomment>
+        <translation>звучить після чисел годин %1: %2</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>heard after the minute numbers %1: %2</source>
+        <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
+        <translation>звучить після чисел хвилин %1: %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>(your closing words)</source>
         <translation>(ваші завершальні слова)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>(your own words)</source>
         <translation>(ваші власні слова)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 (or a chime)</source>
         <translation>%1 (або сигнал)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>optional</source>
+        <extracomment>Said of the sound being recorded: the voice speaks without it.</extracomment>
         <translation>необов’язковий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>optional: %1</source>
         <translation>необов’язковий: %1</translation>
     </message>
     <message>
+        <location line="+70"/>
         <source>Cannot write in %1: %2</source>
         <translation>Не вдається записати в теку %1: %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cannot write %1 in %2: %3</source>
         <translation>Не вдається записати %1 у теку %2: %3</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>the file could not be finished</source>
         <translation>не вдалося завершити файл</translation>
     </message>
     <message>
+        <location line="+163"/>
         <source>&quot;%1&quot; is not a sound name</source>
         <translation>«%1» — не назва звуку</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Nothing to write: the take holds no sound</source>
         <translation>Нічого записувати: у дублі немає звуку</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Cannot read the folder %1</source>
         <translation>Не вдається прочитати теку %1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>%1 in %2 is %3, not a recording; it is left as it is</source>
         <translation>%1 у теці %2 — це %3, а не запис; залишено як є</translation>
     </message>
     <message numerus="yes">
+        <location line="-323"/>
         <source>heard at %1 and %n other times: %2</source>
         <translation>
             <numerusform>звучить о %1 і ще в %n хвилину: %2</numerusform>
@@ -1661,41 +2076,63 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::VoiceReportPage</name>
     <message>
+        <location filename="../app/recorder/VoiceReportPage.cpp" line="+19"/>
         <source>The folder cannot be read.</source>
         <translation>Теку не вдається прочитати.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source> 1 note on the sound.</source>
         <translation> 1 зауваження щодо звуку.</translation>
     </message>
-    <message>
-        <source> %1 notes on the sound.</source>
-        <translation> Зауважень щодо звуку: %1.</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source> %n notes on the sound.</source>
+        <translation>
+            <numerusform> %n зауваження щодо звуку.</numerusform>
+            <numerusform> %n зауваження щодо звуку.</numerusform>
+            <numerusform> %n зауважень щодо звуку.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n required recordings are missing or not playable; </source>
+        <translation>
+            <numerusform>%n обов’язковий запис відсутній або не відтворюється; </numerusform>
+            <numerusform>%n обов’язкові записи відсутні або не відтворюються; </numerusform>
+            <numerusform>%n обов’язкових записів відсутні або не відтворюються; </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n of 1440 minutes are not spoken right.</source>
+        <translation>
+            <numerusform>%n з 1440 хвилин вимовляється неправильно.</numerusform>
+            <numerusform>%n з 1440 хвилин вимовляються неправильно.</numerusform>
+            <numerusform>%n з 1440 хвилин вимовляються неправильно.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Усе вимовляється правильно: кожна хвилина доби звучить повністю й без помилок.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 обов’язковий запис відсутній або не відтворюється; </translation>
     </message>
     <message>
-        <source>%1 required recordings are missing or not playable; </source>
-        <translation>відсутніх або невідтворюваних обов’язкових записів: %1; </translation>
-    </message>
-    <message>
+        <location line="+4"/>
         <source>Not yet: </source>
+        <extracomment>Opens the summary of an unfinished voice, followed by what is missing and how many minutes are wrong.</extracomment>
         <translation>Ще не готово: </translation>
-    </message>
-    <message>
-        <source>%1 of 1440 minutes are not spoken right.</source>
-        <translation>неправильно вимовлених хвилин: %1 з 1440.</translation>
     </message>
 </context>
 <context>
     <name>horavox::VoiceReportWindow</name>
     <message>
+        <location line="+18"/>
         <source>Voice check - %1</source>
         <translation>Перевірка голосу — %1</translation>
     </message>
@@ -1703,14 +2140,17 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
         <source>Check a voice</source>
         <translation>Перевірити голос</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Record a voice</source>
         <translation>Записати голос</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>cannot create the voice folder %1</source>
         <translation>не вдається створити теку голосу %1</translation>
     </message>
@@ -1718,10 +2158,12 @@ without one, the voice is Croatian.
 <context>
     <name>horavox::main</name>
     <message>
+        <location filename="../app/main.cpp" line="+84"/>
         <source>the sound module is not usable</source>
         <translation>звуковий модуль непридатний</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>no voice tools: %1</source>
         <translation>немає інструментів для голосів: %1</translation>
     </message>

@@ -117,15 +117,15 @@ std::string faultText(const RecordingFile& file)
     case RecordingFault::Truncated: return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "truncated"));
     case RecordingFault::NotAudio: break;
     case RecordingFault::UnplayableRate:
-        return said(
-            file.sampleRate() <= 0
-                ? translate("horavox::VoiceCheck", "sample rate %1 Hz is not playable").arg(file.sampleRate())
-                : translate("horavox::VoiceCheck", "%1 Hz is not a rate the player takes").arg(file.sampleRate()));
+        return said(file.sampleRate() <= 0
+                        ? translate("horavox::VoiceCheck", "sample rate %1 Hz is not playable")
+                              .arg(readerLocale().toString(file.sampleRate()))
+                        : translate("horavox::VoiceCheck", "%1 Hz: not a sample rate the player can play")
+                              .arg(readerLocale().toString(file.sampleRate())));
     case RecordingFault::UnplayableChannels:
-        return said(
-            file.channels() <= 0
-                ? translate("horavox::VoiceCheck", "no channels: nothing to play")
-                : translate("horavox::VoiceCheck", "%1 channels: more than the player takes").arg(file.channels()));
+        return said(file.channels() <= 0 ? translate("horavox::VoiceCheck", "no channels: nothing to play")
+                                         : translate("horavox::VoiceCheck", "%n channels: more than the player takes",
+                                                     nullptr, file.channels()));
     }
     return said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "not audio"));
 }
@@ -153,21 +153,29 @@ std::string encodingText(int format)
     return "other encoding";
 }
 
-std::string formatText(const RecordingFile& file)
+// The format as the report's reader reads it (shown), or in C for scripts
+// and for telling formats apart.
+std::string formatText(const RecordingFile& file, bool shown)
 {
-    std::string text = std::to_string(file.sampleRate()) + " Hz, ";
-    text += file.channels() == 1   ? "mono"
-            : file.channels() == 2 ? "stereo"
-                                   : std::to_string(file.channels()) + " channels";
-    text += ", " + encodingText(file.format());
+    const QLocale locale = shown ? readerLocale() : QLocale::c();
+    const auto word = [shown](const char* text, int n = -1) {
+        return shown ? translate("horavox::VoiceCheck", text, nullptr, n)
+                     : QString::fromUtf8(text).replace(QStringLiteral("%n"), QString::number(n));
+    };
+    QString text = word(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "%1 Hz")).arg(locale.toString(file.sampleRate()))
+                   + QStringLiteral(", ");
+    text += file.channels() == 1   ? word(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "mono"))
+            : file.channels() == 2 ? word(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "stereo"))
+                                   : word(QT_TRANSLATE_N_NOOP("horavox::VoiceCheck", "%n channels"), file.channels());
+    text += QStringLiteral(", ") + QString::fromStdString(encodingText(file.format()));
     const int container = file.format() & SF_FORMAT_TYPEMASK;
     if (container != SF_FORMAT_WAV) {
         SF_FORMAT_INFO info{};
         info.format = container;
         if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) == 0 && info.name)
-            text += std::string(" (") + info.name + ")";
+            text += QStringLiteral(" (") + QString::fromUtf8(info.name) + QStringLiteral(")");
     }
-    return text;
+    return said(text);
 }
 
 // Decodes the whole recording as the player would and measures it; the state
@@ -201,7 +209,8 @@ void measure(const std::string& path, SoundCheck& sound)
         return;
     }
     sound.state = SoundState::Playable;
-    sound.format = formatText(file);
+    sound.format = formatText(file, false);
+    sound.formatShown = formatText(file, true);
     sound.cutShort = file.cutShort();
 
     const size_t frames = samples.size() / channels;
@@ -470,9 +479,7 @@ void groupFaults(VoiceCheck& check)
 
 std::string secondsText(double seconds)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", seconds);
-    return text;
+    return said(translate("horavox::VoiceCheck", "%1 s").arg(readerLocale().toString(seconds, 'f', 1)));
 }
 
 std::string joined(const std::vector<std::string>& items)
@@ -543,32 +550,37 @@ void addNotes(VoiceCheck& check)
                                std::round(off * 10) / 10,
                                said((off < 0 ? translate("horavox::VoiceCheck", "%1 is %2 dB quieter than the others")
                                              : translate("horavox::VoiceCheck", "%1 is %2 dB louder than the others"))
-                                        .arg(q(s->file))
-                                        .arg(rounded))});
+                                        .arg(q(s->file), readerLocale().toString(rounded)))});
     }
 
     // The most common format is the voice's; each other one is named with its recordings.
-    std::vector<std::pair<std::string, std::vector<std::string>>> formats;
+    struct Format {
+        std::string key;
+        std::string shown;
+        std::vector<std::string> files;
+    };
+    std::vector<Format> formats;
     for (const SoundCheck* s : audible) {
-        auto it = std::find_if(formats.begin(), formats.end(), [&](const auto& f) { return f.first == s->format; });
+        auto it = std::find_if(formats.begin(), formats.end(), [&](const Format& f) { return f.key == s->format; });
         if (it == formats.end())
-            it = formats.insert(formats.end(), {s->format, {}});
-        it->second.push_back(s->file);
+            it = formats.insert(formats.end(), {s->format, s->formatShown, {}});
+        it->files.push_back(s->file);
     }
     if (formats.size() < 2)
         return;
-    const auto main = std::max_element(formats.begin(), formats.end(),
-                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    const auto main = std::max_element(formats.begin(), formats.end(), [](const Format& a, const Format& b) {
+        return a.files.size() < b.files.size();
+    });
+    const int mainCount = static_cast<int>(main->files.size());
     for (auto it = formats.begin(); it != formats.end(); ++it) {
         if (it == main)
             continue;
-        const bool one = it->second.size() == 1;
-        check.notes.push_back({SoundNote::Kind::Format, it->second, 0,
-                               said((one ? translate("horavox::VoiceCheck", "%1 is %2, while %3 recordings are %4")
-                                         : translate("horavox::VoiceCheck", "%1 are %2, while %3 recordings are %4"))
-                                        .arg(q(joined(it->second)), q(it->first))
-                                        .arg(main->second.size())
-                                        .arg(q(main->first)))});
+        const bool one = it->files.size() == 1;
+        check.notes.push_back(
+            {SoundNote::Kind::Format, it->files, 0,
+             said((one ? translate("horavox::VoiceCheck", "%1 is %2, while %n recordings are %3", nullptr, mainCount)
+                       : translate("horavox::VoiceCheck", "%1 are %2, while %n recordings are %3", nullptr, mainCount))
+                      .arg(q(joined(it->files)), q(it->shown), q(main->shown)))});
     }
 }
 

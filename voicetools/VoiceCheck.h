@@ -29,6 +29,7 @@ struct SoundCheck {
     bool silent = false;       // nothing above the noise floor
     bool cutShort = false;     // the file ends before the sound it announces
     std::string format;        // e.g. "16000 Hz, mono, 16-bit PCM"
+    std::string formatShown;   // the same in the reader's language and notation
 };
 
 // What is wrong with a spoken time.

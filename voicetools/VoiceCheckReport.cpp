@@ -85,7 +85,8 @@ void wrapped(std::string& out, const std::string& label, const std::vector<std::
 {
     if (items.empty())
         return;
-    std::string line = "  " + label + ":";
+    //: A label before its list ("playable: 0.WAV 1.WAV ..."), punctuated as the language does.
+    std::string line = "  " + said(translate("horavox::VoiceCheck", "%1:").arg(q(label)));
     const std::string indent(width(line), ' ');
     size_t lineWidth = width(line);
     bool first = true;
@@ -178,8 +179,10 @@ std::string voiceCheckText(const VoiceCheck& check)
     soundSection(out, check, true);
     soundSection(out, check, false);
 
-    out += said(translate("horavox::VoiceCheck", "Wrongly spoken: %1 of 1440 minutes").arg(check.wrongTimes.size()))
-           + "\n";
+    // Counted apart: lupdate does not read a cast as the count.
+    const int notes = static_cast<int>(check.notes.size());
+    const int wrong = static_cast<int>(check.wrongTimes.size());
+    out += said(translate("horavox::VoiceCheck", "Wrongly spoken: %n of 1440 minutes", nullptr, wrong)) + "\n";
     for (const FaultGroup& g : check.faultGroups) {
         const WrongTime& e = check.wrongTimes[static_cast<size_t>(g.example)];
         const QString time = q(clockText(e.hour, e.minute));
@@ -198,9 +201,6 @@ std::string voiceCheckText(const VoiceCheck& check)
                + "\n";
     }
 
-    // Counted apart: lupdate does not read a cast as the count.
-    const int notes = static_cast<int>(check.notes.size());
-    const int wrong = static_cast<int>(check.wrongTimes.size());
     if (notes == 0)
         out += said(translate("horavox::VoiceCheck", "Sound: nothing stands out"));
     else if (notes == 1)

@@ -111,11 +111,15 @@ std::map<std::string, std::string> usageNotes(const Language& language)
         }
         QString heard;
         if (!hours.empty() && hours.size() * 60 == use.times.size())
-            heard = translate("horavox::VoiceRecording", "heard after %1 o'clock: %2").arg(q(listText(hours)));
+            //: %1: a list of hour numbers ("1 and 21"), after which this word is heard; %2: an example.
+            heard = translate("horavox::VoiceRecording", "heard after the hour numbers %1: %2").arg(q(listText(hours)));
         else if (!minutes.empty() && minutes.size() > 10 && minutes.size() * 24 == use.times.size())
+            //: After every minute number not listed elsewhere (not after alternate minutes); %1: an example.
             heard = translate("horavox::VoiceRecording", "heard after every other minute: %1");
         else if (!minutes.empty() && minutes.size() * 24 == use.times.size())
-            heard = translate("horavox::VoiceRecording", "heard after %1 minutes: %2").arg(q(listText(minutes)));
+            //: %1: a list of minute numbers ("1, 21 and 31"), after which this word is heard; %2: an example.
+            heard =
+                translate("horavox::VoiceRecording", "heard after the minute numbers %1: %2").arg(q(listText(minutes)));
         else {
             char first[16];
             std::snprintf(first, sizeof first, "%02d:%02d", *use.times.begin() / 60, *use.times.begin() % 60);
@@ -152,6 +156,7 @@ RecordingStep stepFor(const Language& language, const Sound& sound, const std::m
     else if (sound.signal)
         step.say = said(translate("horavox::VoiceRecording", "%1 (or a chime)").arg(q(step.say)));
     if (!sound.required) {
+        //: Said of the sound being recorded: the voice speaks without it.
         step.note = said(note.isEmpty() ? translate("horavox::VoiceRecording", "optional")
                                         : translate("horavox::VoiceRecording", "optional: %1").arg(note));
     } else if (step.note.empty() && !allDigits(sound.name)) {

@@ -98,6 +98,7 @@ public:
         switch (t) {
         case QAccessible::Name:
             if (widget()->accessibleName().isEmpty())
+                //: The slider's name for screen readers: how often the clock announces the time.
                 return QCoreApplication::translate("horavox::IntervalSlider", "Speaking interval");
             break;
         case QAccessible::Value: return IntervalSlider::valueText(slider()->value());

@@ -29,7 +29,7 @@ DesktopIntegration::DesktopIntegration(QWidget& window, SpeakingSchedule& schedu
       trayMenu_(new QMenu(&window))
 {
     trayMenu_->setObjectName(QStringLiteral("trayMenu"));
-    QAction* show = trayMenu_->addAction(tr("&Show"));
+    QAction* show = trayMenu_->addAction(tr("S&how"));
     show->setObjectName(QStringLiteral("trayShow"));
     connect(show, &QAction::triggered, this, [this] { guarded([this] { bringToFront(); }); });
 }

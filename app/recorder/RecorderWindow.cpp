@@ -216,6 +216,7 @@ QString RecorderWindow::message() const
     case State::TakeReady: return withDetail(tr("Take ready: Enter keeps it, P plays it, R records it again."));
     case State::NothingHeard: return tr("Nothing heard. Press Space to try again.");
     case State::Failed: return detail_;
+    //: The recording session in this window has ended (not a login session).
     case State::Ended: return tr("The session has ended.");
     }
     return {};
@@ -242,9 +243,19 @@ void RecorderWindow::showStep()
     say_->setText(tr("Say: \u201c%1\u201d").arg(qs(s.say)));
     note_->setText(qs(s.note));
     note_->setVisible(!s.note.empty());
-    required_->setText(s.required ? tr("Required") : tr("Optional"));
+    //: Said of the sound being recorded: the voice cannot speak every time without it.
+    const QString required = tr("Required");
+    //: Said of the sound being recorded: the voice speaks without it.
+    const QString optional = tr("Optional");
+    required_->setText(s.required ? required : optional);
     progress_->setText(progressText());
-    QString spoken = tr("%1, %2. Say: %3.").arg(qs(s.name), s.required ? tr("required") : tr("optional"), qs(s.say));
+    //: For screen readers: %1 the sound's name, %2 "required" or "optional", %3 what to say.
+    const QString spokenPattern = tr("%1, %2. Say: %3.");
+    //: Said of the sound being recorded, within "%1, %2. Say: %3."
+    const QString requiredWord = tr("required");
+    //: Said of the sound being recorded, within "%1, %2. Say: %3."
+    const QString optionalWord = tr("optional");
+    QString spoken = spokenPattern.arg(qs(s.name), s.required ? requiredWord : optionalWord, qs(s.say));
     if (!s.note.empty())
         spoken += QLatin1Char(' ') + qs(s.note);
     name_->setAccessibleName(spoken);

@@ -32,6 +32,7 @@ QString handOverVoice(int voice, const std::string& folder)
     SingleInstance instance(SingleInstance::defaultSocketPath());
     if (instance.claim() == SingleInstance::Role::Running) {
         if (instance.send(SingleInstance::voiceCommand(voice, QByteArray::fromStdString(path))))
+            //: %1: the voice number (1 to 3); %2: the folder whose recordings it now plays.
             return QCoreApplication::translate("horavox::VoiceHandOver", "Voice %1 of the clock now speaks from %2.")
                 .arg(voice)
                 .arg(shown);
@@ -44,6 +45,7 @@ QString handOverVoice(int voice, const std::string& folder)
     } catch (const SettingsError& error) {
         return QString::fromUtf8(error.what()) + QLatin1Char('.');
     }
+    //: %1: the voice number (1 to 3); %2: the folder whose recordings it will play.
     return QCoreApplication::translate("horavox::VoiceHandOver", "Voice %1 will speak from %2 when the clock starts.")
         .arg(voice)
         .arg(shown);

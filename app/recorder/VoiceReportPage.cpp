@@ -21,17 +21,21 @@ QString voiceCheckSummary(const VoiceCheck& check)
         return s.required && s.state != SoundState::Playable;
     });
     const auto notes = check.notes.size();
-    const QString onSound = notes == 0   ? QString()
-                            : notes == 1 ? VoiceReportPage::tr(" 1 note on the sound.")
-                                         : VoiceReportPage::tr(" %1 notes on the sound.").arg(notes);
+    const QString onSound = notes == 0 ? QString()
+                            : notes == 1
+                                ? VoiceReportPage::tr(" 1 note on the sound.")
+                                : VoiceReportPage::tr(" %n notes on the sound.", nullptr, static_cast<int>(notes));
     if (check.wrongTimes.empty())
         return VoiceReportPage::tr("All is spoken right: every minute of the day is complete and correct.") + onSound;
-    const QString lacking =
-        missing == 0   ? QString()
-        : missing == 1 ? VoiceReportPage::tr("1 required recording is missing or not playable; ")
-                       : VoiceReportPage::tr("%1 required recordings are missing or not playable; ").arg(missing);
+    const QString lacking = missing == 0   ? QString()
+                            : missing == 1 ? VoiceReportPage::tr("1 required recording is missing or not playable; ")
+                                           : VoiceReportPage::tr("%n required recordings are missing or not playable; ",
+                                                                 nullptr, static_cast<int>(missing));
+    //: Opens the summary of an unfinished voice, followed by what is missing and how many minutes are wrong.
     return VoiceReportPage::tr("Not yet: ") + lacking
-           + VoiceReportPage::tr("%1 of 1440 minutes are not spoken right.").arg(check.wrongTimes.size()) + onSound;
+           + VoiceReportPage::tr("%n of 1440 minutes are not spoken right.", nullptr,
+                                 static_cast<int>(check.wrongTimes.size()))
+           + onSound;
 }
 
 QString voiceCheckReport(const VoiceCheck& check)

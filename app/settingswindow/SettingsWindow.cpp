@@ -49,7 +49,7 @@ QPushButton* pushButton(const QString& text, const QString& name, const QString&
 QString folderStateText(FolderState state)
 {
     switch (state) {
-    case FolderState::Missing: return SettingsWindow::tr("This folder is not there now; it can be kept all the same.");
+    case FolderState::Missing: return SettingsWindow::tr("This folder does not exist now; you can keep it anyway.");
     case FolderState::NotAFolder: return SettingsWindow::tr("This is a file, not a folder.");
     case FolderState::Unreadable: return SettingsWindow::tr("This folder cannot be read.");
     case FolderState::Installed:

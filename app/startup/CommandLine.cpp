@@ -45,7 +45,8 @@ void printHelp(const CommandLineContext& c, QTextStream& out)
                      "Usage: %1 [OPTION]...\n"
                      "Show the time and speak it aloud with recordings you made.\n"
                      "\n"
-                     "      --autostart=on|off  start the clock at every login, or no longer\n"
+                     "      --autostart=on|off  start the clock at every login (on), or stop\n"
+                     "                            doing so (off)\n"
                      "                            (writes or removes %1.desktop in\n"
                      "                            $XDG_CONFIG_HOME/autostart)\n"
                      "      --check-voice [DIR] [--json]  check the recordings in folder DIR:\n"
@@ -55,8 +56,9 @@ void printHelp(const CommandLineContext& c, QTextStream& out)
                      "                            the report in a window\n"
                      "      --language list     list the languages the clock speaks, code and name\n"
                      "      --quiet=FROM-TO|off  keep quiet by schedule daily from FROM to TO\n"
-                     "                            (24-hour HH:MM, e.g. 22:00-07:00), or no longer;\n"
-                     "                            a running clock follows at once\n"
+                     "                            (24-hour HH:MM, e.g. 22:00-07:00), or stop keeping\n"
+                     "                            quiet (off); a running clock takes the change at\n"
+                     "                            once\n"
                      "      --record-voice [DIR] [--language LL] [--only NAMES]  record your own\n"
                      "                            voice into folder DIR in a window, sound name by\n"
                      "                            sound name, starting at the first one not yet\n"
@@ -128,6 +130,7 @@ int setAutostart(bool on, const CommandLineContext& c, QTextStream& out, QTextSt
     }
     const QString exec = desktopExecValue(c.executable);
     if (c.executable.isEmpty() || exec.isEmpty()) {
+        //: The program's own path cannot be written into the autostart file %1.
         err << c.programName << ": " << translate("horavox::CommandLine", "cannot name the program in '%1'").arg(path)
             << '\n';
         return 1;

@@ -140,7 +140,7 @@ private slots:
         QStringList captions;
         for (const QAction* a : actions)
             captions << a->text();
-        QCOMPARE(captions, (QStringList{QStringLiteral("&Show"), QStringLiteral("&What's the time?"),
+        QCOMPARE(captions, (QStringList{QStringLiteral("S&how"), QStringLiteral("&What's the time?"),
                                         QStringLiteral("&Settings..."), QStringLiteral("&Quit")}));
         QCOMPARE(actions.at(2), window_->contextMenu().settingsAction());
         QCOMPARE(actions.at(3), window_->contextMenu().quitAction());
@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("German voice") << "voices/anna" << true << true << QByteArray("voices/anna") << "checked "
                                       << "de"
                                       << "Language: Deutsch (German)";
-        QTest::newRow("missing") << "gone/away" << true << false << QByteArray("gone/away") << "is not there now"
+        QTest::newRow("missing") << "gone/away" << true << false << QByteArray("gone/away") << "does not exist now"
                                  << ""
                                  << "";
         QTest::newRow("a file") << "notes.txt" << false << false << QByteArray("notes.txt") << "a file, not a folder"

@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 #include "about/AboutWindow.h"
 #include "app/ContextMenu.h"
+#include "desktop/DesktopIntegration.h"
 #include "i18n/LanguageNames.h"
 #include "recorder/VoiceReportPage.h"
 #include "schedule/Schedule.h"
@@ -18,10 +19,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <fstream>
@@ -50,6 +54,44 @@ void writeTone(const QString& path, double seconds, double level, int format = S
 }
 
 const QStringList kLanguages{"hr", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
+
+// The underlined letter of a caption, in lower case; none without one.
+QChar underlined(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// "where: 'A' and 'B' share x" for each letter two captions of one window share.
+QStringList clashes(const QString& where, const QStringList& captions)
+{
+    QStringList found;
+    QMap<QChar, QString> taken;
+    for (const QString& caption : captions) {
+        const QChar key = underlined(caption);
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            found << QStringLiteral("%1: '%2' and '%3' share %4").arg(where, taken.value(key), caption, key);
+        else
+            taken.insert(key, caption);
+    }
+    return found;
+}
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* a : actions)
+        texts << a->text();
+    return texts;
+}
 
 QString translationsFolder()
 {
@@ -272,6 +314,67 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
+    // A message that counts something the number of which can be 1 has a
+    // form for each plural of the language (the slider's "every %1 minutes"
+    // only ever counts 10, 15, 30 or 60).
+    void countsHavePluralForms_data() { everyMessageTranslated_data(); }
+    void countsHavePluralForms()
+    {
+        QFETCH(QString, code);
+        QFile ts(QStringLiteral(HORAVOX_TS_DIR "/horavox_") + code + QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        static const QRegularExpression counted(
+            QStringLiteral("%[0-9n] (of 1440 |required )?(minutes|recordings|times|files|channels|notes)\\b"));
+        static const QStringList neverOne{QStringLiteral("every %1 minutes")};
+        QStringList found;
+        QXmlStreamReader xml(&ts);
+        bool numerus = false;
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("message")) {
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+                if (source.contains(counted) && !neverOne.contains(source) && (!numerus || !source.contains("%n")))
+                    found << source;
+            } else if (xml.name() == QLatin1String("numerusform") && xml.readElementText().trimmed().isEmpty()) {
+                found << source + QStringLiteral(" (an empty form)");
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // French puts a no-break space before : ; ? ! and inside « ».
+    void frenchSpacing()
+    {
+        QFile ts(QStringLiteral(HORAVOX_TS_DIR "/horavox_fr.ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        // A mark that ends a phrase (a space, the end or a closing mark after
+        // it: not the colon of 22:00) without the no-break space before it.
+        static const QRegularExpression bare(
+            QStringLiteral("[^\u00a0\u202f][:;?!](?=[\\s\u00bb\"')]|$)|\u00ab(?!\u00a0)|[^\u00a0]\u00bb"));
+        QStringList found;
+        QXmlStreamReader xml(&ts);
+        int translations = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()
+                || (xml.name() != QLatin1String("translation") && xml.name() != QLatin1String("numerusform")))
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            ++translations;
+            for (const QRegularExpressionMatch& m : bare.globalMatch(text))
+                found << text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 30);
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(translations > 300);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     // A voice's language by its own name, and by the reader's when that differs.
     void languageNames_data()
     {
@@ -379,6 +482,55 @@ private slots:
         const QKeySequence underlined = QKeySequence::mnemonic(button);
         QTest::keySequence(window_->windowHandle(), underlined);
         QCOMPARE(clicks.count(), 2);
+    }
+
+    // ---- mnemonics ----
+
+    void mnemonicsUnique_data()
+    {
+        QTest::addColumn<QString>("code"); // empty: English
+        QTest::newRow("en") << QString();
+        for (const QString& code : kLanguages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // Within each window and each menu, in English and in every language, no
+    // two captions underline the same letter: Alt and that letter would reach
+    // only the first.
+    void mnemonicsUnique()
+    {
+        QFETCH(QString, code);
+        if (!code.isEmpty())
+            loadLanguage(code);
+        startWindow(out_);
+        QStringList found = clashes(QStringLiteral("menu"), captions(contextMenu()->actions()));
+        found += clashes(QStringLiteral("tray menu"), captions(window_->desktop().trayMenu()->actions()));
+        QStringList main;
+        for (const QAbstractButton* b : window_->findChildren<QAbstractButton*>())
+            main << b->text();
+        found += clashes(QStringLiteral("main window"), main);
+
+        window_->contextMenu().settingsAction()->trigger();
+        auto* settings = window_->findChild<SettingsWindow*>(QStringLiteral("settingsWindow"));
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitFor([settings] { return !settings->checking(); }, 10000));
+        settings->show();
+        for (int page = 0; page < settings->voicePages()->count(); ++page) {
+            settings->voicePages()->setCurrentIndex(page);
+            QStringList shown;
+            for (int tab = 0; tab < settings->voicePages()->count(); ++tab)
+                shown << settings->voicePages()->tabText(tab);
+            for (const QAbstractButton* b : settings->findChildren<QAbstractButton*>()) {
+                if (b->isVisible())
+                    shown << b->text();
+            }
+            for (const QLabel* l : settings->findChildren<QLabel*>()) {
+                if (l->buddy() && l->isVisible())
+                    shown << l->text();
+            }
+            found += clashes(QStringLiteral("settings page %1").arg(page + 1), shown);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // ---- fit ----

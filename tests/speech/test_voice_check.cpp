@@ -289,7 +289,7 @@ const std::vector<CheckCase> kCases = {
      29,
      0,
      {{"kuku", "not playable kuku.wav: sample rate 0 Hz is not playable"},
-      {"ispred", "not playable ispred.wav: 10000000 Hz is not a rate the player takes"},
+      {"ispred", "not playable ispred.wav: 10000000 Hz: not a sample rate the player can play"},
       {"iza", "not playable iza.wav: 64 channels: more than the player takes"},
       {"21", "not playable 21.wav: no channels: nothing to play"},
       {"ponoc", "not playable ponoc.wav: not a regular file: a loop of links"}},
