@@ -62,22 +62,22 @@ def describe(node):
     if not states.contains(S.VISIBLE):
         words.append("invisible")
     value = ""
-    v = node.get_value_iface()
-    if v is not None:
+    # Each interface's methods are called through its class: from at-spi
+    # 2.5x on, get_text_iface() and friends give the object itself, whose own
+    # get_text() is another method.
+    if node.get_value_iface() is not None:
         value = "%s %s..%s %s" % (
-            number(v.get_current_value()),
-            number(v.get_minimum_value()),
-            number(v.get_maximum_value()),
-            number(v.get_minimum_increment()),
+            number(Atspi.Value.get_current_value(node)),
+            number(Atspi.Value.get_minimum_value(node)),
+            number(Atspi.Value.get_maximum_value(node)),
+            number(Atspi.Value.get_minimum_increment(node)),
         )
     keys = ""
-    a = node.get_action_iface()
-    if a is not None and a.get_n_actions() > 0:
-        keys = a.get_key_binding(0) or ""
+    if node.get_action_iface() is not None and Atspi.Action.get_n_actions(node) > 0:
+        keys = Atspi.Action.get_key_binding(node, 0) or ""
     text = ""
-    t = node.get_text_iface()
-    if t is not None:
-        text = t.get_text(0, t.get_character_count()) or ""
+    if node.get_text_iface() is not None:
+        text = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)) or ""
         if text == name:
             text = ""
     fields = [role, name, " ".join(words), value, node.get_description() or "", keys, text]
@@ -90,7 +90,8 @@ def walk(node, depth, out):
     try:
         out.append("  " * depth + describe(node))
         count = node.get_child_count()
-    except Exception:  # gone while we looked
+    except Exception as e:  # gone while we looked
+        print("a11y_tree: %s" % e, file=sys.stderr)
         return
     for i in range(count):
         walk(node.get_child_at_index(i), depth + 1, out)
