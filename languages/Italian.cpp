@@ -9,6 +9,8 @@ namespace horavox {
 // The hours of midnight and noon are named, minutes and all: "È mezzanotte e
 // dieci". The tens drop their vowel before "uno" and "otto" (ventuno,
 // trentotto), so those are recorded whole.
+// ":01" is "e uno", as ":02" is "e due"; "e un minuto" is also heard, but
+// the clock reads every minute as a bare number.
 
 namespace {
 

@@ -9,6 +9,10 @@ namespace horavox {
 // "Son las trece en punto". Hora is feminine, so the hour one is "una"
 // ("la una", "las veintiuna"), the minutes "uno"; the verb agrees with the
 // hour. 21 to 29 are single words; from 31 tens "y" ones.
+// Of the two readings a native speaker accepts, the clock keeps the 24-hour
+// one throughout, as timetables and the radio read it: "Son las cero y
+// cinco" (not "las doce y cinco de la noche", which would bring a 12-hour
+// clock in for one hour only) and "y uno" (not "y un minuto"), as "y dos".
 
 namespace {
 
