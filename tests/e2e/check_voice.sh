@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `horavox --check-voice DIR [--json]` from the command line, without a display:
 # the exit status, the verdict and the line for a missing recording, for folder
-# names of any bytes; the report in the desktop's language, JSON in English.
+# names of any bytes; the report in the desktop's language and its notation of
+# numbers, JSON in English.
 #
 #   tests/e2e/check_voice.sh PATH/TO/horavox [TONE_TOOLS_DIR]
 set -uo pipefail
@@ -20,6 +21,9 @@ cp -r "$work/a" "$work/a-fifo" && rm "$work/a-fifo/7.WAV" && mkfifo "$work/a-fif
 bytes=$'\xff\xfe'
 cp -r "$work/a" "$work/$bytes"
 mkdir "$work/empty"
+# One recording long and in another format: the notes give seconds and rates.
+cp -r "$work/a" "$work/odd" && rm "$work/odd/5.WAV"
+sox -n -r 22050 -c 1 -b 16 "$work/odd/5.WAV" synth 3.5 sine 440 vol 0.3 || e2e_fail "sox failed"
 
 failures=0
 # case: exit status | a line stdout must hold | a line stderr must hold | [NAME=VALUE...] ARGS...
@@ -39,6 +43,12 @@ cases=(
     "1|  невоспроизводимые: 7.WAV (не обычный файл: канал FIFO)||LC_ALL=ru_RU.UTF-8|--check-voice|$work/a-fifo"
     "2||horavox: nije moguće pročitati mapu glasa $work/none|LC_ALL=hr_HR.UTF-8|--check-voice|$work/none"
     "1|            \"problem\": \"not a regular file: a FIFO\",||LC_ALL=de_DE.UTF-8|--json|--check-voice|$work/a-fifo"
+    "0|  5.WAV is 22050 Hz, mono, 16-bit PCM, while 28 recordings are 44100 Hz, stereo, 16-bit PCM||--check-voice|$work/odd"
+    "0|  5.WAV is 3.5 s long||--check-voice|$work/odd"
+    "0|  5.WAV ist 3,5 s lang||LC_ALL=de_DE.UTF-8|--check-voice|$work/odd"
+    "0|  5.WAV ist 22.050 Hz, Mono, 16-bit PCM, während 28 Aufnahmen 44.100 Hz, Stereo, 16-bit PCM sind||LC_ALL=de_DE.UTF-8|--check-voice|$work/odd"
+    "0|  5.WAV длится 3,5 с||LC_ALL=ru_RU.UTF-8|--check-voice|$work/odd"
+    "0|            \"text\": \"5.WAV is 3.5 s long\"||LC_ALL=de_DE.UTF-8|--json|--check-voice|$work/odd"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r -a fields <<<"$c"
