@@ -43,7 +43,11 @@ fi
 
 mounted=()
 cleanup() {
-  local m
+  local m p
+  # A test's helper left running inside would keep the mounts busy.
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$(readlink -f "$root")" ] && "${sudo_cmd[@]}" kill -9 "${p#/proc/}" 2>/dev/null
+  done
   for m in "${mounted[@]}"; do "${sudo_cmd[@]}" umount -R "$m" 2>/dev/null || true; done
 }
 trap cleanup EXIT
@@ -60,12 +64,23 @@ done
 "${sudo_cmd[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
 # The sources as they are now, with their git folder (the checks of the tree
-# ask git which files are the project's), build folders excepted.
-"${sudo_cmd[@]}" mkdir -p "$root/src"
-"${sudo_cmd[@]}" find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+# ask git which files are the project's), build folders excepted. Only what
+# changed is copied, and it takes the time of the copy: a file carrying its
+# own older time could look older than the build made from its last content.
+stage=$(mktemp -d)
 (cd "$top" && { git ls-files -z --cached --others --exclude-standard; find .git -print0; } \
-   | tar -c --null --no-recursion -T - -f - --ignore-failed-read) \
-  | "${sudo_cmd[@]}" tar -x -C "$root/src"
+   | tar -c --null --no-recursion -T - -f - --ignore-failed-read) | tar -x -C "$stage"
+"${sudo_cmd[@]}" mkdir -p "$root/src"
+(cd "$stage" && find . \( -type f -o -type l \) -print0) | while IFS= read -r -d '' f; do
+  if ! cmp -s "$stage/$f" "$root/src/$f"; then
+    "${sudo_cmd[@]}" mkdir -p "$(dirname "$root/src/$f")"
+    "${sudo_cmd[@]}" cp -P --remove-destination "$stage/$f" "$root/src/$f"
+  fi
+done
+(cd "$root/src" && find . -path './build*' -prune -o \( -type f -o -type l \) -print0) | while IFS= read -r -d '' f; do
+  [ -e "$stage/$f" ] || [ -L "$stage/$f" ] || "${sudo_cmd[@]}" rm -f "$root/src/$f"
+done
+rm -rf "$stage"
 
 # A clean environment: the outer session's display, runtime folder and buses
 # must not leak in.
