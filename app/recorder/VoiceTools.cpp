@@ -5,8 +5,8 @@
 #include "i18n/Translations.h"
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
-#include "startup/CommandLine.h"
 #include "speech/VoiceLanguage.h"
+#include "startup/CommandLine.h"
 #include "startup/StandardOutput.h"
 #include "voicetools/VoiceCheck.h"
 
@@ -56,8 +56,8 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
     }
     // A new voice is recorded in the desktop's language, and says so before
     // its first recording.
-    const Language& language = command.language.empty() ? sessionLanguage(folder, defaultVoiceLanguage())
-                                                         : *findLanguage(command.language);
+    const Language& language =
+        command.language.empty() ? sessionLanguage(folder, defaultVoiceLanguage()) : *findLanguage(command.language);
     if (!command.language.empty() || &language != readVoiceLanguage(folder).language) {
         std::string problem;
         if (!writeVoiceLanguage(folder, language, problem)) {

@@ -68,6 +68,14 @@ private slots:
         QTest::newRow("help wins over what follows")
             << QStringList{"--help", "--bogus"} << 0 << QStringLiteral("Usage: horavox [OPTION]...\n") << QString();
         QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("horavox 1.0\n") << QString();
+        // The licence allows changed copies: the GNU lines, not "unchanged".
+        QTest::newRow("version and licence")
+            << QStringList{"--version"} << 0
+            << QStringLiteral("horavox 1.0\nCopyright (C) 2026 Horavox maintainers\n"
+                              "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                              "This is free software: you are free to change and redistribute it.\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n")
+            << QString();
         QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << QString()
                                              << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
         QTest::newRow("unknown short option")
@@ -383,6 +391,16 @@ private slots:
         QTest::newRow("a folder's recordings")
             << QStringList{"--say", "23:59", "--voice", voice} << 0
             << QStringLiteral("dvadeset tri sata pedeset devet minuta\n") << QString();
+        // An unfinished voice: what is heard, and on standard error which
+        // words are not, each with what is said in it where that differs.
+        QTest::newRow("an empty folder")
+            << QStringList{"--say", "14:21", "--voice", dir_.path() + QStringLiteral("/empty")} << 1 << "\n"
+            << QStringLiteral("horavox: recordings missing from the voice folder: 14 (četrnaest), sati, 20 "
+                              "(dvadeset), 1 (jedan), minut\n");
+        QTest::newRow("one word missing")
+            << QStringList{"--say", "14:21", "--voice", dir_.path() + QStringLiteral("/nominut")} << 1
+            << QStringLiteral("četrnaest sati dvadeset jedan\n")
+            << QStringLiteral("horavox: recordings missing from the voice folder: minut\n");
         QTest::newRow("hour out of range")
             << QStringList{"--say", "24:00"} << 2 << QString()
             << QStringLiteral("horavox: --say takes a time HH:MM (00:00 to 23:59), not \"24:00\"\n");
@@ -428,9 +446,13 @@ private slots:
         QStringList names{"sat", "sata", "sati", "minut", "minuta", "30", "40", "50"};
         for (int n = 0; n <= 20; ++n)
             names << QString::number(n);
+        QDir().mkpath(dir_.path() + QStringLiteral("/empty"));
+        QDir().mkpath(dir_.path() + QStringLiteral("/nominut"));
         for (const QString& name : names) {
             QFile file(dir_.path() + QStringLiteral("/required/") + name + QStringLiteral(".WAV"));
             QVERIFY(file.open(QIODevice::WriteOnly));
+            QFile partial(dir_.path() + QStringLiteral("/nominut/") + name + QStringLiteral(".WAV"));
+            QVERIFY(name == QLatin1String("minut") || partial.open(QIODevice::WriteOnly));
         }
         qputenv("LC_ALL", "");
         qputenv("LC_MESSAGES", "");
