@@ -189,14 +189,6 @@ nerušit“.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Tento program se poskytuje tak, jak je, bez jakékoli záruky.
-Smíte jej volně šířit dál, celý a nezměněný.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Více informací získáte příkazem &apos;%1 --help&apos;.
@@ -422,6 +414,20 @@ bez něj je hlas chorvatský.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznámý jazyk &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPLv3+: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit.
+NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>ve složce hlasu chybí nahrávky: %1</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1288,29 @@ bez něj je hlas chorvatský.
     <message>
         <source>cannot write the output</source>
         <translation>nelze zapsat výstup</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Nedokončený hlas</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Přesto použít tuto složku jako hlas %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Přesto použít</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>Pokračovat v &amp;nahrávání</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
     </message>
 </context>
 <context>

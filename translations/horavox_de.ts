@@ -199,14 +199,6 @@ Statuszeile &quot;still: nicht stören&quot;.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Dieses Programm wird so, wie es ist, ohne jede Gewährleistung überlassen.
-Sie dürfen es frei weitergeben, vollständig und unverändert.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>&apos;%1 --help&apos; gibt weitere Informationen.
@@ -434,6 +426,20 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>unbekannte Sprache &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>im Stimmordner fehlen Aufnahmen: %1</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1298,29 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>cannot write the output</source>
         <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Unfertige Stimme</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Diesen Ordner trotzdem als Stimme %1 verwenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Trotzdem verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Weiter aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>

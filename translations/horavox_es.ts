@@ -195,14 +195,6 @@ dice «no molestar».</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Este programa se entrega tal cual, sin ninguna garantía.
-Puede distribuirlo libremente, completo y sin cambios.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Pruebe &apos;%1 --help&apos; para más información.
@@ -430,6 +422,20 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>idioma desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPLv3+: GPL de GNU versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>faltan grabaciones en la carpeta de la voz: %1</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1294,29 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>cannot write the output</source>
         <translation>no se puede escribir la salida</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Voz sin terminar</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>¿Usar de todos modos esta carpeta como voz %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Usar de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>Seguir &amp;grabando</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -199,14 +199,6 @@ affiche « ne pas déranger ».</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ce programme est fourni tel quel, sans aucune garantie.
-Vous pouvez le redistribuer librement, entier et sans modification.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.
@@ -433,6 +425,20 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>langue inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>enregistrements manquants dans le dossier de la voix : %1</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1297,29 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>cannot write the output</source>
         <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Voix inachevée</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Utiliser quand même ce dossier comme voix %1 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Utiliser quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Continuer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
     </message>
 </context>
 <context>

@@ -190,14 +190,6 @@ smetaj&quot;.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ovaj program daje se kakav jest, bez ikakvog jamstva.
-Smijete ga slobodno dijeliti, cijelog i neizmijenjenog.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Upišite &apos;%1 --help&apos; za više podataka.
@@ -422,6 +414,20 @@ bez nje glas je hrvatski.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencija GPLv3+: GNU GPL inačica 3 ili novija &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ovo je slobodan softver: slobodno ga mijenjajte i dijelite dalje.
+NEMA JAMSTVA, u mjeri u kojoj to dopušta zakon.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>u mapi glasa nedostaju snimke: %1</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1288,29 @@ bez nje glas je hrvatski.
     <message>
         <source>cannot write the output</source>
         <translation>nije moguće zapisati izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Nedovršeni glas</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Ipak koristiti ovu mapu kao glas %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Ipak koristi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>Nas&amp;tavi snimanje</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Odusta&amp;ni</translation>
     </message>
 </context>
 <context>

@@ -195,14 +195,6 @@ riga di stato dice &quot;non disturbare&quot;.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Questo programma è fornito così com&apos;è, senza alcuna garanzia.
-Potete distribuirlo liberamente, intero e senza modifiche.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Provare &apos;%1 --help&apos; per maggiori informazioni.
@@ -430,6 +422,20 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>lingua sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenza GPLv3+: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: si è liberi di modificarlo e ridistribuirlo.
+NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>registrazioni mancanti nella cartella della voce: %1</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1294,29 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>cannot write the output</source>
         <translation>impossibile scrivere l&apos;output</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Voce incompleta</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Usare comunque questa cartella come voce %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Usa comunque</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>Continua a &amp;registrare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;lla</translation>
     </message>
 </context>
 <context>

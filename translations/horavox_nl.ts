@@ -194,14 +194,6 @@ statusregel &quot;stil: niet storen&quot;.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Dit programma wordt gegeven zoals het is, zonder enige garantie.
-U mag het vrij doorgeven, volledig en ongewijzigd.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Probeer &apos;%1 --help&apos; voor meer informatie.
@@ -429,6 +421,20 @@ zonder dat bestand is de stem Kroatisch.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>onbekende taal &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licentie GPLv3+: GNU GPL versie 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dit is vrije software: u mag het vrijelijk wijzigen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dit toestaat.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>opnamen ontbreken in de stemmap: %1</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1293,29 @@ zonder dat bestand is de stem Kroatisch.
     <message>
         <source>cannot write the output</source>
         <translation>kan de uitvoer niet schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Onvoltooide stem</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Deze map toch gebruiken als stem %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Toch gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Verder opnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>

@@ -196,14 +196,6 @@ pulpitu wycisza zegar, wiersz stanu pokazuje
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ten program jest udostępniany taki, jaki jest, bez żadnej gwarancji.
-Można go swobodnie przekazywać dalej, w całości i bez zmian.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Polecenie &apos;%1 --help&apos; poda więcej informacji.
@@ -430,6 +422,20 @@ bez niego głos jest chorwacki.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nieznany język &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>w katalogu głosu brakuje nagrań: %1</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1296,29 @@ bez niego głos jest chorwacki.
     <message>
         <source>cannot write the output</source>
         <translation>nie można zapisać wyjścia</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Niedokończony głos</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Mimo to użyć tego katalogu jako głosu %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Użyj mimo to</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Nagrywaj dalej</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Anu&amp;luj</translation>
     </message>
 </context>
 <context>

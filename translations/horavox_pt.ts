@@ -196,14 +196,6 @@ incomodar&quot;.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Este programa é fornecido tal como está, sem qualquer garantia.
-Pode distribuí-lo livremente, completo e sem alterações.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Experimente &apos;%1 --help&apos; para mais informações.
@@ -429,6 +421,20 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>língua desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licença GPLv3+: GNU GPL versão 3 ou posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Isto é software livre: é livre de o alterar e redistribuir.
+NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>faltam gravações na pasta da voz: %1</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1293,29 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <message>
         <source>cannot write the output</source>
         <translation>não é possível escrever a saída</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Voz incompleta</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Usar mesmo assim esta pasta como voz %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Usar mesmo assim</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>Continuar a &amp;gravar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -195,14 +195,6 @@ says &quot;quiet: do not disturb&quot;.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Эта программа предоставляется как есть, без каких-либо гарантий.
-Её можно свободно передавать дальше, целиком и без изменений.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Попробуйте &apos;%1 --help&apos; для получения справки.
@@ -429,6 +421,20 @@ without one, the voice is Croatian.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>неизвестный язык &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободное ПО: вы можете изменять и распространять его.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>в папке голоса не хватает записей: %1</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,29 @@ without one, the voice is Croatian.
     <message>
         <source>cannot write the output</source>
         <translation>не удаётся записать вывод</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Незавершённый голос</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Всё равно использовать эту папку как голос %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Всё равно использовать</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Продолжить запись</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>

@@ -189,14 +189,6 @@ stanja kaže »tiho: ne moti«.</translation>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ta program je na voljo tak, kakršen je, brez kakršnega koli jamstva.
-Prosto ga lahko delite naprej, celega in nespremenjenega.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Za več podatkov poskusite &apos;%1 --help&apos;.
@@ -421,6 +413,20 @@ brez nje je glas hrvaški.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznan jezik &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenca GPLv3+: GNU GPL različica 3 ali novejša &lt;https://gnu.org/licenses/gpl.html&gt;.
+To je prosto programje: lahko ga spreminjate in razširjate.
+NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>v mapi glasu manjkajo posnetki: %1</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1289,29 @@ brez nje je glas hrvaški.
     <message>
         <source>cannot write the output</source>
         <translation>izhoda ni mogoče zapisati</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Nedokončan glas</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Želite to mapo vseeno uporabiti kot glas %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Vseeno uporabi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Nadaljuj snemanje</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Prekliči</translation>
     </message>
 </context>
 <context>

@@ -192,14 +192,6 @@ površine drži sat tihim, statusna linija kaže
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ovaj program se daje takav kakav jeste, bez ikakve garancije.
-Smete ga slobodno deliti dalje, celog i neizmenjenog.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Pokušajte &apos;%1 --help&apos; za više podataka.
@@ -427,6 +419,20 @@ bez nje glas je hrvatski.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenca GPLv3+: GNU GPL verzija 3 ili novija &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ovo je slobodan softver: slobodni ste da ga menjate i dalje delite.
+NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>u fascikli glasa nedostaju snimci: %1</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1293,29 @@ bez nje glas je hrvatski.
     <message>
         <source>cannot write the output</source>
         <translation>nije moguće upisati izlaz</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Nedovršen glas</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Ipak koristiti ovu fasciklu kao glas %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>Ipak &amp;koristi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>Nas&amp;tavi snimanje</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Otkaž&amp;i</translation>
     </message>
 </context>
 <context>

@@ -192,14 +192,6 @@ says &quot;quiet: do not disturb&quot;.</source>
 <context>
     <name>horavox::CommandLine</name>
     <message>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ця програма надається як є, без жодних гарантій.
-Її можна вільно передавати далі, цілою і без змін.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Спробуйте &apos;%1 --help&apos; для довідки.
@@ -426,6 +418,20 @@ without one, the voice is Croatian.
     <message>
         <source>unknown language &quot;%1&quot;</source>
         <translation>невідома мова &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Ліцензія GPLv3+: GNU GPL версії 3 або новішої &lt;https://gnu.org/licenses/gpl.html&gt;.
+Це вільне програмне забезпечення: ви можете змінювати та поширювати його.
+Немає ЖОДНИХ ГАРАНТІЙ у межах, дозволених законом.
+</translation>
+    </message>
+    <message>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>у теці голосу бракує записів: %1</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1292,29 @@ without one, the voice is Croatian.
     <message>
         <source>cannot write the output</source>
         <translation>не вдається записати вивід</translation>
+    </message>
+</context>
+<context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <source>Unfinished voice</source>
+        <translation>Незавершений голос</translation>
+    </message>
+    <message>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Усе одно використати цю теку як голос %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Use it anyway</source>
+        <translation>Усе одно &amp;використати</translation>
+    </message>
+    <message>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Продовжити запис</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Скас&amp;увати</translation>
     </message>
 </context>
 <context>
