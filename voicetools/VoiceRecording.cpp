@@ -404,19 +404,6 @@ ProcessedTake processTake(const std::vector<float>& samples, unsigned rate)
     return take;
 }
 
-const Language& sessionLanguage(const std::string& folder, const std::string& desktop, const FileProbe& probe)
-{
-    const VoiceLanguage named = readVoiceLanguage(folder, probe);
-    if (named.source != VoiceLanguage::Source::NoFile)
-        return *named.language;
-    for (const SoundName& name : soundNames(*named.language)) {
-        if (findRecording(folder, name.name, probe))
-            return *named.language;
-    }
-    const Language* language = findLanguage(desktop);
-    return language && isSpoken(*language) ? *language : *named.language;
-}
-
 unsigned folderSampleRate(const std::string& folder, const FileProbe& probe)
 {
     constexpr unsigned kDefaultRate = 44100;

@@ -29,13 +29,6 @@ std::vector<RecordingStep> recordingSteps(const std::string& folder, const std::
 // reader's language when it is one of these.
 const std::vector<const char*>& soundNoteTexts();
 
-// The language a session records in when none is asked for: the folder's
-// (its voice.ini). A folder with neither voice.ini nor a recording is a new
-// voice and takes `desktop` (a code, defaultVoiceLanguage()): without the
-// file a folder reads as Croatian, which only old voices are.
-const Language& sessionLanguage(const std::string& folder, const std::string& desktop,
-                                const FileProbe& probe = systemFileProbe());
-
 // Where a session starts: the first required step not yet recorded, else the
 // first optional one not recorded, else 0. With `--only`, always 0 (known by
 // the steps being fewer than the sound names).

@@ -480,7 +480,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
             return fail(translate("horavox::CommandLine", "option '--only' goes with '--record-voice'"));
         // The names are those of the language the voice is recorded in.
         const Language& names = !command.language.empty() ? *findLanguage(command.language)
-                                : command.folder          ? *readVoiceLanguage(*command.folder).language
+                                : command.folder          ? sessionLanguage(*command.folder, defaultVoiceLanguage())
                                                           : croatian();
         const OnlyList list = parseOnlyList(only->toStdString(), names);
         if (!list.error.empty())

@@ -219,6 +219,10 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(bool, json);
         QFETCH(QStringList, only);
+        // A new folder is recorded in the desktop's language: Croatian's names here.
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "hr_HR.UTF-8");
         CommandLineContext c = context();
         c.desktop = desktop;
         QString errors;
@@ -233,6 +237,45 @@ private slots:
         for (const std::string& name : command.only)
             names << QString::fromStdString(name);
         QCOMPARE(names, only);
+    }
+
+    // --only names the sounds of the language the session records in: a new
+    // folder's is the desktop's, an old one without voice.ini is Croatian.
+    void onlyInTheSessionsLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("oldVoice"); // the folder holds a recording and no voice.ini
+        QTest::addColumn<QString>("only");
+        QTest::addColumn<QString>("err");
+        const QString hint = QStringLiteral("Try 'horavox --help' for more information.\n");
+        QTest::newRow("new folder, German desktop") << "de_DE.UTF-8" << false << "0,uhr,und" << QString();
+        QTest::newRow("new folder, a Croatian word")
+            << "de_DE.UTF-8" << false << "sati"
+            << QStringLiteral("horavox: --only: \"sati\" is not a sound name\n") + hint;
+        QTest::newRow("old Croatian voice, German desktop") << "de_DE.UTF-8" << true << "sati" << QString();
+    }
+    void onlyInTheSessionsLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, oldVoice);
+        QFETCH(QString, only);
+        QFETCH(QString, err);
+        const QString folder = dir_.path() + (oldVoice ? QStringLiteral("/old") : QStringLiteral("/new"));
+        QDir().mkpath(folder);
+        if (oldVoice) {
+            QFile recording(folder + QStringLiteral("/sati.wav"));
+            QVERIFY(recording.open(QIODevice::WriteOnly));
+        }
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", lang.toUtf8());
+        CommandLineContext c = context();
+        c.desktop = true;
+        QString errors;
+        QTextStream out(&errors);
+        parseCommandLine({"--record-voice", folder, "--only", only}, c, out);
+        out.flush();
+        QCOMPARE(errors, err);
     }
 
     // Folder names are bytes: one that is not UTF-8 reaches the voice tools as

@@ -35,7 +35,7 @@ mv "$E2E_APP_LOG" "$clock_log"
 e2e_on_exit "e2e_stop_group $clock_pid clock"
 
 e2e_start_app "$E2E_WORK" "${recorder_env[@]}" -- \
-    "$E2E_PROGRAM" --record-voice "$voice" --only "$(IFS=,; echo "${names[*]}")"
+    "$E2E_PROGRAM" --record-voice "$voice" --language hr --only "$(IFS=,; echo "${names[*]}")"
 recorder_pid=$E2E_APP_PID
 window=$(e2e_find_window "$recorder_pid" 'Record a voice' 30) \
     || { cat "$E2E_APP_LOG" >&2; e2e_fail "the recorder's window did not appear"; }
