@@ -81,7 +81,8 @@ e2e_wait_exit "$E2E_APP_PID" 30 || e2e_fail "the recorder still runs after its r
 e2e_log_clean
 
 written=$(find "$voice" -mindepth 1 -printf "%f\n" | sort | tr "\n" " ")
-expected=$(printf '%s.wav\n' "${names[@]}" | sort | tr '\n' ' ')
+# voice.ini names the language the session was asked for.
+expected=$({ printf '%s.wav\n' "${names[@]}"; echo voice.ini; } | sort | tr '\n' ' ')
 [[ $written == "$expected" ]] || e2e_fail "the folder holds '$written', expected '$expected'"
 
 # The voice check's view of the recordings: trimmed, one loudness, one format.
