@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QString, text);
-        const QDialogButtonBox box{QDialogButtonBox::StandardButtons(button)};
+        const QDialogButtonBox box{QDialogButtonBox::StandardButton(button)};
         QCOMPARE(box.button(QDialogButtonBox::StandardButton(button))->text().remove(QLatin1Char('&')),
                  QString(text).remove(QLatin1Char('&')));
     }
