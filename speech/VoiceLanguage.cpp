@@ -1,6 +1,7 @@
 #include "speech/VoiceLanguage.h"
 #include "i18n/LanguageNames.h"
 #include "i18n/Translations.h"
+#include "speech/SoundNames.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,6 +62,19 @@ std::string VoiceLanguage::problem() const
     }
     }
     return text.toStdString();
+}
+
+const Language& sessionLanguage(const std::string& folder, const std::string& desktop, const FileProbe& probe)
+{
+    const VoiceLanguage named = readVoiceLanguage(folder, probe);
+    if (named.source != VoiceLanguage::Source::NoFile)
+        return *named.language;
+    for (const SoundName& name : soundNames(*named.language)) {
+        if (findRecording(folder, name.name, probe))
+            return *named.language;
+    }
+    const Language* language = findLanguage(desktop);
+    return language && isSpoken(*language) ? *language : *named.language;
 }
 
 std::string localeLanguage(const std::string& locale)

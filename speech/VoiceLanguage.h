@@ -40,6 +40,13 @@ VoiceLanguage voiceLanguageFromText(const std::string& text, const std::string& 
 // What the recorder writes into a folder it records in `language`.
 std::string voiceFileText(const Language& language);
 
+// The language a recording session takes when none is asked for: the folder's
+// (its voice.ini). A folder with neither voice.ini nor a recording is a new
+// voice and takes `desktop` (a code, defaultVoiceLanguage()): without the
+// file a folder reads as Croatian, which only old voices are.
+const Language& sessionLanguage(const std::string& folder, const std::string& desktop,
+                                const FileProbe& probe = systemFileProbe());
+
 // The language part of a locale name: "de_DE.UTF-8" -> "de", "sr@latin" ->
 // "sr"; "C" and "POSIX" (with any codeset) -> "en"; empty for an empty name.
 std::string localeLanguage(const std::string& locale);

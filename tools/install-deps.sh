@@ -3,21 +3,23 @@
 #   install-deps.sh run   what building and running the clock needs
 #   install-deps.sh test  that, plus what the tests need
 #   install-deps.sh fuzz  that, plus clang for the fuzz targets
-#   install-deps.sh package  what building, plus packaging and lintian, need
+#   install-deps.sh package  what building, plus packaging, need
+#   install-deps.sh lint  that, plus lintian
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools libsndfile1-dev libpulse-dev libxcb1-dev libglib2.0-dev
-            espeak-ng sox fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
+            espeak-ng sox fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland qt6-translations-l10n)
 test_pkgs=(libgtest-dev reuse qt6-base-private-dev clang-format git pulseaudio pulseaudio-utils xvfb xauth openbox metacity xfwm4 i3-wm xdotool x11-utils wmctrl faketime libfaketime trayer x11-apps
            dbus python3-gi gir1.2-atspi-2.0 at-spi2-core desktop-file-utils appstream weston python3-dbus libglib2.0-bin gsettings-desktop-schemas
            locales debootstrap)
-package_pkgs=(dpkg-dev file lintian)
+package_pkgs=(dpkg-dev file xz-utils)
 
 pkgs=("${build_pkgs[@]}")
 case "${1:-run}" in
   test) pkgs+=("${test_pkgs[@]}") ;;
   fuzz) pkgs+=("${test_pkgs[@]}" clang) ;;
   package) pkgs+=("${package_pkgs[@]}") ;;
+  lint) pkgs+=("${package_pkgs[@]}" lintian) ;;
 esac
 
 missing=()

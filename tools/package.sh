@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package horavox_VERSION_ARCH.deb in build-package/ and
-# checks it with lintian.
-#   tools/package.sh
+# checks it with lintian when lintian is installed, or with --lint (which
+# installs it: a check for the package's makers, not for its users).
+#   tools/package.sh [--lint]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/install-deps.sh" package
+deps=package
+case "${1:-}" in
+  --lint) deps=lint ;;
+  "") if command -v lintian >/dev/null; then deps=lint; fi ;;
+  *) echo "usage: tools/package.sh [--lint]" >&2; exit 2 ;;
+esac
+"$top/tools/install-deps.sh" "$deps"
 dir="$top/build-package"
 # Debian's hardened build flags, as a package built the Debian way gets them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -16,4 +23,6 @@ cmake --build "$dir" -j"$(nproc)"
 (cd "$dir" && cpack -G DEB)
 deb=$(ls "$dir"/horavox_*.deb)
 echo "package: $deb"
-lintian --fail-on error "$deb"
+if [ "$deps" = lint ]; then
+  lintian --fail-on error "$deb"
+fi

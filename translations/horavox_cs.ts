@@ -290,16 +290,7 @@ Jazyk hlasu ve složce uvádí soubor voice.ini v této složce
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Tento program se poskytuje tak, jak je, bez jakékoli záruky.
-Smíte jej volně šířit dál, celý a nezměněný.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Více informací získáte příkazem „%1 --help“.
@@ -361,7 +352,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>--quiet %1: začátek a konec jsou stejné; použijte --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>použití: %1 --check-voice SLOŽKA [--json]
@@ -430,7 +421,18 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>volba „--say“ vyžaduje čas ve formátu HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPLv3+: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit.
+NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say přijímá čas HH:MM (00:00 až 23:59), ne „%1“</translation>
     </message>
@@ -470,12 +472,17 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>volbu „--voice“ lze použít jen s „--say“</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>ve složce hlasu chybí nahrávky: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>nelze přečíst složku hlasu %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznámý jazyk „%1“</translation>
     </message>
@@ -830,29 +837,29 @@ Smíte jej volně šířit dál, celý a nezměněný.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Nahrát hlas - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>povinný</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Úroveň vstupu</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Nahrát</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Mezerník</translation>
     </message>
@@ -907,7 +914,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Uloženo. P přehraje, mezerník nahraje znovu, N pokračuje.</translation>
     </message>
@@ -1022,7 +1029,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>Uloženo %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Použít jako hlas &amp;%1</translation>
     </message>
@@ -1052,7 +1059,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Jazyk hlasu je nyní %1.</translation>
     </message>
@@ -1169,7 +1176,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Toto je soubor, ne složka.</translation>
     </message>
@@ -1179,7 +1186,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>Tuto složku nelze přečíst.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Nastavení Horavoxu</translation>
     </message>
@@ -1334,18 +1341,18 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>Kontrola hlasu %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Probíhá kontrola...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Složka hlasu %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Kontrola hlasu není k dispozici: nástroje pro hlasy nejsou nainstalovány.</translation>
     </message>
@@ -1355,12 +1362,12 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>Kontrola hlasu - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Jazyk hlasu %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Jazyk: %1</translation>
     </message>
@@ -1370,12 +1377,12 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>v %1 není nic slyšet</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Tato složka teď neexistuje; přesto ji můžete ponechat.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 zní jako „%2“</translation>
     </message>
@@ -1555,6 +1562,34 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Nedokončený hlas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Přesto použít tuto složku jako hlas %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Přesto použít</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>Pokračovat v &amp;nahrávání</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1563,38 +1598,38 @@ Smíte jej volně šířit dál, celý a nezměněný.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>nečitelný</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>prázdný</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>zkrácený</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>vzorkovací frekvenci %1 Hz nelze přehrát</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>žádné kanály: není co přehrát</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: přehrávač tuto vzorkovací frekvenci nepodporuje</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n kanál: víc, než přehrávač podporuje</numerusform>
@@ -1723,7 +1758,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>%1 zní o %2 dB hlasitěji než ostatní</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 má formát %2, kdežto %n nahrávka má formát %3</numerusform>
@@ -1945,7 +1980,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 nelze přečíst; hlas se považuje za chorvatský</translation>
     </message>
@@ -1990,7 +2025,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>zazní po číslech hodin %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>zazní po číslech minut %1: %2</translation>
@@ -2074,7 +2109,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         <translation>Složku nelze přečíst.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 poznámka ke zvuku.</translation>
     </message>
@@ -2088,7 +2123,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n povinná nahrávka chybí nebo ji nelze přehrát; </numerusform>
@@ -2106,12 +2141,12 @@ Smíte jej volně šířit dál, celý a nezměněný.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Vše se vyslovuje správně: každá minuta dne je úplná a správná.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 povinná nahrávka chybí nebo ji nelze přehrát; </translation>
     </message>
@@ -2133,7 +2168,7 @@ Smíte jej volně šířit dál, celý a nezměněný.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Zkontrolovat hlas</translation>
     </message>

@@ -307,16 +307,7 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Dieses Programm wird ohne jede Gewährleistung bereitgestellt, so wie es ist.
-Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>„%1 --help“ liefert weitere Informationen.
@@ -378,7 +369,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>--quiet %1: Beginn und Ende sind gleich; --quiet off verwenden</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>Aufruf: %1 --check-voice ORDNER [--json]
@@ -447,7 +438,18 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Option „--say“ erfordert eine Uhrzeit, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say erwartet eine Uhrzeit HH:MM (00:00 bis 23:59), nicht „%1“</translation>
     </message>
@@ -487,12 +489,17 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Option „--voice“ ist nur zusammen mit „--say“ möglich</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>im Stimmordner fehlen Aufnahmen: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>Stimmordner %1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>unbekannte Sprache „%1“</translation>
     </message>
@@ -847,29 +854,29 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Stimme aufnehmen – %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>erforderlich</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Eingangspegel</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
@@ -924,7 +931,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Gespeichert. P spielt ab, Leertaste nimmt neu auf, N geht weiter.</translation>
     </message>
@@ -1039,7 +1046,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Als Stimme &amp;%1 verwenden</translation>
     </message>
@@ -1069,7 +1076,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Die Stimme ist jetzt auf %1.</translation>
     </message>
@@ -1186,7 +1193,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Dies ist eine Datei, kein Ordner.</translation>
     </message>
@@ -1196,7 +1203,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Dieser Ordner kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Horavox-Einstellungen</translation>
     </message>
@@ -1351,18 +1358,18 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Prüfergebnis der Stimme %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Wird geprüft...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Ordner der Stimme %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Die Stimmprüfung ist nicht verfügbar: Die Stimmwerkzeuge sind nicht installiert.</translation>
     </message>
@@ -1372,12 +1379,12 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Stimmprüfung – %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Sprache der Stimme %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Sprache: %1</translation>
     </message>
@@ -1387,12 +1394,12 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>um %1 ist nichts zu hören</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Dieser Ordner existiert derzeit nicht; Sie können ihn trotzdem beibehalten.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>um %1 ist „%2“ zu hören</translation>
     </message>
@@ -1570,6 +1577,34 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Unfertige Stimme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Diesen Ordner trotzdem als Stimme %1 verwenden?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Trotzdem verwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Weiter aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1578,38 +1613,38 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>abgeschnitten</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>Abtastrate %1 Hz ist nicht abspielbar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>keine Kanäle: nichts abzuspielen</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: keine Abtastrate, die die Wiedergabe abspielen kann</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n Kanal: mehr, als die Wiedergabe unterstützt</numerusform>
@@ -1735,7 +1770,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>%1 ist %2 dB lauter als die anderen</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 ist %2, während %n Aufnahme %3 ist</numerusform>
@@ -1952,7 +1987,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 kann nicht gelesen werden; die Stimme wird als kroatisch behandelt</translation>
     </message>
@@ -1997,7 +2032,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>zu hören nach den Stundenzahlen %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>zu hören nach den Minutenzahlen %1: %2</translation>
@@ -2080,7 +2115,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         <translation>Der Ordner kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 Hinweis zum Klang.</translation>
     </message>
@@ -2093,7 +2128,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n erforderliche Aufnahme fehlt oder ist nicht abspielbar; </numerusform>
@@ -2109,12 +2144,12 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Alles wird richtig gesprochen: Jede Minute des Tages ist vollständig und korrekt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 erforderliche Aufnahme fehlt oder ist nicht abspielbar; </translation>
     </message>
@@ -2136,7 +2171,7 @@ Sie dürfen es frei weitergeben, sofern es vollständig und unverändert bleibt.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Stimme prüfen</translation>
     </message>

@@ -303,16 +303,7 @@ El idioma de una carpeta de voz se indica en su voice.ini
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Este programa se entrega tal cual, sin ninguna garantía.
-Puede distribuirlo libremente, completo y sin cambios.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Pruebe «%1 --help» para más información.
@@ -374,7 +365,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>--quiet %1: el inicio y el final son iguales; use --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>uso: %1 --check-voice CARPETA [--json]
@@ -443,7 +434,18 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>la opción «--say» requiere una hora en formato HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPLv3+: GPL de GNU versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say acepta una hora en formato HH:MM (de 00:00 a 23:59), no «%1»</translation>
     </message>
@@ -483,12 +485,17 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>la opción «--voice» solo se usa con «--say»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>faltan grabaciones en la carpeta de la voz: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>no se puede leer la carpeta de voz %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>idioma desconocido «%1»</translation>
     </message>
@@ -843,29 +850,29 @@ Puede distribuirlo libremente, completo y sin cambios.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Grabar una voz - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obligatorio</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Nivel de entrada</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
@@ -920,7 +927,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Guardado. P lo reproduce, Espacio lo vuelve a grabar, N pasa al siguiente.</translation>
     </message>
@@ -1035,7 +1042,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>%1 guardado.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Usar como voz &amp;%1</translation>
     </message>
@@ -1065,7 +1072,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>La voz está ahora en %1.</translation>
     </message>
@@ -1182,7 +1189,7 @@ Puede distribuirlo libremente, completo y sin cambios.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Esto es un archivo, no una carpeta.</translation>
     </message>
@@ -1192,7 +1199,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>No se puede leer esta carpeta.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Configuración de Horavox</translation>
     </message>
@@ -1347,18 +1354,18 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>Comprobación de la voz %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Comprobando...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Carpeta de la voz %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La comprobación de la voz no está disponible: las herramientas de voz no están instaladas.</translation>
     </message>
@@ -1368,12 +1375,12 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>Comprobación de la voz - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Idioma de la voz %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Idioma: %1</translation>
     </message>
@@ -1383,12 +1390,12 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>a las %1 no se oye nada</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Esta carpeta no existe ahora; aun así puede conservarla.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>a las %1 se oye «%2»</translation>
     </message>
@@ -1566,6 +1573,34 @@ Puede distribuirlo libremente, completo y sin cambios.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Voz sin terminar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>¿Usar de todos modos esta carpeta como voz %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Usar de todos modos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>Seguir &amp;grabando</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1574,38 +1609,38 @@ Puede distribuirlo libremente, completo y sin cambios.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>ilegible</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>truncado</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>la frecuencia de muestreo de %1 Hz no se puede reproducir</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>sin canales: nada que reproducir</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: frecuencia de muestreo que el reproductor no puede reproducir</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n canal: más de los que admite el reproductor</numerusform>
@@ -1731,7 +1766,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>%1 suena %2 dB más alto que los demás</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 está en %2, mientras que %n grabación está en %3</numerusform>
@@ -1948,7 +1983,7 @@ Puede distribuirlo libremente, completo y sin cambios.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>no se puede leer %1; la voz se considera croata</translation>
     </message>
@@ -1993,7 +2028,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>se oye tras las horas %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>se oye tras los minutos %1: %2</translation>
@@ -2076,7 +2111,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         <translation>No se puede leer la carpeta.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 observación sobre el sonido.</translation>
     </message>
@@ -2089,7 +2124,7 @@ Puede distribuirlo libremente, completo y sin cambios.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>falta %n grabación obligatoria o no se puede reproducir; </numerusform>
@@ -2105,12 +2140,12 @@ Puede distribuirlo libremente, completo y sin cambios.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Todo se dice bien: cada minuto del día está completo y es correcto.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>falta 1 grabación obligatoria o no se puede reproducir; </translation>
     </message>
@@ -2132,7 +2167,7 @@ Puede distribuirlo libremente, completo y sin cambios.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Comprobar una voz</translation>
     </message>

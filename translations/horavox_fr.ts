@@ -310,16 +310,7 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ce programme est fourni tel quel, sans aucune garantie.
-Vous pouvez le redistribuer librement, entier et sans modification.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
@@ -381,7 +372,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>--quiet %1&#xa0;: le début et la fin sont identiques&#xa0;; utilisez --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>Utilisation&#xa0;: %1 --check-voice DOSSIER [--json]
@@ -450,7 +441,18 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>l&apos;option «&#xa0;--say&#xa0;» nécessite une heure au format HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say accepte une heure au format HH:MM (de 00:00 à 23:59), pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -490,12 +492,17 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>l&apos;option «&#xa0;--voice&#xa0;» s&apos;emploie uniquement avec «&#xa0;--say&#xa0;»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>enregistrements manquants dans le dossier de la voix : %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>impossible de lire le dossier de voix %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -850,29 +857,29 @@ Vous pouvez le redistribuer librement, entier et sans modification.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Enregistrer une voix - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obligatoire</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Niveau d&apos;entrée</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
@@ -927,7 +934,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>Échap</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Enregistré. P l&apos;écoute, Espace l&apos;enregistre à nouveau, N continue.</translation>
     </message>
@@ -1042,7 +1049,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>%1 enregistré.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Utiliser comme voix &amp;%1</translation>
     </message>
@@ -1072,7 +1079,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>La voix est maintenant en %1.</translation>
     </message>
@@ -1189,7 +1196,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Ceci est un fichier, pas un dossier.</translation>
     </message>
@@ -1199,7 +1206,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>Ce dossier ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Paramètres de Horavox</translation>
     </message>
@@ -1354,18 +1361,18 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>Vérification de la voix %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Vérification...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Dossier de la voix %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La vérification de la voix n&apos;est pas disponible&#xa0;: les outils de voix ne sont pas installés.</translation>
     </message>
@@ -1375,12 +1382,12 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>Vérification de la voix - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Langue de la voix %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Langue&#xa0;: %1</translation>
     </message>
@@ -1390,12 +1397,12 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>à %1, on n&apos;entend rien</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ce dossier n&apos;existe pas pour l&apos;instant&#xa0;; vous pouvez tout de même le conserver.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>à %1, on entend «&#xa0;%2&#xa0;»</translation>
     </message>
@@ -1573,6 +1580,34 @@ Vous pouvez le redistribuer librement, entier et sans modification.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Voix inachevée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Utiliser quand même ce dossier comme voix %1 ?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Utiliser quand même</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Continuer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1581,38 +1616,38 @@ Vous pouvez le redistribuer librement, entier et sans modification.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>illisible</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>tronqué</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>la fréquence d&apos;échantillonnage de %1 Hz n&apos;est pas lisible</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>aucun canal&#xa0;: rien à lire</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1&#xa0;Hz&#xa0;: fréquence d&apos;échantillonnage que le lecteur ne peut pas lire</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n canal&#xa0;: plus que le lecteur n&apos;en accepte</numerusform>
@@ -1738,7 +1773,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>%1 est %2 dB plus fort que les autres</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 est en %2, alors que %n enregistrement est en %3</numerusform>
@@ -1955,7 +1990,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 ne peut pas être lu&#xa0;; la voix est considérée comme croate</translation>
     </message>
@@ -2000,7 +2035,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>entendu après les heures %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>entendu après les minutes %1&#xa0;: %2</translation>
@@ -2083,7 +2118,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         <translation>Le dossier ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 remarque sur le son.</translation>
     </message>
@@ -2096,7 +2131,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n enregistrement obligatoire manque ou est illisible&#xa0;; </numerusform>
@@ -2112,12 +2147,12 @@ Vous pouvez le redistribuer librement, entier et sans modification.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Tout est bien dit&#xa0;: chaque minute de la journée est complète et correcte.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 enregistrement obligatoire manque ou est illisible&#xa0;; </translation>
     </message>
@@ -2139,7 +2174,7 @@ Vous pouvez le redistribuer librement, entier et sans modification.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Vérifier une voix</translation>
     </message>

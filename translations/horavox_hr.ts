@@ -293,16 +293,7 @@ bez nje glas je hrvatski.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ovaj program daje se kakav jest, bez ikakvog jamstva.
-Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Upišite &apos;%1 --help&apos; za više podataka.
@@ -364,7 +355,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>--quiet %1: oba su kraja jednaka; upotrijebite --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>uporaba: %1 --check-voice MAPA [--json]
@@ -433,7 +424,18 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>opcija &apos;--say&apos; zahtijeva vrijeme, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencija GPLv3+: GNU GPL inačica 3 ili novija &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ovo je slobodan softver: slobodno ga mijenjajte i dijelite dalje.
+NEMA JAMSTVA, u mjeri u kojoj to dopušta zakon.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say prima vrijeme HH:MM (00:00 do 23:59), a ne „%1”</translation>
     </message>
@@ -473,12 +475,17 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>opcija &apos;--voice&apos; koristi se samo uz &apos;--say&apos;</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>u mapi glasa nedostaju snimke: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>nije moguće pročitati mapu glasa %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik „%1”</translation>
     </message>
@@ -833,29 +840,29 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Snimanje glasa - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obvezan</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Razina ulaznog signala</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Snimi</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Razmaknica</translation>
     </message>
@@ -910,7 +917,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Spremljeno. P je pušta, razmaknica snima ponovno, N ide dalje.</translation>
     </message>
@@ -1025,7 +1032,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>Spremljeno: %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Koristi kao glas &amp;%1</translation>
     </message>
@@ -1055,7 +1062,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Jezik glasa sada je %1.</translation>
     </message>
@@ -1172,7 +1179,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Ovo je datoteka, a ne mapa.</translation>
     </message>
@@ -1182,7 +1189,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>Ovu mapu nije moguće pročitati.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Postavke Horavoxa</translation>
     </message>
@@ -1337,18 +1344,18 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>Provjera glasa %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Provjeravam...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Mapa glasa %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Provjera glasa nije dostupna: alati za glasove nisu instalirani.</translation>
     </message>
@@ -1358,12 +1365,12 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>Provjera glasa - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Jezik glasa %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
@@ -1373,12 +1380,12 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>ništa se ne čuje u %1</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ova mapa trenutačno ne postoji; svejedno je možete zadržati.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>u %1 čuje se „%2”</translation>
     </message>
@@ -1558,6 +1565,34 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Nedovršeni glas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Ipak koristiti ovu mapu kao glas %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Ipak koristi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>Nas&amp;tavi snimanje</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Odusta&amp;ni</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1566,38 +1601,38 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>nečitljiva</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>prazna</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>okrnjena</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frekvencija uzorkovanja %1 Hz ne može se reproducirati</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>nema kanala: nema se što reproducirati</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: reprodukcija ne podržava tu frekvenciju uzorkovanja</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n kanal: više nego što reprodukcija podržava</numerusform>
@@ -1726,7 +1761,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>%1 zvuči %2 dB glasnije od ostalih</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 ima format %2, a %n snimka ima format %3</numerusform>
@@ -1948,7 +1983,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 nije moguće pročitati; glas se smatra hrvatskim</translation>
     </message>
@@ -1993,7 +2028,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>čuje se nakon brojeva sati %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>čuje se nakon brojeva minuta %1: %2</translation>
@@ -2077,7 +2112,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         <translation>Mapu nije moguće pročitati.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 napomena o zvuku.</translation>
     </message>
@@ -2091,7 +2126,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>nedostaje %n obvezna snimka ili se ne može reproducirati; </numerusform>
@@ -2109,12 +2144,12 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Sve se izgovara ispravno: svaka minuta u danu potpuna je i točna.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>nedostaje 1 obvezna snimka ili se ne može reproducirati; </translation>
     </message>
@@ -2136,7 +2171,7 @@ Smijete ga slobodno dijeliti dalje, u cijelosti i bez izmjena.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Provjera glasa</translation>
     </message>

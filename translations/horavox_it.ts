@@ -302,16 +302,7 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Questo programma è fornito così com&apos;è, senza alcuna garanzia.
-Può essere distribuito liberamente, purché integro e senza modifiche.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Provare «%1 --help» per maggiori informazioni.
@@ -373,7 +364,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>--quiet %1: inizio e fine coincidono; usare --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>uso: %1 --check-voice DIR [--json]
@@ -442,7 +433,18 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>l&apos;opzione «--say» richiede un orario, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenza GPLv3+: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: si è liberi di modificarlo e ridistribuirlo.
+NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say accetta un orario HH:MM (da 00:00 a 23:59), non «%1»</translation>
     </message>
@@ -482,12 +484,17 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>l&apos;opzione «--voice» va usata con «--say»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>registrazioni mancanti nella cartella della voce: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>impossibile leggere la cartella della voce %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>lingua sconosciuta «%1»</translation>
     </message>
@@ -842,29 +849,29 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Registra una voce - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obbligatorio</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Livello di ingresso</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Registra</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
@@ -919,7 +926,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Salvato. P lo ascolta, Spazio lo registra di nuovo, N va avanti.</translation>
     </message>
@@ -1034,7 +1041,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>%1 salvato.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Usa come voce &amp;%1</translation>
     </message>
@@ -1064,7 +1071,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>La voce ora è in %1.</translation>
     </message>
@@ -1181,7 +1188,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Questo è un file, non una cartella.</translation>
     </message>
@@ -1191,7 +1198,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>Impossibile leggere questa cartella.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Impostazioni di Horavox</translation>
     </message>
@@ -1346,18 +1353,18 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>Verifica della voce %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Verifica in corso...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Cartella della voce %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La verifica della voce non è disponibile: gli strumenti per le voci non sono installati.</translation>
     </message>
@@ -1367,12 +1374,12 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>Verifica della voce - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Lingua della voce %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Lingua: %1</translation>
     </message>
@@ -1382,12 +1389,12 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>alle %1 non si sente nulla</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Questa cartella al momento non esiste; è comunque possibile mantenerla.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 si sente come «%2»</translation>
     </message>
@@ -1565,6 +1572,34 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Voce incompleta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Usare comunque questa cartella come voce %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Usa comunque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>Continua a &amp;registrare</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;lla</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1573,38 +1608,38 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>illeggibile</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>troncato</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frequenza di campionamento di %1 Hz non riproducibile</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>nessun canale: niente da riprodurre</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: frequenza di campionamento che il lettore non può riprodurre</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n canale: più di quanti ne accetti il lettore</numerusform>
@@ -1730,7 +1765,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>%1 ha un volume più alto di %2 dB rispetto agli altri</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 è in %2, mentre %n registrazione è in %3</numerusform>
@@ -1947,7 +1982,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>impossibile leggere %1; la voce è considerata croata</translation>
     </message>
@@ -1992,7 +2027,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>si sente dopo i numeri delle ore %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>si sente dopo i numeri dei minuti %1: %2</translation>
@@ -2075,7 +2110,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         <translation>Impossibile leggere la cartella.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 nota sul suono.</translation>
     </message>
@@ -2088,7 +2123,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n registrazione obbligatoria mancante o non riproducibile; </numerusform>
@@ -2104,12 +2139,12 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Tutto è detto bene: ogni minuto del giorno è completo e corretto.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 registrazione obbligatoria mancante o non riproducibile; </translation>
     </message>
@@ -2131,7 +2166,7 @@ Può essere distribuito liberamente, purché integro e senza modifiche.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Verifica una voce</translation>
     </message>

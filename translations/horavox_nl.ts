@@ -303,16 +303,7 @@ zonder dat bestand is de stem Kroatisch.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Dit programma wordt geleverd zoals het is, zonder enige garantie.
-U mag het vrij verspreiden, mits volledig en ongewijzigd.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Typ ‘%1 --help’ voor meer informatie.
@@ -374,7 +365,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>--quiet %1: begin en einde zijn gelijk; gebruik --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>gebruik: %1 --check-voice MAP [--json]
@@ -443,7 +434,18 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>optie ‘--say’ vereist een tijd, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licentie GPLv3+: GNU GPL versie 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dit is vrije software: u mag het vrijelijk wijzigen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dit toestaat.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say verwacht een tijd HH:MM (00:00 t/m 23:59), niet ‘%1’</translation>
     </message>
@@ -483,12 +485,17 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>optie ‘--voice’ werkt alleen samen met ‘--say’</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>opnamen ontbreken in de stemmap: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>kan de stemmap %1 niet lezen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>onbekende taal ‘%1’</translation>
     </message>
@@ -843,29 +850,29 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Stem opnemen – %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>verplicht</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Invoerniveau</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Opnemen</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
@@ -920,7 +927,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Opgeslagen. P speelt af, Spatie neemt opnieuw op, N gaat verder.</translation>
     </message>
@@ -1035,7 +1042,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>%1 opgeslagen.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Als stem &amp;%1 gebruiken</translation>
     </message>
@@ -1065,7 +1072,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>De stem is nu in het %1.</translation>
     </message>
@@ -1182,7 +1189,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Dit is een bestand, geen map.</translation>
     </message>
@@ -1192,7 +1199,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>Deze map kan niet gelezen worden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Horavox-instellingen</translation>
     </message>
@@ -1347,18 +1354,18 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>Controleresultaat van stem %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Bezig met controleren...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Map van stem %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>De stemcontrole is niet beschikbaar: de stemhulpmiddelen zijn niet geïnstalleerd.</translation>
     </message>
@@ -1368,12 +1375,12 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>Stemcontrole – %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Taal van stem %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Taal: %1</translation>
     </message>
@@ -1383,12 +1390,12 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>om %1 is niets te horen</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Deze map bestaat momenteel niet; u kunt hem toch behouden.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>om %1 is ‘%2’ te horen</translation>
     </message>
@@ -1566,6 +1573,34 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Onvoltooide stem</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Deze map toch gebruiken als stem %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Toch gebruiken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Verder opnemen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1574,38 +1609,38 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>onleesbaar</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>afgekapt</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>samplefrequentie %1 Hz is niet afspeelbaar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>geen kanalen: niets om af te spelen</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: geen samplefrequentie die de speler kan afspelen</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n kanaal: meer dan de speler ondersteunt</numerusform>
@@ -1731,7 +1766,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>%1 is %2 dB luider dan de andere</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 is %2, terwijl %n opname %3 is</numerusform>
@@ -1948,7 +1983,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 kan niet gelezen worden; de stem wordt als Kroatisch behandeld</translation>
     </message>
@@ -1993,7 +2028,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>te horen na de uurgetallen %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>te horen na de minutengetallen %1: %2</translation>
@@ -2076,7 +2111,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         <translation>De map kan niet gelezen worden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 opmerking over het geluid.</translation>
     </message>
@@ -2089,7 +2124,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n verplichte opname ontbreekt of is niet afspeelbaar; </numerusform>
@@ -2105,12 +2140,12 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Alles wordt goed uitgesproken: elke minuut van de dag is volledig en juist.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 verplichte opname ontbreekt of is niet afspeelbaar; </translation>
     </message>
@@ -2132,7 +2167,7 @@ U mag het vrij verspreiden, mits volledig en ongewijzigd.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Stem controleren</translation>
     </message>

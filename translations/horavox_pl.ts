@@ -300,16 +300,7 @@ Język głosu z danego katalogu podaje plik voice.ini w tym katalogu
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ten program jest udostępniany w stanie, w jakim jest, bez żadnej gwarancji.
-Można go swobodnie przekazywać dalej, w całości i bez zmian.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Polecenie „%1 --help” wyświetli więcej informacji.
@@ -371,7 +362,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>--quiet %1: początek i koniec są takie same; użyj --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>użycie: %1 --check-voice KATALOG [--json]
@@ -440,7 +431,18 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>opcja „--say” wymaga godziny w formacie HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say przyjmuje godzinę HH:MM (od 00:00 do 23:59), a nie „%1”</translation>
     </message>
@@ -480,12 +482,17 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>opcja „--voice” działa tylko z „--say”</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>w katalogu głosu brakuje nagrań: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>nie można odczytać katalogu głosu %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nieznany język „%1”</translation>
     </message>
@@ -840,29 +847,29 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Nagraj głos - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>wymagany</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Poziom wejścia</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Nagraj</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Spacja</translation>
     </message>
@@ -917,7 +924,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Zapisano. P odtwarza, Spacja nagrywa ponownie, N przechodzi dalej.</translation>
     </message>
@@ -1032,7 +1039,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>Zapisano %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Użyj jako głosu &amp;%1</translation>
     </message>
@@ -1062,7 +1069,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Język głosu to teraz %1.</translation>
     </message>
@@ -1179,7 +1186,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>To jest plik, a nie katalog.</translation>
     </message>
@@ -1189,7 +1196,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>Nie można odczytać tego katalogu.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Ustawienia programu Horavox</translation>
     </message>
@@ -1344,18 +1351,18 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>Sprawdzenie głosu %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Sprawdzanie...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Katalog głosu %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Sprawdzenie głosu jest niedostępne: narzędzia do głosów nie są zainstalowane.</translation>
     </message>
@@ -1365,12 +1372,12 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>Sprawdzenie głosu - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Język głosu %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Język: %1</translation>
     </message>
@@ -1380,12 +1387,12 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>o %1 nic nie słychać</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ten katalog teraz nie istnieje; mimo to można go zachować.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 brzmi jak „%2”</translation>
     </message>
@@ -1565,6 +1572,34 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Niedokończony głos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Mimo to użyć tego katalogu jako głosu %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Użyj mimo to</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Nagrywaj dalej</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Anu&amp;luj</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1573,38 +1608,38 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>nieczytelny</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>pusty</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>obcięty</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>częstotliwości próbkowania %1 Hz nie da się odtworzyć</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>brak kanałów: nie ma czego odtwarzać</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: odtwarzacz nie obsługuje tej częstotliwości próbkowania</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n kanał: więcej niż obsługuje odtwarzacz</numerusform>
@@ -1733,7 +1768,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>%1 brzmi o %2 dB głośniej niż pozostałe</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 ma format %2, a %n nagranie ma format %3</numerusform>
@@ -1955,7 +1990,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>nie można odczytać %1; głos jest traktowany jako chorwacki</translation>
     </message>
@@ -2000,7 +2035,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>słychać po liczbach godzin %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>słychać po liczbach minut %1: %2</translation>
@@ -2084,7 +2119,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         <translation>Nie można odczytać katalogu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 uwaga o dźwięku.</translation>
     </message>
@@ -2098,7 +2133,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>brakuje %n wymaganego nagrania lub nie da się go odtworzyć; </numerusform>
@@ -2116,12 +2151,12 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Wszystko jest wypowiadane poprawnie: każda minuta doby jest pełna i poprawna.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>brakuje 1 wymaganego nagrania lub nie da się go odtworzyć; </translation>
     </message>
@@ -2143,7 +2178,7 @@ Można go swobodnie przekazywać dalej, w całości i bez zmian.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Sprawdź głos</translation>
     </message>

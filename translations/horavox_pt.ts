@@ -301,16 +301,7 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Este programa é fornecido tal como está, sem qualquer garantia.
-Pode distribuí-lo livremente, completo e sem alterações.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Experimente «%1 --help» para mais informações.
@@ -372,7 +363,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>--quiet %1: o início e o fim são iguais; use --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>uso: %1 --check-voice DIR [--json]
@@ -441,7 +432,18 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>a opção «--say» requer uma hora, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licença GPLv3+: GNU GPL versão 3 ou posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Isto é software livre: é livre de o alterar e redistribuir.
+NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say aceita uma hora HH:MM (00:00 a 23:59), não «%1»</translation>
     </message>
@@ -481,12 +483,17 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>a opção «--voice» só pode ser usada com «--say»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>faltam gravações na pasta da voz: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>não foi possível ler a pasta da voz %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>idioma desconhecido «%1»</translation>
     </message>
@@ -841,29 +848,29 @@ Pode distribuí-lo livremente, completo e sem alterações.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Gravar uma voz - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obrigatório</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Nível de entrada</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Gravar</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
@@ -918,7 +925,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Guardado. P reproduz, Espaço grava de novo, N continua.</translation>
     </message>
@@ -1033,7 +1040,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>%1 guardado.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Usar como voz &amp;%1</translation>
     </message>
@@ -1063,7 +1070,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>A voz está agora em %1.</translation>
     </message>
@@ -1180,7 +1187,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Isto é um ficheiro, não uma pasta.</translation>
     </message>
@@ -1190,7 +1197,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>Não é possível ler esta pasta.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Definições do Horavox</translation>
     </message>
@@ -1345,18 +1352,18 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>Verificação da voz %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>A verificar...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Pasta da voz %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>A verificação da voz não está disponível: as ferramentas de voz não estão instaladas.</translation>
     </message>
@@ -1366,12 +1373,12 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>Verificação da voz - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Idioma da voz %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Idioma: %1</translation>
     </message>
@@ -1381,12 +1388,12 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>às %1 não se ouve nada</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Esta pasta não existe agora; pode mantê-la mesmo assim.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 ouve-se como «%2»</translation>
     </message>
@@ -1564,6 +1571,34 @@ Pode distribuí-lo livremente, completo e sem alterações.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Voz incompleta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Usar mesmo assim esta pasta como voz %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Usar mesmo assim</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>Continuar a &amp;gravar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1572,38 +1607,38 @@ Pode distribuí-lo livremente, completo e sem alterações.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>ilegível</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>vazio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>truncado</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>a frequência de amostragem de %1 Hz não é reproduzível</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>sem canais: nada para reproduzir</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: frequência de amostragem que o leitor não consegue reproduzir</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n canal: mais do que o leitor aceita</numerusform>
@@ -1729,7 +1764,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>%1 está %2 dB mais alto do que os outros</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 está em %2, enquanto %n gravação está em %3</numerusform>
@@ -1946,7 +1981,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>não é possível ler %1; a voz é considerada croata</translation>
     </message>
@@ -1991,7 +2026,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>ouve-se depois dos números das horas %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>ouve-se depois dos números dos minutos %1: %2</translation>
@@ -2074,7 +2109,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         <translation>Não é possível ler a pasta.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 nota sobre o som.</translation>
     </message>
@@ -2087,7 +2122,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n gravação obrigatória em falta ou não reproduzível; </numerusform>
@@ -2103,12 +2138,12 @@ Pode distribuí-lo livremente, completo e sem alterações.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Tudo é dito corretamente: cada minuto do dia está completo e certo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 gravação obrigatória em falta ou não reproduzível; </translation>
     </message>
@@ -2130,7 +2165,7 @@ Pode distribuí-lo livremente, completo e sem alterações.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Verificar uma voz</translation>
     </message>

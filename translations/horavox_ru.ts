@@ -299,16 +299,7 @@ without one, the voice is Croatian.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Эта программа предоставляется как есть, без каких-либо гарантий.
-Её можно свободно передавать дальше, целиком и без изменений.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Попробуйте «%1 --help» для получения дополнительной информации.
@@ -370,7 +361,7 @@ You may pass it on freely, whole and unchanged.
         <translation>--quiet %1: начало и конец совпадают; используйте --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>использование: %1 --check-voice DIR [--json]
@@ -439,7 +430,18 @@ You may pass it on freely, whole and unchanged.
         <translation>параметру «--say» нужно время, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободное ПО: вы можете изменять и распространять его.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say принимает время HH:MM (от 00:00 до 23:59), а не «%1»</translation>
     </message>
@@ -479,12 +481,17 @@ You may pass it on freely, whole and unchanged.
         <translation>параметр «--voice» используется только с «--say»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>в папке голоса не хватает записей: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>не удаётся прочитать папку голоса %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>неизвестный язык «%1»</translation>
     </message>
@@ -839,29 +846,29 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Запись голоса — %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>обязательный</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Уровень входного сигнала</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Записать</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Пробел</translation>
     </message>
@@ -916,7 +923,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Сохранено. P воспроизводит, пробел записывает заново, N — дальше.</translation>
     </message>
@@ -1031,7 +1038,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Сохранено: %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Использовать как голос &amp;%1</translation>
     </message>
@@ -1061,7 +1068,7 @@ You may pass it on freely, whole and unchanged.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Теперь язык голоса: %1.</translation>
     </message>
@@ -1178,7 +1185,7 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Это файл, а не папка.</translation>
     </message>
@@ -1188,7 +1195,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Эту папку не удаётся прочитать.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Настройка Horavox</translation>
     </message>
@@ -1343,18 +1350,18 @@ You may pass it on freely, whole and unchanged.
         <translation>Проверка голоса %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Проверка...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Папка голоса %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Проверка голоса недоступна: инструменты для голосов не установлены.</translation>
     </message>
@@ -1364,12 +1371,12 @@ You may pass it on freely, whole and unchanged.
         <translation>Проверка голоса — %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Язык голоса %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Язык: %1</translation>
     </message>
@@ -1379,12 +1386,12 @@ You may pass it on freely, whole and unchanged.
         <translation>в %1 ничего не слышно</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Этой папки сейчас нет; вы всё равно можете её оставить.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 слышно как «%2»</translation>
     </message>
@@ -1564,6 +1571,34 @@ You may pass it on freely, whole and unchanged.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Незавершённый голос</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Всё равно использовать эту папку как голос %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Всё равно использовать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Продолжить запись</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1572,38 +1607,38 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>не читается</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>пустой</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>обрезан</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>частота дискретизации %1 Гц: воспроизведение невозможно</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>нет каналов: нечего воспроизводить</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Гц: частота дискретизации, которую проигрыватель не поддерживает</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n канал: больше, чем поддерживает проигрыватель</numerusform>
@@ -1732,7 +1767,7 @@ You may pass it on freely, whole and unchanged.
         <translation>%1 звучит на %2 дБ громче остальных</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 в формате %2, тогда как %n запись — в формате %3</numerusform>
@@ -1954,7 +1989,7 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 не удаётся прочитать; голос считается хорватским</translation>
     </message>
@@ -1999,7 +2034,7 @@ You may pass it on freely, whole and unchanged.
         <translation>звучит после чисел часов %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>звучит после чисел минут %1: %2</translation>
@@ -2083,7 +2118,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Папку не удаётся прочитать.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 замечание о звуке.</translation>
     </message>
@@ -2097,7 +2132,7 @@ You may pass it on freely, whole and unchanged.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n обязательная запись отсутствует или не воспроизводится; </numerusform>
@@ -2115,12 +2150,12 @@ You may pass it on freely, whole and unchanged.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Всё произносится правильно: каждая минута суток звучит полностью и верно.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 обязательная запись отсутствует или не воспроизводится; </translation>
     </message>
@@ -2142,7 +2177,7 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Проверить голос</translation>
     </message>

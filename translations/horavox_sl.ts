@@ -291,16 +291,7 @@ brez nje je glas hrvaški.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ta program je na voljo tak, kakršen je, brez kakršnega koli jamstva.
-Prosto ga lahko delite naprej, v celoti in brez sprememb.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Za več podatkov poskusite &apos;%1 --help&apos;.
@@ -362,7 +353,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>--quiet %1: oba konca sta enaka; uporabite --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>uporaba: %1 --check-voice MAPA [--json]
@@ -431,7 +422,18 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>možnost &apos;--say&apos; zahteva čas, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenca GPLv3+: GNU GPL različica 3 ali novejša &lt;https://gnu.org/licenses/gpl.html&gt;.
+To je prosto programje: lahko ga spreminjate in razširjate.
+NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say sprejme čas HH:MM (od 00:00 do 23:59), ne »%1«</translation>
     </message>
@@ -471,12 +473,17 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>možnost &apos;--voice&apos; se uporablja le s &apos;--say&apos;</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>v mapi glasu manjkajo posnetki: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>mape glasu %1 ni mogoče prebrati</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznan jezik »%1«</translation>
     </message>
@@ -831,29 +838,29 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Posnemi glas - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obvezen</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Raven vhodnega signala</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Snemaj</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Preslednica</translation>
     </message>
@@ -908,7 +915,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Shranjeno. P predvaja, preslednica posname znova, N nadaljuje.</translation>
     </message>
@@ -1023,7 +1030,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>Shranjeno: %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Uporabi kot glas &amp;%1</translation>
     </message>
@@ -1053,7 +1060,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Jezik glasu je zdaj %1.</translation>
     </message>
@@ -1170,7 +1177,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>To je datoteka, ne mapa.</translation>
     </message>
@@ -1180,7 +1187,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>Te mape ni mogoče prebrati.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Nastavitve Horavoxa</translation>
     </message>
@@ -1335,18 +1342,18 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>Preverjanje glasu %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Preverjanje...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Mapa glasu %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Preverjanje glasu ni na voljo: orodja za glasove niso nameščena.</translation>
     </message>
@@ -1356,12 +1363,12 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>Preverjanje glasu - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Jezik glasu %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
@@ -1371,12 +1378,12 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>ob %1 se nič ne sliši</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ta mapa zdaj ne obstaja; vseeno jo lahko obdržite.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>ob %1 se sliši »%2«</translation>
     </message>
@@ -1558,6 +1565,34 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Nedokončan glas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Želite to mapo vseeno uporabiti kot glas %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>&amp;Vseeno uporabi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Nadaljuj snemanje</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1566,38 +1601,38 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>neberljiva</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>prazna</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>okrnjena</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frekvence vzorčenja %1 Hz ni mogoče predvajati</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>ni kanalov: ni česa predvajati</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: predvajalnik ne podpira te frekvence vzorčenja</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n kanal: več, kot jih predvajalnik podpira</numerusform>
@@ -1729,7 +1764,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>%1 zveni %2 dB glasneje od drugih</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 ima format %2, %n posnetek pa ima format %3</numerusform>
@@ -1956,7 +1991,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 ni mogoče prebrati; glas se obravnava kot hrvaški</translation>
     </message>
@@ -2001,7 +2036,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>sliši se za števili ur %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>sliši se za števili minut %1: %2</translation>
@@ -2086,7 +2121,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         <translation>Mape ni mogoče prebrati.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 opomba o zvoku.</translation>
     </message>
@@ -2101,7 +2136,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n obvezni posnetek manjka ali ga ni mogoče predvajati; </numerusform>
@@ -2121,12 +2156,12 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Vse je izgovorjeno pravilno: vsaka minuta dneva je popolna in pravilna.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 obvezni posnetek manjka ali ga ni mogoče predvajati; </translation>
     </message>
@@ -2148,7 +2183,7 @@ Prosto ga lahko delite naprej, v celoti in brez sprememb.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Preveri glas</translation>
     </message>

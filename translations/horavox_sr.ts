@@ -297,16 +297,7 @@ bez nje glas je hrvatski.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ovaj program se daje takav kakav jeste, bez ikakve garancije.
-Smete ga slobodno deliti dalje, u celosti i bez izmena.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Unesite &apos;%1 --help&apos; za više podataka.
@@ -368,7 +359,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>--quiet %1: oba kraja su ista; upotrebite --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>upotreba: %1 --check-voice FASCIKLA [--json]
@@ -437,7 +428,18 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>opcija &apos;--say&apos; zahteva vreme, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenca GPLv3+: GNU GPL verzija 3 ili novija &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ovo je slobodan softver: slobodni ste da ga menjate i dalje delite.
+NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say prima vreme HH:MM (00:00 do 23:59), a ne „%1”</translation>
     </message>
@@ -477,12 +479,17 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>opcija &apos;--voice&apos; se koristi samo uz &apos;--say&apos;</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>u fascikli glasa nedostaju snimci: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>nije moguće pročitati fasciklu glasa %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik „%1”</translation>
     </message>
@@ -837,29 +844,29 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Snimanje glasa - %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>obavezan</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Nivo ulaznog signala</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Snimi</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Razmaknica</translation>
     </message>
@@ -914,7 +921,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Sačuvano. P pušta, razmaknica snima ponovo, N ide dalje.</translation>
     </message>
@@ -1029,7 +1036,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>Sačuvano: %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Koristi kao glas &amp;%1</translation>
     </message>
@@ -1059,7 +1066,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Jezik glasa sada je %1.</translation>
     </message>
@@ -1176,7 +1183,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Ovo je datoteka, a ne fascikla.</translation>
     </message>
@@ -1186,7 +1193,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>Ovu fasciklu nije moguće pročitati.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Podešavanja Horavoxa</translation>
     </message>
@@ -1341,18 +1348,18 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>Provera glasa %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Proveravam...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Fascikla glasa %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Provera glasa nije dostupna: alatke za glasove nisu instalirane.</translation>
     </message>
@@ -1362,12 +1369,12 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>Provera glasa - %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Jezik glasa %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
@@ -1377,12 +1384,12 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>ništa se ne čuje u %1</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ova fascikla trenutno ne postoji; ipak možete da je zadržite.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>u %1 se čuje „%2”</translation>
     </message>
@@ -1562,6 +1569,34 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Nedovršen glas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Ipak koristiti ovu fasciklu kao glas %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>Ipak &amp;koristi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>Nas&amp;tavi snimanje</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Otkaž&amp;i</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1570,38 +1605,38 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>nečitljiva</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>prazna</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>okrnjena</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frekvencija uzorkovanja %1 Hz ne može da se pusti</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>nema kanala: nema šta da se pusti</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Hz: reprodukcija ne podržava tu frekvenciju uzorkovanja</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n kanal: više nego što reprodukcija podržava</numerusform>
@@ -1730,7 +1765,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>%1 zvuči %2 dB glasnije od ostalih</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 ima format %2, a %n snimak ima format %3</numerusform>
@@ -1952,7 +1987,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 nije moguće pročitati; glas se smatra hrvatskim</translation>
     </message>
@@ -1997,7 +2032,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>čuje se posle brojeva sati %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>čuje se posle brojeva minuta %1: %2</translation>
@@ -2081,7 +2116,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         <translation>Fasciklu nije moguće pročitati.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 napomena o zvuku.</translation>
     </message>
@@ -2095,7 +2130,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>nedostaje %n obavezan snimak ili ne može da se pusti; </numerusform>
@@ -2113,12 +2148,12 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Sve se izgovara ispravno: svaki minut u danu je potpun i tačan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>nedostaje 1 obavezan snimak ili ne može da se pusti; </translation>
     </message>
@@ -2140,7 +2175,7 @@ Smete ga slobodno deliti dalje, u celosti i bez izmena.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Provera glasa</translation>
     </message>

@@ -297,16 +297,7 @@ without one, the voice is Croatian.
 </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>This program is given as it is, without any warranty.
-You may pass it on freely, whole and unchanged.
-</source>
-        <translation>Ця програма надається як є, без жодних гарантій.
-Її можна вільно передавати далі, цілою і без змін.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+60"/>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>Спробуйте «%1 --help» для отримання додаткової інформації.
@@ -368,7 +359,7 @@ You may pass it on freely, whole and unchanged.
         <translation>--quiet %1: початок і кінець збігаються; використайте --quiet off</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+40"/>
         <source>usage: %1 --check-voice DIR [--json]
 </source>
         <translation>використання: %1 --check-voice DIR [--json]
@@ -437,7 +428,18 @@ You may pass it on freely, whole and unchanged.
         <translation>параметр «--say» потребує часу, HH:MM</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-311"/>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Ліцензія GPLv3+: GNU GPL версії 3 або новішої &lt;https://gnu.org/licenses/gpl.html&gt;.
+Це вільне програмне забезпечення: ви можете змінювати та поширювати його.
+Немає ЖОДНИХ ГАРАНТІЙ у межах, дозволених законом.
+</translation>
+    </message>
+    <message>
+        <location line="+316"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say приймає час HH:MM (від 00:00 до 23:59), а не «%1»</translation>
     </message>
@@ -477,12 +479,17 @@ You may pass it on freely, whole and unchanged.
         <translation>параметр «--voice» використовується лише з «--say»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
+        <source>recordings missing from the voice folder: %1</source>
+        <translation>у теці голосу бракує записів: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>cannot read the voice folder %1</source>
         <translation>не вдається прочитати теку голосу %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>невідома мова «%1»</translation>
     </message>
@@ -837,29 +844,29 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::RecorderWindow</name>
     <message>
-        <location filename="../app/recorder/RecorderWindow.cpp" line="+65"/>
+        <location filename="../app/recorder/RecorderWindow.cpp" line="+66"/>
         <source>Record a voice - %1</source>
         <translation>Запис голосу — %1</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>required</source>
         <extracomment>Said of the sound being recorded, within &quot;%1, %2. Say: %3.&quot;</extracomment>
         <translation>обов’язковий</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Input level</source>
         <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Re&amp;cord</source>
         <translation>&amp;Записати</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-158"/>
         <source>Space</source>
         <translation>Пробіл</translation>
     </message>
@@ -914,7 +921,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Saved. P plays it, Space records it again, N goes on.</source>
         <translation>Збережено. P відтворює, пробіл записує знову, N — далі.</translation>
     </message>
@@ -1029,7 +1036,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Збережено: %1.</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-280"/>
         <source>Use as voice &amp;%1</source>
         <translation>Використати як голос &amp;%1</translation>
     </message>
@@ -1059,7 +1066,7 @@ You may pass it on freely, whole and unchanged.
         <translation>P</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+188"/>
         <source>The voice is now in %1.</source>
         <translation>Тепер мова голосу: %1.</translation>
     </message>
@@ -1176,7 +1183,7 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+53"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
         <source>This is a file, not a folder.</source>
         <translation>Це файл, а не тека.</translation>
     </message>
@@ -1186,7 +1193,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Цю теку не вдається прочитати.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+45"/>
         <source>Horavox Settings</source>
         <translation>Налаштування Horavox</translation>
     </message>
@@ -1341,18 +1348,18 @@ You may pass it on freely, whole and unchanged.
         <translation>Перевірка голосу %1</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <location line="+33"/>
+        <location line="+115"/>
+        <location line="+36"/>
         <source>Checking...</source>
         <translation>Перевірка...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-25"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Тека голосу %1</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Перевірка голосу недоступна: інструменти для голосів не встановлено.</translation>
     </message>
@@ -1362,12 +1369,12 @@ You may pass it on freely, whole and unchanged.
         <translation>Перевірка голосу — %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-238"/>
         <source>Voice %1 language</source>
         <translation>Мова голосу %1</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+212"/>
         <source>Language: %1</source>
         <translation>Мова: %1</translation>
     </message>
@@ -1377,12 +1384,12 @@ You may pass it on freely, whole and unchanged.
         <translation>о %1 нічого не чути</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-362"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Цієї теки зараз немає; ви все одно можете її залишити.</translation>
     </message>
     <message>
-        <location line="+322"/>
+        <location line="+363"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 чути як «%2»</translation>
     </message>
@@ -1562,6 +1569,34 @@ You may pass it on freely, whole and unchanged.
     </message>
 </context>
 <context>
+    <name>horavox::UnfinishedVoice</name>
+    <message>
+        <location filename="../app/widgets/UnfinishedVoice.cpp" line="+11"/>
+        <source>Unfinished voice</source>
+        <translation>Незавершений голос</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use this folder as voice %1 all the same?</source>
+        <translation>Усе одно використати цю теку як голос %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Use it anyway</source>
+        <translation>Усе одно &amp;використати</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keep recording</source>
+        <translation>&amp;Продовжити запис</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Скас&amp;увати</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
@@ -1570,38 +1605,38 @@ You may pass it on freely, whole and unchanged.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>unreadable</source>
         <translation>не читається</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>empty</source>
         <translation>порожній</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+87"/>
         <source>truncated</source>
         <translation>обрізаний</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-83"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>частота дискретизації %1 Гц: відтворення неможливе</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>no channels: nothing to play</source>
         <translation>немає каналів: нічого відтворювати</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-3"/>
         <source>%1 Hz: not a sample rate the player can play</source>
         <translation>%1 Гц: частота дискретизації, якої програвач не підтримує</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%n channels: more than the player takes</source>
         <translation>
             <numerusform>%n канал: більше, ніж підтримує програвач</numerusform>
@@ -1730,7 +1765,7 @@ You may pass it on freely, whole and unchanged.
         <translation>%1 звучить на %2 дБ гучніше за інші</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1 is %2, while %n recordings are %3</source>
         <translation>
             <numerusform>%1 у форматі %2, тоді як %n запис — у форматі %3</numerusform>
@@ -1952,7 +1987,7 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+43"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 не вдається прочитати; голос вважається хорватським</translation>
     </message>
@@ -1997,7 +2032,7 @@ You may pass it on freely, whole and unchanged.
         <translation>звучить після чисел годин %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>heard after the minute numbers %1: %2</source>
         <extracomment>%1: a list of minute numbers (&quot;1, 21 and 31&quot;), after which this word is heard; %2: an example.</extracomment>
         <translation>звучить після чисел хвилин %1: %2</translation>
@@ -2081,7 +2116,7 @@ You may pass it on freely, whole and unchanged.
         <translation>Теку не вдається прочитати.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> 1 note on the sound.</source>
         <translation> 1 зауваження щодо звуку.</translation>
     </message>
@@ -2095,7 +2130,7 @@ You may pass it on freely, whole and unchanged.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%n required recordings are missing or not playable; </source>
         <translation>
             <numerusform>%n обов’язковий запис відсутній або не відтворюється; </numerusform>
@@ -2113,12 +2148,12 @@ You may pass it on freely, whole and unchanged.
         </translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-7"/>
         <source>All is spoken right: every minute of the day is complete and correct.</source>
         <translation>Усе вимовляється правильно: кожна хвилина доби звучить повністю й без помилок.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 required recording is missing or not playable; </source>
         <translation>1 обов’язковий запис відсутній або не відтворюється; </translation>
     </message>
@@ -2140,7 +2175,7 @@ You may pass it on freely, whole and unchanged.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+27"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
         <source>Check a voice</source>
         <translation>Перевірити голос</translation>
     </message>

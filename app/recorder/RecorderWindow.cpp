@@ -5,6 +5,7 @@
 #include "recorder/VoiceReportPage.h"
 #include "speech/VoiceLanguage.h"
 #include "voicetools/VoiceCheck.h"
+#include "widgets/UnfinishedVoice.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -173,6 +174,7 @@ RecorderWindow::RecorderWindow(const std::string& folder, const std::vector<std:
         use->setAutoDefault(true);
         connect(use, &QPushButton::clicked, this, [this, n] { useAsVoice(n); });
         report_->addButton(use);
+        useAs_.push_back(use);
     }
     pages_->addWidget(page);
     pages_->addWidget(report_);
@@ -520,13 +522,43 @@ void RecorderWindow::endSession()
     discardTake();
     state_ = State::Ended;
     detail_.clear();
-    report_->showCheck(checkVoice(folder_));
+    const VoiceCheck check = checkVoice(folder_);
+    report_->showCheck(check);
+    verdict_ = report_->status() == 0 ? QString() : voiceCheckSummary(check);
+    // A folder with nothing to play is no voice to offer.
+    const bool playable = std::any_of(check.sounds.begin(), check.sounds.end(),
+                                      [](const SoundCheck& s) { return s.state == SoundState::Playable; });
+    for (QPushButton* use : useAs_)
+        use->setVisible(playable);
+    handedOver_->hide();
     pages_->setCurrentWidget(report_);
     report_->report()->setFocus();
 }
 
+// Back from the end page to the first name still to record.
+void RecorderWindow::resume()
+{
+    steps_ = recordingSteps(folder_, only_);
+    if (steps_.empty())
+        return;
+    step_ = firstStepToRecord(steps_, *readVoiceLanguage(folder_).language);
+    pages_->setCurrentIndex(0);
+    showStep();
+    setState(State::Ready);
+    name_->setFocus();
+}
+
 void RecorderWindow::useAsVoice(int voice)
 {
+    if (state_ != State::Ended || useAs_[static_cast<size_t>(voice - 1)]->isHidden())
+        return;
+    if (!verdict_.isEmpty()) {
+        switch (askAboutUnfinishedVoice(this, voice, verdict_)) {
+        case UnfinishedAnswer::UseAnyway: break;
+        case UnfinishedAnswer::KeepRecording: resume(); return;
+        case UnfinishedAnswer::Cancel: return;
+        }
+    }
     const QString told = handOverVoice(voice, folder_);
     handedOver_->setText(told);
     handedOver_->show();

@@ -25,7 +25,8 @@ class VoiceReportPage;
 // R records again, P plays the take or the saved recording, N or Right skips,
 // Left or B goes back, Esc discards a take or else ends the session. The end
 // shows the voice check's report and offers to use the folder as voice 1, 2
-// or 3 of the clock; the window's status is the check's. Nothing is written
+// or 3 of the clock (not a folder with no recording); the window's status is
+// the check's. Nothing is written
 // before Enter, but for the folder's voice.ini when another language is
 // chosen.
 class RecorderWindow : public QWidget {
@@ -63,7 +64,8 @@ public slots:
     void back();         // Left, B
     void escape();       // Esc
     void endSession();
-    // "Use as voice n" on the end page.
+    // "Use as voice n" on the end page; asks first when the check finds
+    // minutes not spoken right, and may go back to recording instead.
     void useAsVoice(int voice);
     // The language chosen in the window (a code): written to the folder's
     // voice.ini, and the steps asked for in it.
@@ -82,6 +84,7 @@ private:
     void moveOn(const QString& detail = {});
     void setState(State state, const QString& detail = {});
     void showStep();
+    void resume();
     void updateControls();
     QString progressText() const;
 
@@ -116,6 +119,8 @@ private:
     QPushButton* finish_;
     VoiceReportPage* report_;
     QLabel* handedOver_;
+    std::vector<QPushButton*> useAs_;
+    QString verdict_; // the check at the end, in one line
 };
 
 } // namespace horavox

@@ -5,6 +5,7 @@
 #include "i18n/Translations.h"
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
+#include "speech/VoiceLanguage.h"
 #include "startup/CommandLine.h"
 #include "startup/StandardOutput.h"
 #include "voicetools/VoiceCheck.h"
@@ -53,9 +54,13 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
                                     .arg(QFile::decodeName(folder.c_str()))));
         return 2;
     }
-    if (!command.language.empty()) {
+    // A new voice is recorded in the desktop's language, and says so before
+    // its first recording.
+    const Language& language =
+        command.language.empty() ? sessionLanguage(folder, defaultVoiceLanguage()) : *findLanguage(command.language);
+    if (!command.language.empty() || &language != readVoiceLanguage(folder).language) {
         std::string problem;
-        if (!writeVoiceLanguage(folder, *findLanguage(command.language), problem)) {
+        if (!writeVoiceLanguage(folder, language, problem)) {
             std::fprintf(stderr, "horavox: %s\n", problem.c_str());
             return 2;
         }

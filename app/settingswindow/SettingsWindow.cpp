@@ -2,6 +2,7 @@
 #include "i18n/LanguageNames.h"
 #include "speech/VoiceLanguage.h"
 #include "widgets/ReportPage.h"
+#include "widgets/UnfinishedVoice.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,8 +15,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -58,6 +61,35 @@ QString folderStateText(FolderState state)
     return {};
 }
 
+// A click leaves the cursor inside a section, where typed digits do not fit
+// and change nothing. The section clicked is selected instead, as Tab
+// selects the first, so that typing "01:30" sets 01:30.
+class TimeField : public QTimeEdit {
+public:
+    explicit TimeField(QWidget* parent) : QTimeEdit(parent) { lineEdit()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            setSelectedSection(currentSection());
+        return QTimeEdit::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Once the hour is whole the field moves on to the minutes by itself;
+        // the ':' typed next would land in them and spoil what follows.
+        if (event->text() == QLatin1String(":") && currentSectionIndex() > 0
+            && lineEdit()->selectedText() == sectionText(currentSection())) {
+            event->accept();
+            return;
+        }
+        QTimeEdit::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 SettingsWindow::SettingsWindow(SettingsClock& clock, VoiceChecker checker, QWidget* parent)
@@ -84,11 +116,11 @@ SettingsWindow::SettingsWindow(SettingsClock& clock, VoiceChecker checker, QWidg
     quiet_ = new QCheckBox(tr("&Quiet hours"), quietGroup);
     quiet_->setObjectName(QStringLiteral("quietHours"));
     quiet_->setAccessibleName(tr("Quiet hours"));
-    from_ = new QTimeEdit(quietGroup);
+    from_ = new TimeField(quietGroup);
     from_->setObjectName(QStringLiteral("quietFrom"));
     from_->setDisplayFormat(QStringLiteral("HH:mm"));
     from_->setAccessibleName(tr("Quiet from"));
-    to_ = new QTimeEdit(quietGroup);
+    to_ = new TimeField(quietGroup);
     to_->setObjectName(QStringLiteral("quietTo"));
     to_->setDisplayFormat(QStringLiteral("HH:mm"));
     to_->setAccessibleName(tr("Quiet to"));
@@ -201,7 +233,15 @@ QWidget* SettingsWindow::voicePage(int voice)
     row.recheck->setSingleShot(true);
     row.recheck->setInterval(kRecheckDelayMs);
 
-    connect(row.folder, &QLineEdit::textEdited, this, [this, voice] { folderEdited(voice); });
+    connect(row.folder, &QLineEdit::textEdited, this, [this, voice](const QString& text) {
+        VoiceRow& r = voices_[voice - 1];
+        // Once: a box unticked after the typing stays so while it goes on.
+        if (!r.ticked && !text.isEmpty()) {
+            r.ticked = true;
+            r.takesPart->setChecked(true);
+        }
+        folderEdited(voice);
+    });
     connect(row.recheck, &QTimer::timeout, this, [this, voice] { requestCheck(voice); });
     connect(row.browse, &QPushButton::clicked, this, [this, voice] { browse(voice); });
     connect(row.listen, &QPushButton::clicked, this, [this, voice] { clock_.listen(folderOf(voice)); });
@@ -264,6 +304,7 @@ void SettingsWindow::showVoiceRow(int voice, const std::string& folder, bool tak
     row.stored = folder;
     row.folder->setText(folderField(folder));
     row.takesPart->setChecked(takesPart);
+    row.ticked = false;
     folderEdited(voice);
     row.recheck->stop();
     requestCheck(voice);
@@ -312,6 +353,9 @@ void SettingsWindow::browse(int voice)
     if (chosen.isEmpty())
         return;
     row.folder->setText(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
+    // A folder chosen is meant to be heard, as with the recorder's "Use as voice n".
+    row.takesPart->setChecked(true);
+    row.ticked = true;
     folderEdited(voice);
     row.recheck->stop();
     requestCheck(voice);
@@ -476,8 +520,46 @@ void SettingsWindow::quietToggled()
     to_->setEnabled(quiet_->isChecked());
 }
 
-void SettingsWindow::apply()
+// Every folder chosen here that the clock does not have yet, checked as its
+// verdict line says; the check runs now for one whose verdict is still to come.
+bool SettingsWindow::unfinishedVoicesAccepted()
 {
+    const UserSettings now = clock_.userSettings();
+    for (int n = 1; n <= 3; ++n) {
+        if (folderOf(n) == now.folders[n - 1])
+            continue;
+        const std::optional<VoiceVerdict> verdict = verdictOf(n);
+        if (!verdict || verdict->status != 1)
+            continue;
+        switch (askAboutUnfinishedVoice(this, n, verdictText(*verdict))) {
+        case UnfinishedAnswer::UseAnyway: break;
+        case UnfinishedAnswer::KeepRecording:
+            pages_->setCurrentIndex(n - 1);
+            record(n);
+            return false;
+        case UnfinishedAnswer::Cancel: return false;
+        }
+    }
+    return true;
+}
+
+std::optional<VoiceVerdict> SettingsWindow::verdictOf(int voice)
+{
+    VoiceRow& row = voices_[voice - 1];
+    const std::string folder = folderOf(voice);
+    const FolderState state = folderState(folder);
+    if (state != FolderState::Found && state != FolderState::Installed)
+        return std::nullopt;
+    const std::string heard = clock_.folderHeard(folder);
+    if (row.result && row.checkedFolder == heard && !checkWanted_[voice - 1])
+        return row.result;
+    return checker_(heard);
+}
+
+bool SettingsWindow::apply()
+{
+    if (!unfinishedVoicesAccepted())
+        return false;
     const UserSettings wanted = shownSettings();
     if (changesBetween(clock_.userSettings(), wanted).any())
         clock_.applyUserSettings(wanted);
@@ -487,13 +569,15 @@ void SettingsWindow::apply()
         VoiceRow& row = voices_[n - 1];
         row.stored = now.folders[n - 1];
         row.takesPart->setChecked(now.takesPart[n - 1]);
+        row.ticked = false;
     }
+    return true;
 }
 
 void SettingsWindow::accept()
 {
-    apply();
-    QDialog::accept();
+    if (apply())
+        QDialog::accept();
 }
 
 } // namespace horavox

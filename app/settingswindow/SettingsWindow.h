@@ -59,7 +59,9 @@ public:
     // What the controls say now, as the clock would take it.
     UserSettings shownSettings() const;
     // Apply: the clock takes what the window shows; nothing when nothing differs.
-    void apply();
+    // A new folder whose check finds minutes not spoken right is asked
+    // about first; false when the user would rather not (nothing changes).
+    bool apply();
     // A voice the clock took from elsewhere (the recorder): its controls
     // show it, whatever was typed there.
     void showVoice(int voice);
@@ -106,6 +108,7 @@ private:
         QSocketNotifier* recorder = nullptr; // while a recorder runs for the voice
         std::string stored;                  // the folder the clock had when shown
         std::string checkedFolder;           // the folder heard, as the verdict was worked out for it
+        bool ticked = false;                 // "Takes part" ticked for a folder typed since shown
         std::optional<VoiceVerdict> result;
     };
 
@@ -122,6 +125,8 @@ private:
     void showDetails(int voice);
     void record(int voice);
     void quietToggled();
+    bool unfinishedVoicesAccepted();
+    std::optional<VoiceVerdict> verdictOf(int voice);
 
     SettingsClock& clock_;
     VoiceChecker checker_;

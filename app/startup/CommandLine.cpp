@@ -89,9 +89,13 @@ void printHelp(const CommandLineContext& c, QTextStream& out)
 
 void printVersion(const CommandLineContext& c, QTextStream& out)
 {
+    // The GNU lines: the licence allows changed copies too.
     out << c.programName << ' ' << c.version << '\n'
-        << translate("horavox::CommandLine", "This program is given as it is, without any warranty.\n"
-                                             "You may pass it on freely, whole and unchanged.\n");
+        << "Copyright (C) 2026 Horavox maintainers\n"
+        << translate("horavox::CommandLine",
+                     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                     "This is free software: you are free to change and redistribute it.\n"
+                     "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 int usageError(const CommandLineContext& c, QTextStream& err, const QString& message)
@@ -235,6 +239,15 @@ CommandLineContext systemCommandLineContext()
 }
 
 namespace {
+
+// Where --voice's recordings are: a default name leads to the installed voice.
+std::string voiceFolderOf(const std::string& voice)
+{
+    std::vector<std::string> dirs;
+    for (const QString& dir : dataFolders())
+        dirs.push_back(QFile::encodeName(dir).toStdString());
+    return voiceFolder(voice, dirs, defaultVoiceLanguage());
+}
 
 CommandLine just(CommandLine::Action action, int status = 0)
 {
@@ -470,7 +483,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
             return fail(translate("horavox::CommandLine", "option '--only' goes with '--record-voice'"));
         // The names are those of the language the voice is recorded in.
         const Language& names = !command.language.empty() ? *findLanguage(command.language)
-                                : command.folder          ? *readVoiceLanguage(*command.folder).language
+                                : command.folder          ? sessionLanguage(*command.folder, defaultVoiceLanguage())
                                                           : croatian();
         const OnlyList list = parseOnlyList(only->toStdString(), names);
         if (!list.error.empty())
@@ -498,13 +511,30 @@ std::optional<int> runSimpleAction(const CommandLine& command, const CommandLine
     case CommandLine::Action::Languages: out << languageListText(); return 0;
     case CommandLine::Action::Say: {
         std::string error;
-        const auto text = sayText(command.hour, command.minute, command.language, command.voice, error);
+        std::vector<std::string> missing;
+        const auto text = sayText(command.hour, command.minute, command.language, command.voice, error, &missing);
         if (!text) {
             err << c.programName << ": " << QString::fromStdString(error) << '\n';
             return 2;
         }
         out << QString::fromStdString(*text) << '\n';
-        return 0;
+        if (missing.empty())
+            return 0;
+        // An unfinished voice: what it lacks, so that a script sees more than a short line.
+        const Language& spoken = *readVoiceLanguage(voiceFolderOf(*command.voice)).language;
+        QStringList words;
+        for (const std::string& name : missing) {
+            const Sound* sound = findSound(spoken, name);
+            const QString said = sound ? QString::fromStdString(sound->text) : QString();
+            words << (said.isEmpty() || said == QString::fromStdString(name)
+                          ? QString::fromStdString(name)
+                          : QStringLiteral("%1 (%2)").arg(QString::fromStdString(name), said));
+        }
+        err << c.programName << ": "
+            << translate("horavox::CommandLine", "recordings missing from the voice folder: %1")
+                   .arg(words.join(QStringLiteral(", ")))
+            << '\n';
+        return 1;
     }
     case CommandLine::Action::StartClock:
     case CommandLine::Action::Quiet:
@@ -515,13 +545,11 @@ std::optional<int> runSimpleAction(const CommandLine& command, const CommandLine
 }
 
 std::optional<std::string> sayText(int hour, int minute, const std::string& language,
-                                   const std::optional<std::string>& voice, std::string& error)
+                                   const std::optional<std::string>& voice, std::string& error,
+                                   std::vector<std::string>* missing)
 {
     if (voice) {
-        std::vector<std::string> dirs;
-        for (const QString& dir : dataFolders())
-            dirs.push_back(QFile::encodeName(dir).toStdString());
-        const std::string folder = voiceFolder(*voice, dirs, defaultVoiceLanguage());
+        const std::string folder = voiceFolderOf(*voice);
         if (!systemFileProbe().isFolder(folder.empty() ? std::string("/") : folder)) {
             error = translate("horavox::CommandLine", "cannot read the voice folder %1")
                         .arg(QString::fromStdString(*voice))
@@ -529,9 +557,18 @@ std::optional<std::string> sayText(int hour, int minute, const std::string& lang
             return std::nullopt;
         }
         const Language& spoken = *readVoiceLanguage(folder).language;
-        return sentenceText(spoken, sentenceNames(spoken, hour, minute, [&folder](const std::string& name) {
-                                return findRecording(folder, name).has_value();
-                            }));
+        const auto found = [&folder](const std::string& name) { return findRecording(folder, name).has_value(); };
+        if (missing) {
+            const auto whole = [&](const std::string& name) {
+                const Sound* sound = findSound(spoken, name);
+                return (sound && sound->required) || found(name);
+            };
+            for (const std::string& name : sentenceNames(spoken, hour, minute, whole)) {
+                if (!found(name) && std::find(missing->begin(), missing->end(), name) == missing->end())
+                    missing->push_back(name);
+            }
+        }
+        return sentenceText(spoken, sentenceNames(spoken, hour, minute, found));
     }
     const Language* spoken = findLanguage(language.empty() ? defaultVoiceLanguage() : language);
     if (!spoken) {

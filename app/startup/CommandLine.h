@@ -82,9 +82,11 @@ std::optional<int> runSimpleAction(const CommandLine& command, const CommandLine
 // What `--say` prints: the words of the time, from the language's table, as
 // the default voice in `language` says it, or with `voice` as that folder's
 // recordings say it in its language. Nothing and a reason in `error` when
-// the folder cannot be read.
+// the folder cannot be read. `missing` gets the sound names a voice with
+// every required recording would say then and the folder lacks.
 std::optional<std::string> sayText(int hour, int minute, const std::string& language,
-                                   const std::optional<std::string>& voice, std::string& error);
+                                   const std::optional<std::string>& voice, std::string& error,
+                                   std::vector<std::string>* missing = nullptr);
 // What `--language list` prints: "de  Deutsch (German)", a line a language.
 QString languageListText();
 

@@ -68,6 +68,14 @@ private slots:
         QTest::newRow("help wins over what follows")
             << QStringList{"--help", "--bogus"} << 0 << QStringLiteral("Usage: horavox [OPTION]...\n") << QString();
         QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("horavox 1.0\n") << QString();
+        // The licence allows changed copies: the GNU lines, not "unchanged".
+        QTest::newRow("version and licence")
+            << QStringList{"--version"} << 0
+            << QStringLiteral("horavox 1.0\nCopyright (C) 2026 Horavox maintainers\n"
+                              "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                              "This is free software: you are free to change and redistribute it.\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n")
+            << QString();
         QTest::newRow("unknown long option") << QStringList{"--bogus"} << 2 << QString()
                                              << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
         QTest::newRow("unknown short option")
@@ -211,6 +219,10 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(bool, json);
         QFETCH(QStringList, only);
+        // A new folder is recorded in the desktop's language: Croatian's names here.
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "hr_HR.UTF-8");
         CommandLineContext c = context();
         c.desktop = desktop;
         QString errors;
@@ -225,6 +237,45 @@ private slots:
         for (const std::string& name : command.only)
             names << QString::fromStdString(name);
         QCOMPARE(names, only);
+    }
+
+    // --only names the sounds of the language the session records in: a new
+    // folder's is the desktop's, an old one without voice.ini is Croatian.
+    void onlyInTheSessionsLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("oldVoice"); // the folder holds a recording and no voice.ini
+        QTest::addColumn<QString>("only");
+        QTest::addColumn<QString>("err");
+        const QString hint = QStringLiteral("Try 'horavox --help' for more information.\n");
+        QTest::newRow("new folder, German desktop") << "de_DE.UTF-8" << false << "0,uhr,und" << QString();
+        QTest::newRow("new folder, a Croatian word")
+            << "de_DE.UTF-8" << false << "sati"
+            << QStringLiteral("horavox: --only: \"sati\" is not a sound name\n") + hint;
+        QTest::newRow("old Croatian voice, German desktop") << "de_DE.UTF-8" << true << "sati" << QString();
+    }
+    void onlyInTheSessionsLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, oldVoice);
+        QFETCH(QString, only);
+        QFETCH(QString, err);
+        const QString folder = dir_.path() + (oldVoice ? QStringLiteral("/old") : QStringLiteral("/new"));
+        QDir().mkpath(folder);
+        if (oldVoice) {
+            QFile recording(folder + QStringLiteral("/sati.wav"));
+            QVERIFY(recording.open(QIODevice::WriteOnly));
+        }
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", lang.toUtf8());
+        CommandLineContext c = context();
+        c.desktop = true;
+        QString errors;
+        QTextStream out(&errors);
+        parseCommandLine({"--record-voice", folder, "--only", only}, c, out);
+        out.flush();
+        QCOMPARE(errors, err);
     }
 
     // Folder names are bytes: one that is not UTF-8 reaches the voice tools as
@@ -383,6 +434,16 @@ private slots:
         QTest::newRow("a folder's recordings")
             << QStringList{"--say", "23:59", "--voice", voice} << 0
             << QStringLiteral("dvadeset tri sata pedeset devet minuta\n") << QString();
+        // An unfinished voice: what is heard, and on standard error which
+        // words are not, each with what is said in it where that differs.
+        QTest::newRow("an empty folder")
+            << QStringList{"--say", "14:21", "--voice", dir_.path() + QStringLiteral("/empty")} << 1 << "\n"
+            << QStringLiteral("horavox: recordings missing from the voice folder: 14 (četrnaest), sati, 20 "
+                              "(dvadeset), 1 (jedan), minut\n");
+        QTest::newRow("one word missing")
+            << QStringList{"--say", "14:21", "--voice", dir_.path() + QStringLiteral("/nominut")} << 1
+            << QStringLiteral("četrnaest sati dvadeset jedan\n")
+            << QStringLiteral("horavox: recordings missing from the voice folder: minut\n");
         QTest::newRow("hour out of range")
             << QStringList{"--say", "24:00"} << 2 << QString()
             << QStringLiteral("horavox: --say takes a time HH:MM (00:00 to 23:59), not \"24:00\"\n");
@@ -428,9 +489,13 @@ private slots:
         QStringList names{"sat", "sata", "sati", "minut", "minuta", "30", "40", "50"};
         for (int n = 0; n <= 20; ++n)
             names << QString::number(n);
+        QDir().mkpath(dir_.path() + QStringLiteral("/empty"));
+        QDir().mkpath(dir_.path() + QStringLiteral("/nominut"));
         for (const QString& name : names) {
             QFile file(dir_.path() + QStringLiteral("/required/") + name + QStringLiteral(".WAV"));
             QVERIFY(file.open(QIODevice::WriteOnly));
+            QFile partial(dir_.path() + QStringLiteral("/nominut/") + name + QStringLiteral(".WAV"));
+            QVERIFY(name == QLatin1String("minut") || partial.open(QIODevice::WriteOnly));
         }
         qputenv("LC_ALL", "");
         qputenv("LC_MESSAGES", "");

@@ -5,11 +5,14 @@
 #include "app/ContextMenu.h"
 #include "desktop/DesktopIntegration.h"
 #include "settingswindow/SettingsWindow.h"
+#include "support/Windows.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -503,6 +506,160 @@ private slots:
         QCOMPARE(settings->takesPartBox(2)->accessibleName(), QStringLiteral("Voice 2 takes part"));
         QCOMPARE(settings->quietFrom()->accessibleName(), QStringLiteral("Quiet from"));
         QCOMPARE(settings->quietTo()->accessibleName(), QStringLiteral("Quiet to"));
+    }
+
+    // A new folder whose check finds minutes not spoken right is asked about
+    // at Apply and OK, with the verdict; only "Use it anyway" hands it over.
+    void unfinishedVoiceIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("status"); // the check's
+        QTest::addColumn<QString>("answerWith");
+        QTest::addColumn<QString>("pressed"); // apply or ok
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("use it anyway") << 1 << "useAnyway"
+                                       << "apply" << true << true;
+        QTest::newRow("cancel") << 1 << "cancel"
+                                << "apply" << true << false;
+        QTest::newRow("cancel at OK") << 1 << "cancel"
+                                      << "ok" << true << false;
+        QTest::newRow("keep recording") << 1 << "keepRecording"
+                                        << "apply" << true << false;
+        QTest::newRow("a finished voice") << 0 << "cancel"
+                                          << "apply" << false << true;
+        QTest::newRow("an unreadable folder") << 2 << "cancel"
+                                              << "apply" << false << true;
+    }
+    void unfinishedVoiceIsAskedAbout()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, answerWith);
+        QFETCH(QString, pressed);
+        QFETCH(bool, asked);
+        QFETCH(bool, handedOver);
+        window_->setVoiceChecker([status](const std::string&) {
+            VoiceVerdict verdict;
+            verdict.status = status;
+            verdict.kind = status == 1 ? VoiceVerdict::Kind::Missing : VoiceVerdict::Kind::Correct;
+            verdict.count = 7;
+            verdict.time = "01:30";
+            return std::optional<VoiceVerdict>(verdict);
+        });
+        QVERIFY(QDir(voices.path()).mkpath(QStringLiteral("half")));
+        QTemporaryDir bin;
+        const QString recorder = bin.path() + QStringLiteral("/recorder");
+        writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+        QVERIFY(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const std::string before = window_->voices().state().folders[1];
+        SettingsWindow* settings = openSettings();
+        settings->setRecorderProgram(recorder);
+        settings->voicePages()->setCurrentIndex(1);
+        typeInto(settings->folderEdit(2), QStringLiteral("half"));
+        test::ModalAnswer answer(QStringLiteral("unfinishedVoice"), answerWith);
+        // Asked at once, the check still on its way or not.
+        QTest::mouseClick(button(settings, pressed.toLatin1().constData()), Qt::LeftButton);
+
+        QCOMPARE(answer.asked(), asked);
+        if (asked)
+            QCOMPARE(answer.said(), QStringLiteral("7 recordings missing: nothing is heard at 01:30\n"
+                                                   "Use this folder as voice 2 all the same?"));
+        QCOMPARE(window_->voices().state().folders[1], handedOver ? std::string("half") : before);
+        QCOMPARE(settings->isVisible(), !handedOver || pressed == QLatin1String("apply"));
+        if (answerWith == QLatin1String("keepRecording")) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorder + QStringLiteral(".args")), 10000);
+            QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\nhalf\n"));
+        }
+    }
+
+    // A folder typed or chosen with "Browse..." is meant to be heard: its
+    // "Takes part" is ticked, and stays unticked when the user unticks it
+    // after the typing.
+    void aFolderChosenTakesPart_data()
+    {
+        QTest::addColumn<bool>("browse");
+        QTest::addColumn<bool>("untickAfter");
+        QTest::addColumn<bool>("takesPart");
+        QTest::newRow("typed") << false << false << true;
+        QTest::newRow("browsed") << true << false << true;
+        QTest::newRow("typed, then unticked") << false << true << false;
+        QTest::newRow("browsed, then unticked") << true << true << false;
+    }
+    void aFolderChosenTakesPart()
+    {
+        QFETCH(bool, browse);
+        QFETCH(bool, untickAfter);
+        QFETCH(bool, takesPart);
+        const QString folder = voices.path() + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(folder));
+        SettingsWindow* settings = openSettings();
+        settings->voicePages()->setCurrentIndex(2);
+        QVERIFY(!settings->takesPartBox(3)->isChecked());
+        if (browse) {
+            // The dialog runs its own event loop: it is answered from a timer.
+            QTimer chooser;
+            chooser.setInterval(10);
+            connect(&chooser, &QTimer::timeout, [folder] {
+                QWidget* shown = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+            });
+            chooser.start();
+            QTest::mouseClick(button(settings, "browse3"), Qt::LeftButton);
+            QCOMPARE(settings->folderEdit(3)->text(), folder);
+        } else {
+            typeInto(settings->folderEdit(3), QStringLiteral("chos"));
+            if (untickAfter)
+                settings->takesPartBox(3)->setChecked(false);
+            QTest::keyClicks(settings->folderEdit(3), QStringLiteral("en"));
+        }
+        if (browse && untickAfter)
+            settings->takesPartBox(3)->setChecked(false);
+        QCOMPARE(settings->takesPartBox(3)->isChecked(), takesPart);
+        QTest::mouseClick(button(settings, "ok"), Qt::LeftButton);
+        QCOMPARE(window_->voices().state().takesPart[2], takesPart);
+        QCOMPARE(voiceBox(3)->isChecked(), takesPart);
+    }
+
+    // A click into a quiet-hours field selects the section under it, so
+    // that what is typed replaces it.
+    void quietTimeTyped_data()
+    {
+        QTest::addColumn<int>("cursorAt"); // where a click in "22:00" puts the cursor
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("into the hour") << 1 << "01:30" << QTime(1, 30);
+        QTest::newRow("before the hour") << 0 << "07:05" << QTime(7, 5);
+        QTest::newRow("into the minutes") << 4 << "45" << QTime(22, 45);
+    }
+    void quietTimeTyped()
+    {
+        QFETCH(int, cursorAt);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        SettingsWindow* settings = openSettings();
+        QVERIFY(test::activate(settings));
+        settings->quietBox()->setChecked(true);
+        QTimeEdit* from = settings->quietFrom();
+        QCOMPARE(from->time(), QTime(22, 0));
+        auto* field = from->findChild<QLineEdit*>();
+        QVERIFY(field);
+        // The middle of the stretch where a click puts the cursor there.
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < field->width(); ++x) {
+            if (field->cursorPositionAt(QPoint(x, field->height() / 2)) == cursorAt) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        QVERIFY(first >= 0);
+        const QPoint at((first + last) / 2, field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(from->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(from->time(), time);
     }
 
     // The recorder hands a voice over while the clock runs.

@@ -35,7 +35,7 @@ mv "$E2E_APP_LOG" "$clock_log"
 e2e_on_exit "e2e_stop_group $clock_pid clock"
 
 e2e_start_app "$E2E_WORK" "${recorder_env[@]}" -- \
-    "$E2E_PROGRAM" --record-voice "$voice" --only "$(IFS=,; echo "${names[*]}")"
+    "$E2E_PROGRAM" --record-voice "$voice" --language hr --only "$(IFS=,; echo "${names[*]}")"
 recorder_pid=$E2E_APP_PID
 window=$(e2e_find_window "$recorder_pid" 'Record a voice' 30) \
     || { cat "$E2E_APP_LOG" >&2; e2e_fail "the recorder's window did not appear"; }
@@ -51,8 +51,13 @@ for name in "${names[@]}"; do
     e2e_wait_for 10 test -s "$voice/$name.wav" || e2e_fail "Enter wrote no $name.wav"
 done
 
-# The last page: "Use as voice 2", then Esc closes the recorder.
+# The last page: "Use as voice 2", then Esc closes the recorder. Six names
+# are not a whole voice: the clock takes it only after "Use it anyway".
 e2e_press "$window" alt+2 || e2e_fail "cannot press Alt+2"
+question=$(e2e_find_window "$recorder_pid" 'Unfinished voice' 20) \
+    || { cat "$E2E_APP_LOG" >&2; e2e_fail "Alt+2 on an unfinished voice asked nothing"; }
+! grep -qF 'Path2_Caption' "$E2E_CONFIG/rivadado.ini" 2>/dev/null || e2e_fail "voice 2 was switched before the answer"
+e2e_press "$question" alt+u || e2e_fail "cannot press Alt+U"
 e2e_wait_for 10 grep -qF "Path2_Caption=$voice"$'\r' "$E2E_CONFIG/rivadado.ini" \
     || { cat "$E2E_APP_LOG" "$clock_log" >&2; e2e_fail "the clock did not take voice 2 and write it"; }
 grep -qF $'cb2_Checked=True\r' "$E2E_CONFIG/rivadado.ini" || e2e_fail "voice 2 does not take part"

@@ -54,7 +54,8 @@ take() {
     e2e_wait_for 30 not_recording || e2e_fail "$1: the take did not end after the pause"
 }
 
-record_session "$voice" --only "$(IFS=,; echo "${names[*]}")"
+# The names are Croatian's; a new folder would otherwise take the desktop's language.
+record_session "$voice" --language hr --only "$(IFS=,; echo "${names[*]}")"
 for i in "${!names[@]}"; do
     name=${names[i]}
     take "$name" "${volumes[i]}"
@@ -80,7 +81,8 @@ e2e_wait_exit "$E2E_APP_PID" 30 || e2e_fail "the recorder still runs after its r
 e2e_log_clean
 
 written=$(find "$voice" -mindepth 1 -printf "%f\n" | sort | tr "\n" " ")
-expected=$(printf '%s.wav\n' "${names[@]}" | sort | tr '\n' ' ')
+# voice.ini names the language the session was asked for.
+expected=$({ printf '%s.wav\n' "${names[@]}"; echo voice.ini; } | sort | tr '\n' ' ')
 [[ $written == "$expected" ]] || e2e_fail "the folder holds '$written', expected '$expected'"
 
 # The voice check's view of the recordings: trimmed, one loudness, one format.
@@ -133,5 +135,7 @@ e2e_press "$WINDOW" Return || e2e_fail "cannot press Enter"
 e2e_press "$WINDOW" Escape Return || e2e_fail "cannot end the session"
 e2e_wait_exit "$E2E_APP_PID" 30 || e2e_fail "the recorder still runs after Esc and Enter"
 ((E2E_EXIT_CODE == 1)) || e2e_fail "the second session ended with $E2E_EXIT_CODE, expected 1"
-[[ -z $(ls -A "$other") ]] || e2e_fail "Esc during a take left $(ls -A "$other")"
+# The new folder's voice.ini is written at the start, before any take.
+left=$(ls -A "$other" | grep -vx voice.ini)
+[[ -z $left ]] || e2e_fail "Esc during a take left $left"
 e2e_log "PASS"

@@ -86,6 +86,12 @@ struct ScriptedInput : AudioInput {
     void stop() override { running = false; }
 };
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // What would be heard.
 QStringList filesIn(const QString& folder)
 {
@@ -152,6 +158,21 @@ class TestRecorder : public QObject {
 
     QString stepName() const { return QString::fromStdString(window_->steps()[window_->step()].name); }
     QLabel* label(const char* name) const { return window_->findChild<QLabel*>(QLatin1String(name)); }
+
+    // No clock runs, so a voice handed over goes into the settings file in
+    // `home`, which is returned, holding one line of the clock's own.
+    QString noClockRunning(const QTemporaryDir& home)
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/run")));
+        QDir().mkpath(home.path() + QStringLiteral("/config"));
+        QDir().mkdir(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString file = home.path() + QStringLiteral("/config/rivadado.ini");
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write("[Riva, dado]\r\nInt_Value=3\r\n") < 0)
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }
 
     // Space, and the take heard out to its end.
     void recordTake()
@@ -506,17 +527,10 @@ private slots:
     {
         QFETCH(int, voice);
         QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/run")));
-        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/config")));
-        QVERIFY(
-            QDir().mkdir(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QString file = home.path() + QStringLiteral("/config/rivadado.ini");
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Riva, dado]\r\nInt_Value=3\r\n");
-        }
+        const QString file = noClockRunning(home);
+        // A finished voice: nothing to ask about.
+        for (const std::string& name : kRequired)
+            putRecording(folder_, name);
         open();
         press(Qt::Key_Escape);
         QCOMPARE(window_->state(), RecorderWindow::State::Ended);
@@ -534,6 +548,58 @@ private slots:
                  qPrintable(label("handedOver")->text()));
         // Still the report: Enter closes it.
         QVERIFY(window_->isVisible());
+    }
+
+    // An unfinished voice is handed over only when the user says so; "Keep
+    // recording" goes back to the first required name missing. A folder with
+    // nothing in it is not offered at all.
+    void unfinishedVoiceIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("recorded"); // of the required names, from the first
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<QString>("stepAfter"); // empty: still the report
+        QTest::newRow("empty folder") << 0 << "useAnyway" << false << false << false << "";
+        QTest::newRow("use it anyway") << 2 << "useAnyway" << true << true << true << "";
+        QTest::newRow("keep recording") << 2 << "keepRecording" << true << true << false << "2";
+        QTest::newRow("cancel") << 2 << "cancel" << true << true << false << "";
+        QTest::newRow("finished") << int(kRequired.size()) << "cancel" << true << false << true << "";
+    }
+    void unfinishedVoiceIsAskedAbout()
+    {
+        QFETCH(int, recorded);
+        QFETCH(QString, answer);
+        QFETCH(bool, offered);
+        QFETCH(bool, asked);
+        QFETCH(bool, handedOver);
+        QFETCH(QString, stepAfter);
+        QTemporaryDir home;
+        const QString file = noClockRunning(home);
+        for (int n = 0; n < recorded; ++n)
+            putRecording(folder_, kRequired[size_t(n)]);
+        open();
+        press(Qt::Key_Escape);
+        QCOMPARE(window_->state(), RecorderWindow::State::Ended);
+        auto* use = window_->findChild<QPushButton*>(QStringLiteral("useAsVoice2"));
+        QCOMPARE(use->isVisible(), offered);
+        test::ModalAnswer given(QStringLiteral("unfinishedVoice"), answer);
+        window_->useAsVoice(2);
+
+        QCOMPARE(given.asked(), asked);
+        if (asked)
+            QVERIFY2(given.said().startsWith(QStringLiteral("Not yet: 27 required recordings are missing")),
+                     qPrintable(given.said()));
+        QCOMPARE(readFile(file).contains("Path2_Caption="), handedOver);
+        QCOMPARE(label("handedOver")->isVisible(), handedOver);
+        if (stepAfter.isEmpty()) {
+            QCOMPARE(window_->state(), RecorderWindow::State::Ended);
+        } else {
+            QCOMPARE(window_->state(), RecorderWindow::State::Ready);
+            QCOMPARE(stepName(), stepAfter);
+            QVERIFY(label("name")->isVisible());
+        }
     }
 
     void screenReaderHearsNameAndState()

@@ -742,4 +742,45 @@ TEST(LanguageFile, AFolderThatIsNotThereIsTold)
     EXPECT_NE(error.find("Cannot write in"), std::string::npos) << error;
 }
 
+// ---- the language of a session -------------------------------------------------
+
+struct SessionCase {
+    const char* label;
+    Names files;          // in the folder before the session
+    std::string voiceIni; // its voice.ini's text; empty: none
+    std::string desktop;  // the desktop's language
+    std::string recorded; // the language the session records in
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class SessionLanguage : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(SessionLanguage, ANewFolderTakesTheDesktopsOthersKeepTheirs)
+{
+    const SessionCase& c = GetParam();
+    TempFolder dir;
+    for (const std::string& file : c.files)
+        writeBytes(dir.file(file), "not sound");
+    if (!c.voiceIni.empty())
+        writeBytes(dir.file("voice.ini"), c.voiceIni);
+    EXPECT_EQ(sessionLanguage(dir.path().string(), c.desktop).code, c.recorded);
+}
+
+const SessionCase kSessionCases[] = {
+    {"EmptyFolderGerman", {}, "", "de", "de"},
+    {"EmptyFolderFrench", {}, "", "fr", "fr"},
+    {"OtherFilesOnly", {"notes.txt", "cover.png"}, "", "de", "de"},
+    {"OldCroatianVoice", {"sati.wav"}, "", "de", "hr"},
+    {"OldVoiceInAnotherCase", {"MINUTA.WAV"}, "", "uk", "hr"},
+    {"TheFileNamesTheLanguage", {}, "[Voice]\nLanguage=it\n", "de", "it"},
+    {"AFileNamingNoLanguageStaysCroatian", {}, "[Voice]\n", "de", "hr"},
+    {"ADesktopLanguageNotSpoken", {}, "", "xx", "hr"},
+};
+INSTANTIATE_TEST_SUITE_P(Folders, SessionLanguage, ::testing::ValuesIn(kSessionCases),
+                         [](const auto& test) { return std::string(test.param.label); });
+
 } // namespace
