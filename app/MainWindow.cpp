@@ -57,7 +57,9 @@ VoiceChecker moduleVoiceChecker()
     auto module = std::make_shared<const SoundModule>(SoundModule::voiceToolsPath());
     if (!module->error().empty())
         std::fprintf(stderr, "horavox: no voice check: %s\n", module->error().c_str());
-    return [module](const std::string& folder) { return module->voiceVerdict(folder); };
+    return [module](const std::string& folder, const std::atomic<bool>& cancelled) {
+        return module->voiceVerdict(folder, cancelled);
+    };
 }
 
 } // namespace

@@ -187,11 +187,19 @@ void measure(const std::string& path, SoundCheck& sound)
     std::vector<float> samples;
     std::vector<float> chunk(kChunkFrames * channels);
     size_t total = 0;
-    while (const size_t got = file.read(chunk.data(), kChunkFrames)) {
+    // Only what is measured is read: a recording of hours (a sparse file
+    // of gigabytes) costs no more than its first minute.
+    while (samples.size() < kept) {
+        const size_t got = file.read(chunk.data(), kChunkFrames);
+        if (got == 0)
+            break;
         total += got;
-        const size_t keep = std::min(got * channels, kept - std::min(kept, samples.size()));
+        const size_t keep = std::min(got * channels, kept - samples.size());
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(keep));
     }
+    const bool readToEnd = samples.size() < kept;
+    if (!readToEnd)
+        total = std::max(total, static_cast<size_t>(file.frames()));
     if (total == 0) {
         sound.problem = said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "truncated"));
         return;
@@ -214,7 +222,7 @@ void measure(const std::string& path, SoundCheck& sound)
     }
     sound.silenceAtStart = static_cast<double>(span.first) / rate;
     // The end of a recording longer than what was kept is not known.
-    sound.silenceAtEnd = total > frames ? 0 : static_cast<double>(frames - 1 - span.last) / rate;
+    sound.silenceAtEnd = !readToEnd ? 0 : static_cast<double>(frames - 1 - span.last) / rate;
     sound.loudnessDb = span.loudnessDb;
 }
 
@@ -613,14 +621,16 @@ std::string describe(TimeFault fault)
 
 int VoiceCheck::status() const
 {
-    if (!folderReadable)
+    if (!folderReadable || cancelled)
         return 2;
     return wrongTimes.empty() ? 0 : 1;
 }
 
-VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const Language* asked)
+VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const Language* asked,
+                      const CheckCancelled& cancelled)
 {
     VoiceCheck check;
+    const auto ended = [&cancelled, &check] { return check.cancelled = cancelled && cancelled(); };
     check.folder = folder;
     const FolderSnapshot probe(files, asked);
     if (asked)
@@ -636,6 +646,8 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const L
     std::map<std::string, std::string> playable; // path -> sound name
     std::set<std::string> reference;             // playable names and every required one
     for (const SoundName& n : soundNames(language)) {
+        if (ended())
+            return check;
         if (n.required)
             reference.insert(n.name);
         SoundCheck sound;
@@ -670,6 +682,8 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const L
     // Croatian's listener tells which part of the time is wrong.
     const bool croatianListener = language.code == "hr";
     for (int t = 0; t < 24 * 60; ++t) {
+        if (ended())
+            return check;
         const int hour = t / 60;
         const int minute = t % 60;
         now = QTime(hour, minute);

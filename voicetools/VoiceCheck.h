@@ -3,6 +3,7 @@
 #include "speech/SoundNames.h"
 #include "speech/VoiceLanguage.h"
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -76,9 +77,10 @@ struct VoiceCheck {
     std::vector<WrongTime> wrongTimes;
     std::vector<FaultGroup> faultGroups;
     std::vector<SoundNote> notes;
+    bool cancelled = false; // ended early: what is here is not the whole check
 
     // 0: every minute of the day is spoken completely and correctly; 1: not;
-    // 2: the folder cannot be read.
+    // 2: the folder cannot be read, or the check was cancelled.
     int status() const;
 };
 
@@ -106,8 +108,11 @@ private:
 // words heard, the frame (lead-in, closing, chime) left out, are those a
 // folder with the same recordings and every required one would say; for
 // Croatian, what is wrong is also told as hour and minute numbers and words.
+// `cancelled` is asked before each recording and each minute: a check of a
+// folder of long recordings must end as soon as nobody waits for it.
+using CheckCancelled = std::function<bool()>;
 VoiceCheck checkVoice(const std::string& folder, const FileProbe& files = systemFileProbe(),
-                      const Language* language = nullptr);
+                      const Language* language = nullptr, const CheckCancelled& cancelled = {});
 
 std::string describe(TimeFault fault);       // for people: "no hour word"
 std::string faultKey(TimeFault fault);       // for scripts: "hour word missing"

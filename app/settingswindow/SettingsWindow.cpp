@@ -154,9 +154,10 @@ SettingsWindow::SettingsWindow(SettingsClock& clock, VoiceChecker checker, QWidg
 
 SettingsWindow::~SettingsWindow()
 {
-    // The check in hand finishes; its result goes nowhere.
+    // The check in hand ends at its next recording; its result goes nowhere.
     checkWanted_ = {};
     if (worker_) {
+        cancelWorker_->store(true);
         worker_->disconnect(this);
         worker_->wait();
         delete worker_;
@@ -350,8 +351,11 @@ void SettingsWindow::startNextCheck()
     auto result = std::make_shared<std::optional<VoiceVerdict>>();
     // Its voice.ini is read here too: the folder may be on a slow disk.
     auto language = std::make_shared<std::string>();
-    worker_ = QThread::create([checker = checker_, folder, result, language] {
-        *result = checker(folder);
+    cancelWorker_ = std::make_shared<std::atomic<bool>>(false);
+    worker_ = QThread::create([checker = checker_, folder, result, language, cancelled = cancelWorker_] {
+        *result = checker(folder, *cancelled);
+        if (*cancelled)
+            return;
         *language = languageName(*readVoiceLanguage(folder).language).toStdString();
     });
     connect(worker_, &QThread::finished, this, [this, voice, folder, result, language] {

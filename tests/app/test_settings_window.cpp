@@ -17,7 +17,11 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeEdit>
+
+#include <atomic>
+#include <memory>
 
 namespace horavox {
 
@@ -89,7 +93,7 @@ private slots:
         cwdBefore = QDir::currentPath();
         QDir::setCurrent(voices.path());
         startWindow(*out);
-        window_->setVoiceChecker([](const std::string& folder) {
+        window_->setVoiceChecker([](const std::string& folder, const std::atomic<bool>&) {
             return std::optional<VoiceVerdict>(VoiceVerdict{0, "checked " + folder, "checked " + folder + "\n\nall"});
         });
     }
@@ -450,6 +454,26 @@ private slots:
         QCOMPARE(checked.first().at(0).toInt(), 1);
         QVERIFY(button(settings, "record1")->isEnabled());
         QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\nvoices/new\n"));
+    }
+
+    // A check of a folder of long recordings is under way when the clock
+    // closes: the close tells it to end instead of waiting for its verdict.
+    void closingEndsTheCheck()
+    {
+        auto started = std::make_shared<std::atomic<bool>>(false);
+        auto cancelSeen = std::make_shared<std::atomic<bool>>(false);
+        window_->setVoiceChecker([started, cancelSeen](const std::string&, const std::atomic<bool>& cancelled) {
+            started->store(true);
+            while (!cancelled.load())
+                QThread::msleep(1);
+            cancelSeen->store(true);
+            return std::optional<VoiceVerdict>();
+        });
+        window_->contextMenu().settingsAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+        window_->close();
+        stopWindow();
+        QVERIFY(cancelSeen->load());
     }
 
     // Every control: a name for screen readers, a place in the tab order,
