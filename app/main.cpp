@@ -112,5 +112,7 @@ int main(int argc, char** argv)
     window.show();
     // A signal may have closed the window already, in an error box's loop.
     const int status = window.closed() ? 0 : app.exec();
+    // Whatever the windows still wait for as they go, a new clock may start.
+    instance.release();
     return window.saveFailed() ? 1 : status;
 }

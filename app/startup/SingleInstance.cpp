@@ -36,6 +36,8 @@ constexpr int kSilenceMs = 3000;
 // After an accept that failed for want of descriptors, how long until the
 // next try.
 constexpr int kListenPauseMs = 1000;
+// Raises passed on to the window: at most four a second.
+constexpr int kRaiseGapMs = 250;
 
 // False when the path does not fit a socket address.
 bool socketAddress(const QString& path, sockaddr_un& address)
@@ -85,9 +87,16 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
       socketPath_(std::move(socketPath)),
       resumeListening_(new QTimer(this)),
       lateClients_(new QTimer(this)),
+      raiseGap_(new QTimer(this)),
       maxClients_(kMaxClients),
       silenceMs_(kSilenceMs)
 {
+    raiseGap_->setSingleShot(true);
+    raiseGap_->setInterval(kRaiseGapMs);
+    connect(raiseGap_, &QTimer::timeout, this, [this] {
+        if (std::exchange(raisePending_, false))
+            raise();
+    });
     resumeListening_->setSingleShot(true);
     connect(resumeListening_, &QTimer::timeout, this, [this] { serverNotifier_->setEnabled(true); });
     lateClients_->setSingleShot(true);
@@ -96,14 +105,30 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
+    release();
+}
+
+void SingleInstance::release()
+{
     for (const Client& client : clients_)
-        ::close(client.fd);
+        closeClient(client);
+    clients_.clear();
+    resumeListening_->stop();
+    if (serverNotifier_) {
+        serverNotifier_->setEnabled(false);
+        std::exchange(serverNotifier_, nullptr)->deleteLater();
+    }
     if (serverFd_ >= 0) {
-        ::close(serverFd_);
+        ::close(std::exchange(serverFd_, -1));
         ::unlink(QFile::encodeName(socketPath_).constData());
     }
     if (lockFd_ >= 0)
-        ::close(lockFd_);
+        ::close(std::exchange(lockFd_, -1));
+}
+
+void SingleInstance::setRaiseGap(int ms)
+{
+    raiseGap_->setInterval(ms);
 }
 
 void SingleInstance::setClientLimits(int maxClients, int silenceMs)
@@ -250,12 +275,24 @@ void SingleInstance::serve(quint64 serial)
     // Last: a slot may do anything, also to the list of clients.
     for (const QByteArray& command : commands) {
         if (command == "raise")
-            emit raiseRequested();
+            raise();
         else if (command == "quiet")
             emit quietSettingsChanged();
         else if (const auto handOver = parseVoiceCommand(command))
             emit voiceHandedOver(handOver->voice, handOver->folder);
     }
+}
+
+// A flood of raises reaches the window manager as one now and then: each
+// one it is handed costs it far more than the clock the command.
+void SingleInstance::raise()
+{
+    if (raiseGap_->isActive()) {
+        raisePending_ = true;
+        return;
+    }
+    raiseGap_->start();
+    emit raiseRequested();
 }
 
 void SingleInstance::closeClient(const Client& client)

@@ -18,7 +18,8 @@ namespace horavox {
 // can enter; a later start sends it a command and ends.
 //
 // Commands are text lines; the clock answers each with "ok" or "unknown".
-//   raise   bring the window to the front, restoring it if minimized
+//   raise   bring the window to the front, restoring it if minimized; at
+//           most four a second, the last of a flood coming late
 //   quiet   read the quiet hours and do-not-disturb setting from the file again
 //   voice N HEX
 //           use the folder whose name's bytes HEX spells (two hex digits a
@@ -42,6 +43,8 @@ public:
     // False when it could not be reached or did not answer within waitMs, or
     // what answers at the socket path is a link or another user's.
     bool send(const QString& command, int waitMs = 5000);
+    // Stops answering and gives the lock up: the next start becomes the clock.
+    void release();
 
     const QString& socketPath() const { return socketPath_; }
     QString lockPath() const { return socketPath_ + QStringLiteral(".lock"); }
@@ -80,6 +83,8 @@ public:
     // For tests: the most connections kept at once, and how long a client
     // may take to send its command.
     void setClientLimits(int maxClients, int silenceMs);
+    // For tests: the least time between two raises passed on.
+    void setRaiseGap(int ms);
     int clientCount() const { return static_cast<int>(clients_.size()); }
     int acceptCalls() const { return acceptCalls_; }
 
@@ -104,6 +109,7 @@ private:
     void dropClient(std::vector<Client>::iterator client);
     void dropLateClients();
     void pauseListening();
+    void raise();
     bool listen();
 
     QString socketPath_;
@@ -113,6 +119,8 @@ private:
     QSocketNotifier* serverNotifier_ = nullptr;
     QTimer* resumeListening_ = nullptr;
     QTimer* lateClients_ = nullptr;
+    QTimer* raiseGap_ = nullptr;
+    bool raisePending_ = false;   // a raise came during the gap
     std::vector<Client> clients_; // oldest first
     quint64 nextSerial_ = 0;
     int maxClients_;

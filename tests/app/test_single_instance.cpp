@@ -433,7 +433,8 @@ private slots:
         QByteArray got;
         QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).size() >= answer.size(), 5000);
         QCOMPARE(got, answer);
-        QCOMPARE(raised.count(), raises);
+        // A second raise close behind the first comes a moment later.
+        QTRY_COMPARE_WITH_TIMEOUT(raised.count(), raises, 5000);
         QCOMPARE(quieted.count(), quiets);
     }
 
@@ -539,6 +540,55 @@ private slots:
         QCOMPARE(raiser.answer(5000), QByteArray("ok\n"));
         QCOMPARE(raised.count(), 1);
         QVERIFY2(clock.clientCount() <= kBound, qPrintable(QString::number(clock.clientCount())));
+    }
+
+    // A flood of raises is answered in full, but reaches the window as the
+    // first at once and one more after the gap, however many there were.
+    void raisesAreCoalesced_data()
+    {
+        QTest::addColumn<int>("clients");
+        QTest::addColumn<int>("perClient");
+        QTest::addColumn<int>("passedOn"); // at once, then after the gap
+        QTest::newRow("one") << 1 << 1 << 1;
+        QTest::newRow("two in one write") << 1 << 2 << 2;
+        QTest::newRow("many in one write") << 1 << 200 << 2;
+        QTest::newRow("many clients") << kBound << 50 << 2;
+    }
+    void raisesAreCoalesced()
+    {
+        QFETCH(int, clients);
+        QFETCH(int, perClient);
+        QFETCH(int, passedOn);
+        SingleInstance clock(path("flood"));
+        clock.setRaiseGap(60 * 60 * 1000);
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QSignalSpy raised(&clock, &SingleInstance::raiseRequested);
+        std::vector<Socket> sockets(static_cast<size_t>(clients));
+        QByteArray lines;
+        for (int i = 0; i < perClient; ++i)
+            lines += "raise\n";
+        for (Socket& s : sockets) {
+            QVERIFY(s.connectTo(clock.socketPath()));
+            QVERIFY(s.write(lines));
+        }
+        const QByteArray answers = QByteArray("ok\n").repeated(perClient);
+        for (Socket& s : sockets) {
+            QByteArray got;
+            while (got.size() < answers.size()) {
+                const QByteArray more = s.answer(5000);
+                if (more.isEmpty())
+                    break;
+                got += more;
+            }
+            QCOMPARE(got, answers);
+        }
+        QCOMPARE(raised.count(), 1);
+
+        // The gap over, what came meanwhile is passed on once.
+        clock.setRaiseGap(0);
+        QTRY_COMPARE_WITH_TIMEOUT(raised.count(), passedOn, 5000);
+        QTest::qWait(50);
+        QCOMPARE(raised.count(), passedOn);
     }
 
     void silentClientIsDropped()
