@@ -52,7 +52,7 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
 }
 
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName,
-                                                const FileProbe& probe)
+                                                const FileProbe& probe, std::string* other)
 {
     const std::string exact = folder + "/" + fileName;
     if (probe.isRegularFile(exact))
@@ -67,6 +67,8 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
         std::string candidate = folder + "/" + entry;
         if (probe.isRegularFile(candidate))
             return candidate;
+        if (other && other->empty())
+            *other = std::move(candidate);
     }
     return std::nullopt;
 }

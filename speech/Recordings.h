@@ -44,9 +44,11 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
                                          const FileProbe& probe = systemFileProbe());
 
 // The same look-up for any file name: the exact name first, then the first
-// entry that matches it by sameNameIgnoringCase().
+// entry that matches it by sameNameIgnoringCase(). With none, `other` (when
+// given) gets the path of the first matching entry that is no regular file.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName,
-                                                const FileProbe& probe = systemFileProbe());
+                                                const FileProbe& probe = systemFileProbe(),
+                                                std::string* other = nullptr);
 
 // What a folder entry is, for people, when it is not a recording the clock
 // plays: "a folder", "a FIFO", "a link to nothing", "a loop of links", "not
