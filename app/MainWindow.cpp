@@ -317,7 +317,8 @@ UserSettings MainWindow::userSettings() const
 
 void MainWindow::applyUserSettings(const UserSettings& settings)
 {
-    const SettingsChanges c = changesBetween(userSettings(), settings);
+    const UserSettings before = userSettings();
+    const SettingsChanges c = changesBetween(before, settings);
     if (!c.any())
         return;
     for (int n = 1; n <= 3; ++n) {
@@ -332,7 +333,7 @@ void MainWindow::applyUserSettings(const UserSettings& settings)
         desktop_->applyQuietSettings(settings.quiet);
     // Written at once, so that a crash loses nothing; told as at the close.
     try {
-        settings_->saveChanges(settings.quiet);
+        settings_->saveChanges(c, before.quiet, settings.quiet);
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         Application::showError(QString::fromUtf8(error.what()));
