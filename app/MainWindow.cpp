@@ -344,6 +344,12 @@ void MainWindow::useVoice(int voice, const QByteArray& folder)
 {
     if (voice < 1 || voice > 3)
         return;
+    // The recorder refuses such a name already; one sent by hand is not
+    // kept either, so that the file stays writable.
+    if (const QString problem = folderNameProblem(folder.toStdString()); !problem.isEmpty()) {
+        std::fprintf(stderr, "horavox: voice %d: %s\n", voice, problem.toLocal8Bit().constData());
+        return;
+    }
     // Not in the middle of a sentence: its next word would come from the new folder.
     if (speaking()) {
         QTimer::singleShot(100, this, [this, voice, folder] { guarded([&] { useVoice(voice, folder); }); });
@@ -390,6 +396,8 @@ void MainWindow::save(bool destroying, bool boxAllowed)
 {
     try {
         settings_->saveSettings(destroying);
+        for (const std::string& key : settings_->unwrittenKeys())
+            std::fprintf(stderr, "horavox: %s is not one line and was kept as it was in the file.\n", key.c_str());
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         if (boxAllowed)

@@ -306,6 +306,8 @@ void writeVoiceFolder(const QString& filePath, int voice, const std::string& fol
     const SettingsError failed = SettingsError::cannotWrite(filePath);
     if (voice < 1 || voice > 3)
         throw failed;
+    if (const QString problem = folderNameProblem(folder); !problem.isEmpty())
+        throw SettingsError(problem.toStdString());
     ProfileFile file;
     if (file.load(path) == ProfileFile::LoadResult::Unreadable)
         throw failed;

@@ -82,7 +82,7 @@ private:
 // Voice n's folder (1..3) set in the file as a clock would save it, and the
 // voice made to take part, every other line kept: a recorded voice handed
 // over while no clock runs. Throws SettingsError when the file cannot be
-// read whole or written.
+// read whole or written, or cannot keep the folder's name (folderNameProblem).
 void writeVoiceFolder(const QString& filePath, int voice, const std::string& folder);
 
 } // namespace horavox

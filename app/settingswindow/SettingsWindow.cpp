@@ -280,7 +280,9 @@ UserSettings SettingsWindow::shownSettings() const
 {
     UserSettings s;
     for (int n = 1; n <= 3; ++n) {
-        s.folders[n - 1] = folderOf(n);
+        // A name the file cannot keep is not taken; the field says why.
+        const std::string folder = folderOf(n);
+        s.folders[n - 1] = folderNameProblem(folder).isEmpty() ? folder : voices_[n - 1].stored;
         s.takesPart[n - 1] = voices_[n - 1].takesPart->isChecked();
     }
     s.automatic = automatic_->isChecked();
@@ -296,7 +298,10 @@ UserSettings SettingsWindow::shownSettings() const
 void SettingsWindow::folderEdited(int voice)
 {
     VoiceRow& row = voices_[voice - 1];
-    const QString problem = folderStateText(folderState(folderOf(voice)));
+    const std::string folder = folderOf(voice);
+    QString problem = folderNameProblem(folder);
+    if (problem.isEmpty())
+        problem = folderStateText(folderState(folder));
     row.folder->setAccessibleDescription(problem);
     row.verdict->setText(problem.isEmpty() ? tr("Checking...") : problem);
     row.result.reset();
@@ -326,7 +331,9 @@ bool SettingsWindow::checking() const
 void SettingsWindow::requestCheck(int voice)
 {
     VoiceRow& row = voices_[voice - 1];
-    if (folderState(folderOf(voice)) != FolderState::Found && folderState(folderOf(voice)) != FolderState::Installed) {
+    const std::string folder = folderOf(voice);
+    const FolderState state = folderState(folder);
+    if ((state != FolderState::Found && state != FolderState::Installed) || !folderNameProblem(folder).isEmpty()) {
         // What stands in the way is shown already; no check can say more.
         checkWanted_[voice - 1] = false;
         return;

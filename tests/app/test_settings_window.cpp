@@ -287,6 +287,40 @@ private slots:
         QVERIFY(errors_.isEmpty());
     }
 
+    // A folder whose name the settings file cannot keep as it is: the field
+    // says why, and Apply leaves the voice as it was rather than store
+    // another folder.
+    void folderTheFileCannotKeep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("absolute");
+        QTest::newRow("blank at the end") << QStringLiteral("sp ") << true;
+        QTest::newRow("relative, blank at the start") << QStringLiteral(" sp") << false;
+    }
+    void folderTheFileCannotKeep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, absolute);
+        QVERIFY(QDir(voices.path()).mkpath(typed));
+        window_->voices().setFolder(2, "/elsewhere");
+        SettingsWindow* settings = openSettings();
+        QVERIFY(settings);
+        settings->voicePages()->setCurrentIndex(1);
+        typeInto(settings->folderEdit(2), absolute ? voices.path() + QLatin1Char('/') + typed : typed);
+        QTRY_VERIFY_WITH_TIMEOUT(!settings->checking(), 10000);
+        const QString why = folderNameProblem(QFile::encodeName(settings->folderEdit(2)->text()).toStdString());
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(settings->verdictLabel(2)->text(), why);
+        QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
+        QCOMPARE(window_->voices().state().folders[1], std::string("/elsewhere"));
+        QVERIFY(errors_.isEmpty());
+        window_->close();
+        // Neither the name nor a trimmed one.
+        QVERIFY2(
+            !readFile(settingsFile()).contains("Path2_Caption=" + QFile::encodeName(absolute ? voices.path() : "sp")),
+            readFile(settingsFile()));
+    }
+
     // Cancel and Esc drop every change: the clock and the file stay.
     void cancelChangesNothing_data()
     {

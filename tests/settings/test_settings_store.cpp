@@ -1054,6 +1054,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/v", "[Riva, dado]\nPath1_Caption=/v\ncb1_Checked=true\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A name the file would give back as another folder is refused, the file
+// left as it was.
+TEST(VoiceHandOverFile, AFolderNameTheFileCannotKeepIsRefused)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    const std::string before = crlf({"[Riva, dado]", "Path2_Caption=/old"});
+    writeBytes(path, before);
+    for (const std::string folder : {"/v/sp ", " /v", "/v\nx", "/v\rx"}) {
+        EXPECT_THROW(writeVoiceFolder(QString::fromStdString(path), 2, folder), SettingsError) << folder;
+        EXPECT_EQ(readBytes(path), before) << folder;
+    }
+}
+
 TEST(VoiceHandOverFile, AFileThatCannotBeWrittenIsTold)
 {
     TempFolder dir;
