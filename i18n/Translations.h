@@ -22,4 +22,9 @@ void loadTranslations();
 // asked for there.
 QString translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
 
+// The text with every control character (C0, DEL, C1) written as \xHH, for
+// a message that shows what someone typed or a file holds: such bytes would
+// move the terminal's cursor or change its colours.
+QString withControlsEscaped(const QString& text);
+
 } // namespace horavox

@@ -37,7 +37,9 @@ std::string lower(std::string s)
 
 std::string VoiceLanguage::problem() const
 {
-    const QString f = QString::fromStdString(file);
+    // Both come from the folder and are shown on a terminal too.
+    const QString f = withControlsEscaped(QString::fromStdString(file));
+    const QString code = withControlsEscaped(QString::fromStdString(named));
     QString text;
     switch (source) {
     case Source::NoFile:
@@ -56,13 +58,13 @@ std::string VoiceLanguage::problem() const
     case Source::Unknown:
         text = translate("horavox::VoiceLanguage",
                          "%1 names the language \"%2\", which Horavox does not know; the voice is taken as Croatian")
-                   .arg(f, QString::fromStdString(named));
+                   .arg(f, code);
         break;
     case Source::NotSpoken: {
         const Language* known = findLanguage(localeLanguage(named));
         text = translate("horavox::VoiceLanguage",
                          "%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian")
-                   .arg(f, known ? translatedLanguageName(*known) : QString::fromStdString(named));
+                   .arg(f, known ? translatedLanguageName(*known) : code);
         break;
     }
     }

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -25,10 +24,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
+#include <spawn.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace horavox {
 
@@ -56,6 +58,24 @@ QString folderStateText(FolderState state)
     case FolderState::Found: break;
     }
     return {};
+}
+
+// Starts the program in a session of its own, so that a signal to the
+// clock's terminal does not end a recording; 0 when it could not be started.
+pid_t startProgram(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0)
+        return 0;
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    return error == 0 ? pid : 0;
 }
 
 } // namespace
@@ -448,15 +468,22 @@ void SettingsWindow::record(int voice)
     VoiceRow& row = voices_[voice - 1];
     if (row.recorder)
         return;
-    QStringList arguments{QStringLiteral("--record-voice")};
+    // The folder's bytes go as they are (a name that is no text in the
+    // locale would not survive a QString), after "--", so that a name
+    // starting with "-" is never read as an option.
+    std::vector<std::string> arguments{QFile::encodeName(recorderProgram_).toStdString(), "--record-voice"};
     const std::string folder = folderOf(voice);
     // The installed voice is not to be recorded over: the recorder asks for a folder.
-    if (folderState(folder) != FolderState::Installed)
-        arguments << QFile::decodeName(QByteArray::fromStdString(folder));
-    qint64 pid = 0;
-    if (!QProcess::startDetached(recorderProgram_, arguments, QString(), &pid))
+    if (folderState(folder) != FolderState::Installed) {
+        arguments.emplace_back("--");
+        arguments.push_back(folder);
+    }
+    const pid_t pid = startProgram(arguments);
+    if (pid <= 0)
         return;
-    const auto ended = [this, voice] {
+    const auto ended = [this, voice, pid] {
+        // Our child: its end is collected here.
+        ::waitpid(pid, nullptr, WNOHANG);
         VoiceRow& r = voices_[voice - 1];
         // Maybe the notifier whose signal runs now.
         if (QSocketNotifier* done = std::exchange(r.recorder, nullptr)) {
@@ -469,7 +496,7 @@ void SettingsWindow::record(int voice)
         requestCheck(voice);
     };
     // Not our child: a descriptor for the process says when it has ended.
-    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (fd < 0) {
         if (errno == ESRCH)
             ended();

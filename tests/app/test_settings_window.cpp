@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 
 namespace horavox {
 
@@ -47,6 +48,15 @@ void typeInto(QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+// A recorder that writes the arguments it was given beside itself, one a line.
+QString fakeRecorder(const QTemporaryDir& bin)
+{
+    const QString recorder = bin.path() + QStringLiteral("/recorder");
+    writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return recorder;
 }
 
 // The letter after the '&' of a caption, in lower case; none without one.
@@ -475,9 +485,7 @@ private slots:
     {
         QVERIFY(QDir(voices.path()).mkpath(QStringLiteral("voices/new")));
         QTemporaryDir bin;
-        const QString recorder = bin.path() + QStringLiteral("/recorder");
-        writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
-        QVERIFY(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString recorder = fakeRecorder(bin);
         SettingsWindow* settings = openSettings();
         settings->setRecorderProgram(recorder);
         typeInto(settings->folderEdit(1), QStringLiteral("voices/new"));
@@ -487,7 +495,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1, 10000);
         QCOMPARE(checked.first().at(0).toInt(), 1);
         QVERIFY(button(settings, "record1")->isEnabled());
-        QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\nvoices/new\n"));
+        QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\n--\nvoices/new\n"));
     }
 
     // A check of a folder of long recordings is under way when the clock
@@ -508,6 +516,30 @@ private slots:
         window_->close();
         stopWindow();
         QVERIFY(cancelSeen->load());
+    }
+
+    // The recorder is given the folder's bytes as they are, after the end of
+    // the options: a name that is no UTF-8 or starts with "-" is the folder.
+    void recorderGetsTheFolderAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("a dash first") << QByteArray("-reverse");
+        QTest::newRow("no UTF-8") << QByteArray("odd\xff\xfename");
+    }
+    void recorderGetsTheFolderAsItIs()
+    {
+        QFETCH(QByteArray, folder);
+        QVERIFY(::mkdir((QFile::encodeName(voices.path()) + '/' + folder).constData(), 0700) == 0);
+        window_->voices().setFolder(1, folder.toStdString());
+        QTemporaryDir bin;
+        const QString recorder = fakeRecorder(bin);
+        SettingsWindow* settings = openSettings();
+        QVERIFY(settings);
+        settings->setRecorderProgram(recorder);
+        QTest::mouseClick(button(settings, "record1"), Qt::LeftButton);
+        const QByteArray expected = "--record-voice\n--\n" + folder + '\n';
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(recorder + QStringLiteral(".args")), expected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(button(settings, "record1")->isEnabled(), 10000);
     }
 
     // Every control: a name for screen readers, a place in the tab order,

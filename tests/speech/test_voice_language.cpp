@@ -73,6 +73,15 @@ TEST(VoiceFileText, ProblemNamesTheCodeAndWhatIsDone)
               "Voice.INI names the language \"xx\", which Horavox does not know; the voice is taken as Croatian");
 }
 
+// What the file says is shown with its control characters spelled out: the
+// problem goes to a terminal too.
+TEST(VoiceFileText, ProblemShowsControlCharactersEscaped)
+{
+    EXPECT_EQ(voiceLanguageFromText("[Voice]\nLanguage=x\x1b[2J\x01y\n", "voice\x1b.ini").problem(),
+              "voice\\x1b.ini names the language \"x\\x1b[2J\\x01y\", which Horavox does not know; the voice is "
+              "taken as Croatian");
+}
+
 TEST(VoiceFileText, WhatTheRecorderWritesReadsBack)
 {
     const VoiceLanguage read = voiceLanguageFromText(voiceFileText(croatian()));
