@@ -60,9 +60,14 @@ public:
         QString path;         // empty: none can be used
         QStringList problems; // one line for each folder passed over
     };
-    // The first choice, or when another user holds it or it is not safe, the
-    // first of tmpDir/horavox-UID.1, .2 ... that is.
-    static Folder chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir = QStringLiteral("/tmp"));
+    // The first choice, or when another user holds it or it is not safe,
+    // tmpDir/horavox-UID, then `ownFallback` (ownFallbackFolder()).
+    static Folder chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir = QStringLiteral("/tmp"),
+                               const QString& ownFallback = QString());
+    // The user's own folder for the socket where the shared ones are taken:
+    // horavox-HOST in the cache dir (XDG_CACHE_HOME, else ~/.cache). Empty
+    // without an absolute one.
+    static QString ownFallbackFolder(const QString& cacheHome, const QString& home, const QString& host);
     static QString socketNameFor(const QString& display);
     // Creates the folder with mode 0700 if missing. Empty when it is a real
     // folder (no link) owned by uid that no one else can read or enter;

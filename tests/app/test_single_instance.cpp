@@ -254,8 +254,8 @@ private slots:
     }
 
     // Someone has put something at the first choice in the shared temporary
-    // folder: the clock goes to a folder of its own that a second start
-    // finds too, so one clock still runs.
+    // folder: the clock goes to a folder of its own in the user's cache,
+    // which a second start finds too, so one clock still runs.
     void takenFolderFallsBack_data()
     {
         QTest::addColumn<QString>("kind");
@@ -279,13 +279,19 @@ private slots:
         const QString taken = tmp + QStringLiteral("/horavox-%1").arg(uid);
         QVERIFY(makeFolderOfKind(taken, kind));
 
-        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp);
-        QCOMPARE(chosen.path, taken + QStringLiteral(".1"));
+        // The numbered names of before, taken too, are not looked at.
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(makeFolderOfKind(taken + QStringLiteral(".%1").arg(n), QStringLiteral("file")));
+        const QString own =
+            SingleInstance::ownFallbackFolder(QString(), dir_.path() + QStringLiteral("/home-") + kind, "host");
+        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp, own);
+        QCOMPARE(chosen.path, dir_.path() + QStringLiteral("/home-") + kind + QStringLiteral("/.cache/horavox-host"));
         QCOMPARE(chosen.problems, QStringList{taken + problem});
         QCOMPARE(SingleInstance::privateFolderProblem(chosen.path, uid), QString());
         SingleInstance first(chosen.path + QStringLiteral("/clock-_0"));
         QCOMPARE(first.claim(), SingleInstance::Role::First);
-        SingleInstance second(SingleInstance::chooseFolder(QString(), uid, tmp).path + QStringLiteral("/clock-_0"));
+        SingleInstance second(SingleInstance::chooseFolder(QString(), uid, tmp, own).path
+                              + QStringLiteral("/clock-_0"));
         QCOMPARE(second.claim(), SingleInstance::Role::Running);
     }
 
@@ -294,15 +300,60 @@ private slots:
         const unsigned uid = ::getuid();
         const QString tmp = dir_.path() + QStringLiteral("/tmp-all-taken");
         QVERIFY(QDir().mkpath(tmp));
-        for (int n = 0; n <= 64; ++n) {
-            const QString name =
-                QStringLiteral("/horavox-%1").arg(uid) + (n ? QStringLiteral(".%1").arg(n) : QString());
-            QVERIFY(makeFolderOfKind(tmp + name, QStringLiteral("file")));
-        }
-        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp);
+        QVERIFY(makeFolderOfKind(tmp + QStringLiteral("/horavox-%1").arg(uid), QStringLiteral("file")));
+        const QString own = tmp + QStringLiteral("/cache/horavox-host");
+        QVERIFY(QDir().mkpath(tmp + QStringLiteral("/cache")));
+        QVERIFY(makeFolderOfKind(own, QStringLiteral("0755")));
+        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp, own);
         QCOMPARE(chosen.path, QString());
-        QVERIFY(!chosen.problems.isEmpty());
-        QCOMPARE(chosen.problems.first(), tmp + QStringLiteral("/horavox-%1 is not a folder").arg(uid));
+        QCOMPARE(chosen.problems, (QStringList{tmp + QStringLiteral("/horavox-%1 is not a folder").arg(uid),
+                                               own + QStringLiteral(" is open to other users (mode 0755)")}));
+    }
+
+    // The user's own fallback: the cache dir of the XDG rules (a relative
+    // one ignored), one folder for each machine sharing the home.
+    void ownFallback_data()
+    {
+        QTest::addColumn<QString>("cacheHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("home") << ""
+                              << "/home/u"
+                              << "box"
+                              << "/home/u/.cache/horavox-box";
+        QTest::newRow("cache dir") << "/var/cache/u"
+                                   << "/home/u"
+                                   << "box"
+                                   << "/var/cache/u/horavox-box";
+        QTest::newRow("relative cache dir") << "."
+                                            << "/home/u"
+                                            << "box"
+                                            << "/home/u/.cache/horavox-box";
+        QTest::newRow("odd host name") << ""
+                                       << "/home/u"
+                                       << "a/b c"
+                                       << "/home/u/.cache/horavox-a_b_c";
+        QTest::newRow("no host name") << ""
+                                      << "/home/u"
+                                      << ""
+                                      << "/home/u/.cache/horavox-localhost";
+        QTest::newRow("no home") << ""
+                                 << ""
+                                 << "box"
+                                 << "";
+        QTest::newRow("relative home") << ""
+                                       << "u"
+                                       << "box"
+                                       << "";
+    }
+    void ownFallback()
+    {
+        QFETCH(QString, cacheHome);
+        QFETCH(QString, home);
+        QFETCH(QString, host);
+        QFETCH(QString, folder);
+        QCOMPARE(SingleInstance::ownFallbackFolder(cacheHome, home, host), folder);
     }
 
     // A link at the lock or socket path is replaced, not followed: what it
