@@ -46,6 +46,18 @@ const FileProbe& systemFileProbe()
     return probe;
 }
 
+std::optional<std::vector<std::string>> ListingCache::listFolder(const std::string& folder) const
+{
+    auto it = lists_.find(folder);
+    if (it == lists_.end()) {
+        auto entries = inner_.listFolder(folder);
+        if (entries && keep_)
+            std::erase_if(*entries, [this](const std::string& entry) { return !keep_(entry); });
+        it = lists_.emplace(folder, std::move(entries)).first;
+    }
+    return it->second;
+}
+
 std::optional<std::string> findRecording(const std::string& folder, const std::string& name, const FileProbe& probe)
 {
     return findFileIgnoringCase(folder, name + ".WAV", probe);

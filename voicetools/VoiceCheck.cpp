@@ -39,10 +39,13 @@ using words::said;
 
 } // namespace
 
-FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also) : inner_(inner)
+namespace {
+
+// Every sound name of every language (and `also`'s) + ".WAV", and voice.ini:
+// the language is read from the folder through the snapshot, so every
+// language's names are kept.
+ListingCache::Keep recordingEntries(const Language* also)
 {
-    // The language is read from the folder through the snapshot, so every
-    // language's names are kept.
     std::set<std::string> names;
     const auto keep = [&names](const Language& language) {
         for (const Sound& sound : language.sounds)
@@ -52,8 +55,19 @@ FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also) : i
         keep(language);
     if (also)
         keep(*also);
-    fileNames_.assign(names.begin(), names.end());
-    fileNames_.push_back(kVoiceFileName);
+    std::vector<std::string> fileNames(names.begin(), names.end());
+    fileNames.push_back(kVoiceFileName);
+    return [fileNames = std::move(fileNames)](const std::string& entry) {
+        return std::any_of(fileNames.begin(), fileNames.end(),
+                           [&](const std::string& file) { return sameNameIgnoringCase(entry, file); });
+    };
+}
+
+} // namespace
+
+FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also)
+    : ListingCache(inner, recordingEntries(also))
+{
 }
 
 bool FolderSnapshot::isRegularFile(const std::string& path) const
@@ -61,23 +75,6 @@ bool FolderSnapshot::isRegularFile(const std::string& path) const
     auto it = regular_.find(path);
     if (it == regular_.end())
         it = regular_.emplace(path, inner_.isRegularFile(path)).first;
-    return it->second;
-}
-
-std::optional<std::vector<std::string>> FolderSnapshot::listFolder(const std::string& folder) const
-{
-    auto it = lists_.find(folder);
-    if (it == lists_.end()) {
-        auto entries = inner_.listFolder(folder);
-        if (entries) {
-            const auto namesNoRecording = [this](const std::string& entry) {
-                return std::none_of(fileNames_.begin(), fileNames_.end(),
-                                    [&](const std::string& file) { return sameNameIgnoringCase(entry, file); });
-            };
-            entries->erase(std::remove_if(entries->begin(), entries->end(), namesNoRecording), entries->end());
-        }
-        it = lists_.emplace(folder, std::move(entries)).first;
-    }
     return it->second;
 }
 

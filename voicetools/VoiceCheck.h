@@ -88,18 +88,14 @@ struct VoiceCheck {
 // A listing holds only the entries that can be recordings (a sound name of
 // any language and ".WAV" in any letter case) or the voice's voice.ini: every sentence looks the folder up again, and
 // a folder of many other files must not make each look-up go through them all.
-class FolderSnapshot : public FileProbe {
+class FolderSnapshot : public ListingCache {
 public:
     // `also`: a language outside the clock's list whose names are kept too.
     explicit FolderSnapshot(const FileProbe& inner, const Language* also = nullptr);
     bool isRegularFile(const std::string& path) const override;
-    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
 
 private:
-    const FileProbe& inner_;
-    std::vector<std::string> fileNames_; // every sound name of every language + ".WAV", and voice.ini
     mutable std::map<std::string, bool> regular_;
-    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
 };
 
 // Reads `folder` as the clock does, speaks every minute of the day with it and

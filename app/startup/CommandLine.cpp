@@ -539,9 +539,11 @@ std::optional<std::string> sayText(int hour, int minute, const std::string& lang
                         .toStdString();
             return std::nullopt;
         }
-        const Language& spoken = *readVoiceLanguage(folder).language;
-        return sentenceText(spoken, sentenceNames(spoken, hour, minute, [&folder](const std::string& name) {
-                                return findRecording(folder, name).has_value();
+        // The folder is listed once, however many names miss their exact spelling.
+        const ListingCache listings(systemFileProbe());
+        const Language& spoken = *readVoiceLanguage(folder, listings).language;
+        return sentenceText(spoken, sentenceNames(spoken, hour, minute, [&folder, &listings](const std::string& name) {
+                                return findRecording(folder, name, listings).has_value();
                             }));
     }
     const Language* spoken = findLanguage(language.empty() ? defaultVoiceLanguage() : language);
