@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -640,6 +641,62 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(raised.count(), passedOn, 5000);
         QTest::qWait(50);
         QCOMPARE(raised.count(), passedOn);
+    }
+
+    // Random traffic, the same each run: bytes of every value, commands
+    // split across writes, lines past the limit, clients that vanish
+    // mid-line, more clients than the bound. Under the sanitizer build this
+    // is the channel's fuzz run; afterwards the clock still answers a raise,
+    // keeps no more clients than the bound, and took only well-formed
+    // hand-overs.
+    void randomTrafficLeavesTheChannelWorking()
+    {
+        SingleInstance clock(path("fuzz"));
+        clock.setClientLimits(kBound, 60000);
+        clock.setRaiseGap(0);
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QSignalSpy handed(&clock, &SingleInstance::voiceHandedOver);
+        std::mt19937 random(20261218);
+        const QByteArray pieces[] = {
+            "raise\n", "quiet\n",      "voice 2 2f76\n",    "voice ", "\n", "\r\n", " ", "2f", "ff",
+            "\0",      "voice 9 00\n", QByteArray(700, 'v')};
+        std::vector<std::unique_ptr<Socket>> clients;
+        for (int round = 0; round < 3000; ++round) {
+            const unsigned what = random() % 10;
+            if (what == 0 || clients.empty()) {
+                clients.push_back(std::make_unique<Socket>());
+                QVERIFY(clients.back()->connectTo(clock.socketPath()));
+            } else if (what == 1) {
+                clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(random() % clients.size()));
+            } else {
+                QByteArray bytes;
+                for (unsigned n = random() % 4; n-- > 0;) {
+                    if (random() % 3 == 0) {
+                        for (unsigned b = random() % 64; b-- > 0;)
+                            bytes += static_cast<char>(random() & 0xff);
+                    } else {
+                        bytes += pieces[random() % std::size(pieces)];
+                    }
+                }
+                clients[random() % clients.size()]->write(bytes);
+            }
+            if (clients.size() > 3 * kBound)
+                clients.erase(clients.begin());
+            QCoreApplication::processEvents();
+        }
+        clients.clear();
+        for (int i = 0; i < 100; ++i)
+            QCoreApplication::processEvents();
+
+        QVERIFY2(clock.clientCount() <= kBound, qPrintable(QString::number(clock.clientCount())));
+        Socket last;
+        QVERIFY(last.connectTo(clock.socketPath()));
+        QVERIFY(last.write("raise\n"));
+        QCOMPARE(last.answer(5000), QByteArray("ok\n"));
+        for (const QList<QVariant>& h : handed) {
+            QVERIFY(h.at(0).toInt() >= 1 && h.at(0).toInt() <= 3);
+            QVERIFY(!h.at(1).toByteArray().isEmpty() && !h.at(1).toByteArray().contains('\0'));
+        }
     }
 
     void silentClientIsDropped()
