@@ -423,6 +423,14 @@ bez něj je hlas chorvatský.
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznámý jazyk &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>volba &apos;--voice&apos; vyžaduje složku, ne prázdný název</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>volba &apos;--record-voice&apos; vyžaduje složku, ne prázdný název</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1285,6 +1293,17 @@ bez něj je hlas chorvatský.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Složku, jejíž název obsahuje zalomení řádku, nelze uložit do souboru nastavení; nejprve složku přejmenujte.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Složku, jejíž název začíná nebo končí mezerou, nelze uložit do souboru nastavení; nejprve složku přejmenujte.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1552,6 +1571,10 @@ bez něj je hlas chorvatský.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Hlas %1 bude mluvit ze složky %2 po spuštění hodin.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Hlas %1 zůstává beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1570,6 +1593,10 @@ bez něj je hlas chorvatský.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 uvádí jazyk %2, kterým Horavox zatím nemluví; hlas se bere jako chorvatský</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, ne soubor; hlas se bere jako chorvatský</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1733,10 @@ bez něj je hlas chorvatský.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>nelze vytvořit složku hlasu %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Do %1 už nahrává jiný záznamník; nejprve tu relaci dokončete.</translation>
     </message>
 </context>
 <context>

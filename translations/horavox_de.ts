@@ -435,6 +435,14 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <source>unknown language &quot;%1&quot;</source>
         <translation>unbekannte Sprache &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>Option &apos;--voice&apos; braucht einen Ordner, keinen leeren Namen</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>Option &apos;--record-voice&apos; braucht einen Ordner, keinen leeren Namen</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1295,6 +1303,17 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Ein Ordner, dessen Name einen Zeilenumbruch enthält, kann nicht in der Einstellungsdatei gespeichert werden; benennen Sie den Ordner zuerst um.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Ein Ordner, dessen Name mit einem Leerzeichen beginnt oder endet, kann nicht in der Einstellungsdatei gespeichert werden; benennen Sie den Ordner zuerst um.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1559,6 +1578,10 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Stimme %1 spricht beim Start der Uhr aus %2.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Stimme %1 bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1577,6 +1600,10 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 nennt %2, eine Sprache, die Horavox noch nicht spricht; die Stimme wird als kroatisch behandelt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 ist %2, keine Datei; die Stimme wird als kroatisch behandelt</translation>
     </message>
 </context>
 <context>
@@ -1712,6 +1739,10 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>der Stimmordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Ein anderer Rekorder nimmt bereits in %1 auf; beenden Sie zuerst diese Sitzung.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <source>unknown language &quot;%1&quot;</source>
         <translation>idioma desconocido &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>la opción &apos;--voice&apos; requiere una carpeta, no un nombre vacío</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>la opción &apos;--record-voice&apos; requiere una carpeta, no un nombre vacío</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1291,6 +1299,17 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una carpeta cuyo nombre contiene un salto de línea no se puede guardar en el archivo de ajustes; cambie antes el nombre de la carpeta.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una carpeta cuyo nombre empieza o termina con un espacio no se puede guardar en el archivo de ajustes; cambie antes el nombre de la carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1555,6 +1574,10 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>La voz %1 hablará desde %2 cuando se inicie el reloj.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>La voz %1 no cambia.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1573,6 +1596,10 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 indica %2, que Horavox aún no habla; la voz se considera croata</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 es %2, no un archivo; la voz se considera croata</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1735,10 @@ El idioma de una carpeta de voz se indica en su voice.ini
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>no se puede crear la carpeta de voz %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Otra grabadora ya está grabando en %1; termine antes esa sesión.</translation>
     </message>
 </context>
 <context>

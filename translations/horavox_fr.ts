@@ -434,6 +434,14 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <source>unknown language &quot;%1&quot;</source>
         <translation>langue inconnue &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;option &apos;--voice&apos; nécessite un dossier, pas un nom vide</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;option &apos;--record-voice&apos; nécessite un dossier, pas un nom vide</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1294,6 +1302,17 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Un dossier dont le nom contient un saut de ligne ne peut pas être conservé dans le fichier de réglages ; renommez d&apos;abord le dossier.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Un dossier dont le nom commence ou finit par un blanc ne peut pas être conservé dans le fichier de réglages ; renommez d&apos;abord le dossier.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1558,6 +1577,10 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>La voix %1 parlera depuis %2 au démarrage de l&apos;horloge.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>La voix %1 reste inchangée.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1576,6 +1599,10 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 indique %2, une langue que Horavox ne parle pas encore ; la voix est considérée comme croate</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 est %2, pas un fichier ; la voix est considérée comme croate</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1738,10 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>impossible de créer le dossier de voix %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Un autre enregistreur enregistre déjà dans %1 ; terminez d&apos;abord cette séance.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,14 @@ bez nje glas je hrvatski.
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>opcija &apos;--voice&apos; zahtijeva mapu, a ne prazno ime</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>opcija &apos;--record-voice&apos; zahtijeva mapu, a ne prazno ime</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1285,6 +1293,17 @@ bez nje glas je hrvatski.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Mapa čije ime sadrži prijelom retka ne može se zadržati u datoteci postavki; najprije preimenujte mapu.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Mapa čije ime počinje ili završava razmakom ne može se zadržati u datoteci postavki; najprije preimenujte mapu.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1552,6 +1571,10 @@ bez nje glas je hrvatski.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Glas %1 govorit će iz %2 kad se sat pokrene.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Glas %1 je nepromijenjen.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1570,6 +1593,10 @@ bez nje glas je hrvatski.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 navodi jezik %2, koji Horavox još ne govori; glas se smatra hrvatskim</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, a ne datoteka; glas se smatra hrvatskim</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1733,10 @@ bez nje glas je hrvatski.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>nije moguće stvoriti mapu glasa %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Drugi snimač već snima u %1; najprije završite tu sesiju.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <source>unknown language &quot;%1&quot;</source>
         <translation>lingua sconosciuta &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;opzione &apos;--voice&apos; richiede una cartella, non un nome vuoto</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;opzione &apos;--record-voice&apos; richiede una cartella, non un nome vuoto</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1291,6 +1299,17 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una cartella il cui nome contiene un a capo non può essere conservata nel file delle impostazioni; rinominare prima la cartella.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una cartella il cui nome inizia o finisce con uno spazio non può essere conservata nel file delle impostazioni; rinominare prima la cartella.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1555,6 +1574,10 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>La voce %1 parlerà da %2 all&apos;avvio dell&apos;orologio.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>La voce %1 resta invariata.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1573,6 +1596,10 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 indica %2, che Horavox non parla ancora; la voce è considerata croata</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 è %2, non un file; la voce è considerata croata</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1735,10 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>impossibile creare la cartella della voce %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Un altro registratore sta già registrando in %1; terminare prima quella sessione.</translation>
     </message>
 </context>
 <context>

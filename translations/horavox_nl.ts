@@ -430,6 +430,14 @@ zonder dat bestand is de stem Kroatisch.
         <source>unknown language &quot;%1&quot;</source>
         <translation>onbekende taal &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>optie &apos;--voice&apos; vereist een map, geen lege naam</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>optie &apos;--record-voice&apos; vereist een map, geen lege naam</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1290,6 +1298,17 @@ zonder dat bestand is de stem Kroatisch.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Een map waarvan de naam een regeleinde bevat, kan niet in het instellingenbestand bewaard worden; geef de map eerst een andere naam.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Een map waarvan de naam met een spatie begint of eindigt, kan niet in het instellingenbestand bewaard worden; geef de map eerst een andere naam.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1554,6 +1573,10 @@ zonder dat bestand is de stem Kroatisch.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Stem %1 spreekt vanuit %2 zodra de klok start.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Stem %1 is ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1572,6 +1595,10 @@ zonder dat bestand is de stem Kroatisch.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 noemt %2, een taal die Horavox nog niet spreekt; de stem wordt als Kroatisch behandeld</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 is %2, geen bestand; de stem wordt als Kroatisch behandeld</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1734,10 @@ zonder dat bestand is de stem Kroatisch.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>kan de stemmap %1 niet aanmaken</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Een andere recorder neemt al op in %1; rond eerst die sessie af.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@ bez niego głos jest chorwacki.
         <source>unknown language &quot;%1&quot;</source>
         <translation>nieznany język &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>opcja &apos;--voice&apos; wymaga katalogu, a nie pustej nazwy</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>opcja &apos;--record-voice&apos; wymaga katalogu, a nie pustej nazwy</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1293,6 +1301,17 @@ bez niego głos jest chorwacki.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Katalogu, którego nazwa zawiera znak końca wiersza, nie można zapisać w pliku ustawień; najpierw zmień nazwę katalogu.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Katalogu, którego nazwa zaczyna się lub kończy odstępem, nie można zapisać w pliku ustawień; najpierw zmień nazwę katalogu.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1560,6 +1579,10 @@ bez niego głos jest chorwacki.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Głos %1 będzie mówił z %2 po uruchomieniu zegara.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Głos %1 bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1578,6 +1601,10 @@ bez niego głos jest chorwacki.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 podaje język %2, którym Horavox jeszcze nie mówi; głos jest traktowany jako chorwacki</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 to %2, a nie plik; głos jest traktowany jako chorwacki</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1741,10 @@ bez niego głos jest chorwacki.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>nie można utworzyć katalogu głosu %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Inny rejestrator już nagrywa do %1; najpierw zakończ tamtą sesję.</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,14 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <source>unknown language &quot;%1&quot;</source>
         <translation>língua desconhecida &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>a opção &apos;--voice&apos; requer uma pasta, não um nome vazio</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>a opção &apos;--record-voice&apos; requer uma pasta, não um nome vazio</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1290,6 +1298,17 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Uma pasta cujo nome contém uma quebra de linha não pode ser guardada no ficheiro de definições; mude primeiro o nome da pasta.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Uma pasta cujo nome começa ou acaba com um espaço não pode ser guardada no ficheiro de definições; mude primeiro o nome da pasta.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1554,6 +1573,10 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>A voz %1 falará a partir de %2 quando o relógio iniciar.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>A voz %1 fica inalterada.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1572,6 +1595,10 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 indica %2, que o Horavox ainda não fala; a voz é considerada croata</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 é %2, não um ficheiro; a voz é considerada croata</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1734,10 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>não é possível criar a pasta de voz %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Outro gravador já está a gravar em %1; termine primeiro essa sessão.</translation>
     </message>
 </context>
 <context>

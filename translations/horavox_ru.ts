@@ -430,6 +430,14 @@ without one, the voice is Croatian.
         <source>unknown language &quot;%1&quot;</source>
         <translation>неизвестный язык &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>параметру &apos;--voice&apos; нужна папка, а не пустое имя</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>параметру &apos;--record-voice&apos; нужна папка, а не пустое имя</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1292,6 +1300,17 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Папку, в имени которой есть перевод строки, нельзя сохранить в файле настроек; сначала переименуйте папку.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Папку, имя которой начинается или заканчивается пробелом, нельзя сохранить в файле настроек; сначала переименуйте папку.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1559,6 +1578,10 @@ without one, the voice is Croatian.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Голос %1 будет звучать из %2 после запуска часов.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Голос %1 не изменён.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1577,6 +1600,10 @@ without one, the voice is Croatian.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 указывает язык %2, на котором Horavox пока не говорит; голос считается хорватским</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 — это %2, а не файл; голос считается хорватским</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1740,10 @@ without one, the voice is Croatian.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>не удаётся создать папку голоса %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>В %1 уже записывает другой рекордер; сначала завершите тот сеанс.</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,14 @@ brez nje je glas hrvaški.
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznan jezik &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>možnost &apos;--voice&apos; zahteva mapo, ne praznega imena</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>možnost &apos;--record-voice&apos; zahteva mapo, ne praznega imena</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1286,6 +1294,17 @@ brez nje je glas hrvaški.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Mape, katere ime vsebuje prelom vrstice, ni mogoče shraniti v datoteko nastavitev; najprej preimenujte mapo.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Mape, katere ime se začne ali konča s presledkom, ni mogoče shraniti v datoteko nastavitev; najprej preimenujte mapo.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1556,6 +1575,10 @@ brez nje je glas hrvaški.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Glas %1 bo govoril iz %2, ko se ura zažene.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Glas %1 ostaja nespremenjen.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1574,6 +1597,10 @@ brez nje je glas hrvaški.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 navaja jezik %2, ki ga Horavox še ne govori; glas se obravnava kot hrvaški</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, ne datoteka; glas se obravnava kot hrvaški</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1738,10 @@ brez nje je glas hrvaški.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>mape glasu %1 ni mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Drug snemalnik že snema v %1; najprej končajte tisto sejo.</translation>
     </message>
 </context>
 <context>

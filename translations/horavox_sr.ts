@@ -428,6 +428,14 @@ bez nje glas je hrvatski.
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>opcija &apos;--voice&apos; zahteva fasciklu, a ne prazno ime</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>opcija &apos;--record-voice&apos; zahteva fasciklu, a ne prazno ime</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1290,6 +1298,17 @@ bez nje glas je hrvatski.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Fascikla čije ime sadrži prelom reda ne može da se zadrži u datoteci podešavanja; najpre preimenujte fasciklu.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Fascikla čije ime počinje ili se završava razmakom ne može da se zadrži u datoteci podešavanja; najpre preimenujte fasciklu.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1557,6 +1576,10 @@ bez nje glas je hrvatski.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Glas %1 će govoriti iz %2 kada se sat pokrene.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Glas %1 je nepromenjen.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1575,6 +1598,10 @@ bez nje glas je hrvatski.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 navodi jezik %2, koji Horavox još ne govori; glas se smatra hrvatskim</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, a ne datoteka; glas se smatra hrvatskim</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1738,10 @@ bez nje glas je hrvatski.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>nije moguće napraviti fasciklu glasa %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Drugi snimač već snima u %1; najpre završite tu sesiju.</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,14 @@ without one, the voice is Croatian.
         <source>unknown language &quot;%1&quot;</source>
         <translation>невідома мова &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>параметр &apos;--voice&apos; потребує теки, а не порожньої назви</translation>
+    </message>
+    <message>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>параметр &apos;--record-voice&apos; потребує теки, а не порожньої назви</translation>
+    </message>
 </context>
 <context>
     <name>horavox::ContextMenu</name>
@@ -1289,6 +1297,17 @@ without one, the voice is Croatian.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Теку, назва якої містить розрив рядка, не можна зберегти у файлі налаштувань; спершу перейменуйте теку.</translation>
+    </message>
+    <message>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Теку, назва якої починається або закінчується пробілом, не можна зберегти у файлі налаштувань; спершу перейменуйте теку.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
         <source>not a regular file</source>
@@ -1556,6 +1575,10 @@ without one, the voice is Croatian.
         <source>Voice %1 will speak from %2 when the clock starts.</source>
         <translation>Голос %1 звучатиме з %2 після запуску годинника.</translation>
     </message>
+    <message>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Голос %1 не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::VoiceLanguage</name>
@@ -1574,6 +1597,10 @@ without one, the voice is Croatian.
     <message>
         <source>%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian</source>
         <translation>%1 вказує мову %2, якою Horavox ще не розмовляє; голос вважається хорватським</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 — це %2, а не файл; голос вважається хорватським</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1737,10 @@ without one, the voice is Croatian.
     <message>
         <source>cannot create the voice folder %1</source>
         <translation>не вдається створити теку голосу %1</translation>
+    </message>
+    <message>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>До %1 уже записує інший записувач; спершу завершіть той сеанс.</translation>
     </message>
 </context>
 <context>
