@@ -874,6 +874,19 @@ TEST(VoiceCheck, AnUnknownLanguageIsToldAndTakenAsCroatian)
     EXPECT_TRUE(json["languageProblem"].toString().contains("\"xx\""));
 }
 
+// A voice.ini that is no file makes the voice Croatian, and the check says
+// why rather than passing over it.
+TEST(VoiceCheck, AVoiceFileThatIsNoFileIsTold)
+{
+    TempFolder dir;
+    writeVoice(dir.path(), folderA());
+    ASSERT_EQ(::mkfifo((dir.path() / "Voice.ini").c_str(), 0600), 0);
+    const VoiceCheck check = checkVoice(dir.path().string());
+    EXPECT_EQ(check.status(), 0);
+    const std::string text = voiceCheckText(check);
+    EXPECT_NE(text.find("Voice.ini is a FIFO, not a file; the voice is taken as Croatian"), std::string::npos) << text;
+}
+
 // A check nobody waits for any more ends where it is asked next: before the
 // next recording or the next minute, and says it was cancelled.
 struct CancelCase {
