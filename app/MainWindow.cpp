@@ -334,6 +334,7 @@ void MainWindow::applyUserSettings(const UserSettings& settings)
     // Written at once, so that a crash loses nothing; told as at the close.
     try {
         settings_->saveChanges(c, before.quiet, settings.quiet);
+        reportUnwritten();
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         Application::showError(QString::fromUtf8(error.what()));
@@ -396,8 +397,7 @@ void MainWindow::save(bool destroying, bool boxAllowed)
 {
     try {
         settings_->saveSettings(destroying);
-        for (const std::string& key : settings_->unwrittenKeys())
-            std::fprintf(stderr, "horavox: %s is not one line and was kept as it was in the file.\n", key.c_str());
+        reportUnwritten();
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         if (boxAllowed)
@@ -405,6 +405,13 @@ void MainWindow::save(bool destroying, bool boxAllowed)
         else
             saveFailed_ = true;
     }
+}
+
+// The entry points refuse such values; one that got through costs only its own key.
+void MainWindow::reportUnwritten() const
+{
+    for (const std::string& key : settings_->unwrittenKeys())
+        std::fprintf(stderr, "horavox: %s is not one line and was kept as it was in the file.\n", key.c_str());
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
+#include <csignal>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -61,7 +62,8 @@ QString folderStateText(FolderState state)
 }
 
 // Starts the program in a session of its own, so that a signal to the
-// clock's terminal does not end a recording; 0 when it could not be started.
+// clock's terminal does not end a recording, with every signal as a new
+// program has it (the clock ignores SIGXFSZ); 0 when it could not be started.
 pid_t startProgram(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
@@ -71,7 +73,13 @@ pid_t startProgram(const std::vector<std::string>& arguments)
     posix_spawnattr_t attributes;
     if (::posix_spawnattr_init(&attributes) != 0)
         return 0;
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    sigset_t none;
+    sigset_t all;
+    ::sigemptyset(&none);
+    ::sigfillset(&all);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setsigdefault(&attributes, &all);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     const int error = ::posix_spawn(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
     ::posix_spawnattr_destroy(&attributes);
@@ -495,7 +503,7 @@ void SettingsWindow::record(int voice)
         r.recheck->stop();
         requestCheck(voice);
     };
-    // Not our child: a descriptor for the process says when it has ended.
+    // A descriptor for the process says when it has ended.
     const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (fd < 0) {
         if (errno == ESRCH)
