@@ -606,6 +606,41 @@ private slots:
         QCOMPARE(settings->folderEdit(3)->text(), QStringLiteral("/media/my voice"));
         QVERIFY(settings->takesPartBox(3)->isChecked());
     }
+
+    // One the settings file could not keep as it is, sent by hand: the voice
+    // stays, and every later save still writes.
+    void handedOverVoiceTheFileCannotKeep_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("line break") << QByteArray("/media/a\nx");
+        QTest::newRow("carriage return") << QByteArray("/media/a\rx");
+        QTest::newRow("blank at the end") << QByteArray("/media/sp ");
+    }
+    void handedOverVoiceTheFileCannotKeep()
+    {
+        QFETCH(QByteArray, folder);
+        const UserSettings before = window_->userSettings();
+        window_->useVoice(2, folder);
+        QVERIFY(window_->userSettings() == before);
+        window_->contextMenu().analogAction()->trigger();
+        window_->close();
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
+        QVERIFY2(readFile(settingsFile()).contains("Analogni_Checked=False\r\n"), readFile(settingsFile()));
+    }
+
+    // A hand-over writes its voice's keys into the file as it is now: what
+    // was edited there by hand meanwhile stays, and the face changed in the
+    // window is left for the close to write.
+    void handOverKeepsHandEdits()
+    {
+        window_->contextMenu().analogAction()->trigger();
+        writeFile(settingsFile(), "[Riva, dado]\r\nInt_Value=3\r\n[Horavox]\r\nQuietFrom=23:30\r\nQuietTo=07:00\r\n"
+                                  "RespectDoNotDisturb=False\r\n");
+        window_->useVoice(2, QByteArray("/media/v"));
+        QCOMPARE(readFile(settingsFile()),
+                 QByteArray("[Riva, dado]\r\nInt_Value=3\r\nPath2_Caption=/media/v\r\ncb2_Checked=True\r\n[Horavox]\r\n"
+                            "QuietFrom=23:30\r\nQuietTo=07:00\r\nRespectDoNotDisturb=False\r\n"));
+    }
 };
 
 } // namespace horavox
