@@ -335,6 +335,10 @@ void MainWindow::applyUserSettings(const UserSettings& settings)
     try {
         settings_->saveChanges(c, before.quiet, settings.quiet);
         reportUnwritten();
+        // The file may hold quiet settings edited by hand that this change
+        // left as they were: the clock follows the file, as after --quiet.
+        if (c.quiet)
+            desktop_->reloadQuietSettings();
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         Application::showError(QString::fromUtf8(error.what()));

@@ -628,6 +628,29 @@ private slots:
         QVERIFY2(readFile(settingsFile()).contains("Analogni_Checked=False\r\n"), readFile(settingsFile()));
     }
 
+    // Apply of the do-not-disturb box alone leaves the quiet hours edited in
+    // the file by hand meanwhile, and the clock then keeps those hours.
+    void applyKeepsQuietHoursEditedByHand()
+    {
+        SettingsWindow* settings = openSettings();
+        QVERIFY(settings);
+        settings->quietBox()->setChecked(true);
+        settings->quietFrom()->setTime(QTime(22, 0));
+        settings->quietTo()->setTime(QTime(7, 0));
+        QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
+        QByteArray file = readFile(settingsFile());
+        QVERIFY2(file.contains("QuietFrom=22:00\r\n"), file);
+        writeFile(settingsFile(), file.replace("QuietFrom=22:00", "QuietFrom=23:30"));
+
+        settings->doNotDisturbBox()->setChecked(!settings->doNotDisturbBox()->isChecked());
+        QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
+        file = readFile(settingsFile());
+        QVERIFY2(file.contains("QuietFrom=23:30\r\n") && file.contains("QuietTo=07:00\r\n"), file);
+        QVERIFY2(file.contains("RespectDoNotDisturb=False\r\n"), file);
+        QCOMPARE(window_->userSettings().quiet.from, QTime(23, 30));
+        QVERIFY(!window_->userSettings().quiet.respectDoNotDisturb);
+    }
+
     // A hand-over writes its voice's keys into the file as it is now: what
     // was edited there by hand meanwhile stays, and the face changed in the
     // window is left for the close to write.
