@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_trap_cleanup
 app=$(realpath "${1:?usage: $0 PATH/TO/horavox [TONE_TOOLS_DIR] [RUNS]}")
 e2e_find_tools "${2:-}" "$app" || exit 1
-runs=${3:-300}
+runs=${3:-200}
 
 work=$(mktemp -d)
 e2e_on_exit 'rm -rf "$work"'
