@@ -277,23 +277,23 @@ void SettingsStore::write(bool destroying)
     ProfileFile file;
     file.load(QFile::encodeName(filePath_).toStdString());
     unwritten_.clear();
-    const auto put = [this, &file](std::string_view key, std::string_view value) { this->put(file, key, value); };
+    const auto set = [this, &file](std::string_view key, std::string_view value) { put(file, key, value); };
 
-    put("Flags", encodeWholeNumber(placement.flags));
-    put("ShowCmd", encodeWholeNumber(placement.showCmd));
-    put("PixelsPerInch", encodeWholeNumber(host_.pixelsPerInch()));
-    put(sizedKey("MinMaxPos", screen), minMax);
-    put("MinMaxPos", minMax);
-    put(sizedKey("NormPos", screen), norm);
-    put("NormPos", norm);
+    set("Flags", encodeWholeNumber(placement.flags));
+    set("ShowCmd", encodeWholeNumber(placement.showCmd));
+    set("PixelsPerInch", encodeWholeNumber(host_.pixelsPerInch()));
+    set(sizedKey("MinMaxPos", screen), minMax);
+    set("MinMaxPos", minMax);
+    set(sizedKey("NormPos", screen), norm);
+    set("NormPos", norm);
     const QString focused = host_.focusedControlName();
     if (!focused.isEmpty())
-        put("ActiveControl", focused.toStdString());
-    put("Visible", destroying ? "1" : "0");
+        set("ActiveControl", focused.toStdString());
+    set("Visible", destroying ? "1" : "0");
     for (const StoredKey& key : kStoredKeys) {
         const std::string value = key.written(host_);
         if (!value.empty() || key.isText)
-            put(key.name, value);
+            set(key.name, value);
     }
     saveFile(file);
 }
