@@ -88,8 +88,10 @@ VoiceLanguage voiceLanguageFromText(const std::string& text, const std::string& 
     std::string section;
     bool named = false;
     size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // Lines end at a line feed, or in a file without one at a carriage return.
+    const char lineEnd = text.find('\n') == std::string::npos ? '\r' : '\n';
     while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
+        const size_t end = std::min(text.find(lineEnd, start), text.size());
         const std::string line = trimmed(text.substr(start, end - start));
         start = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#')

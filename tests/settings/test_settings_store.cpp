@@ -933,6 +933,21 @@ TEST_F(StoreTest, ApplyWritesAtOnceAndTheLastSaveStillFollows)
     EXPECT_NE(last.find("QuietFrom=22:30\r\n"), std::string::npos) << last;
 }
 
+// A file saved with carriage returns alone as line ends is read line by
+// line, and saved the same way, its section kept once.
+TEST_F(StoreTest, AFileOfLoneCarriageReturnsIsReadAndKeptSo)
+{
+    writeBytes(path, "[Riva, dado]\rInt_Value=3\r");
+    store.restoreSettings();
+    EXPECT_EQ(host.slider, 3);
+    host.slider = 2;
+    store.saveSettings(true);
+    const std::string saved = readBytes(path);
+    EXPECT_EQ(saved.find('\n'), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("[Riva, dado]"), saved.rfind("[Riva, dado]")) << saved;
+    EXPECT_NE(saved.find("\rInt_Value=2\r"), std::string::npos) << saved;
+}
+
 // Apply and a hand-over write only what the user changed there, into the
 // file as it is now: lines edited by hand meanwhile, in either section, stay.
 struct ChangeCase {

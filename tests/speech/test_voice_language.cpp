@@ -48,6 +48,7 @@ const TextCase kTextCases[] = {
     {"EmptyFile", "", Source::NoLanguage, ""},
     {"NotText", std::string("\0\xff\xfe[\x01=\x02", 7), Source::NoLanguage, ""},
     {"UnclosedSection", "[Voice\nLanguage=hr\n", Source::File, "hr"},
+    {"LoneCarriageReturns", "[Voice]\rLanguage=hr\r", Source::File, "hr"},
 };
 
 class VoiceFileText : public testing::TestWithParam<TextCase> {};
