@@ -57,7 +57,9 @@ VoiceChecker moduleVoiceChecker()
     auto module = std::make_shared<const SoundModule>(SoundModule::voiceToolsPath());
     if (!module->error().empty())
         std::fprintf(stderr, "horavox: no voice check: %s\n", module->error().c_str());
-    return [module](const std::string& folder) { return module->voiceVerdict(folder); };
+    return [module](const std::string& folder, const std::atomic<bool>& cancelled) {
+        return module->voiceVerdict(folder, cancelled);
+    };
 }
 
 } // namespace
@@ -316,7 +318,8 @@ UserSettings MainWindow::userSettings() const
 
 void MainWindow::applyUserSettings(const UserSettings& settings)
 {
-    const SettingsChanges c = changesBetween(userSettings(), settings);
+    const UserSettings before = userSettings();
+    const SettingsChanges c = changesBetween(before, settings);
     if (!c.any())
         return;
     for (int n = 1; n <= 3; ++n) {
@@ -331,7 +334,12 @@ void MainWindow::applyUserSettings(const UserSettings& settings)
         desktop_->applyQuietSettings(settings.quiet);
     // Written at once, so that a crash loses nothing; told as at the close.
     try {
-        settings_->saveChanges(settings.quiet);
+        settings_->saveChanges(c, before.quiet, settings.quiet);
+        reportUnwritten();
+        // The file may hold quiet settings edited by hand that this change
+        // left as they were: the clock follows the file, as after --quiet.
+        if (c.quiet)
+            desktop_->reloadQuietSettings();
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         Application::showError(QString::fromUtf8(error.what()));
@@ -342,6 +350,12 @@ void MainWindow::useVoice(int voice, const QByteArray& folder)
 {
     if (voice < 1 || voice > 3)
         return;
+    // The recorder refuses such a name already; one sent by hand is not
+    // kept either, so that the file stays writable.
+    if (const QString problem = folderNameProblem(folder.toStdString()); !problem.isEmpty()) {
+        std::fprintf(stderr, "horavox: voice %d: %s\n", voice, problem.toLocal8Bit().constData());
+        return;
+    }
     // Not in the middle of a sentence: its next word would come from the new folder.
     if (speaking()) {
         QTimer::singleShot(100, this, [this, voice, folder] { guarded([&] { useVoice(voice, folder); }); });
@@ -388,6 +402,7 @@ void MainWindow::save(bool destroying, bool boxAllowed)
 {
     try {
         settings_->saveSettings(destroying);
+        reportUnwritten();
     } catch (const SettingsError& error) {
         std::fprintf(stderr, "horavox: %s: %s.\n", error.what(), settings_->lastSaveFailure().c_str());
         if (boxAllowed)
@@ -395,6 +410,13 @@ void MainWindow::save(bool destroying, bool boxAllowed)
         else
             saveFailed_ = true;
     }
+}
+
+// The entry points refuse such values; one that got through costs only its own key.
+void MainWindow::reportUnwritten() const
+{
+    for (const std::string& key : settings_->unwrittenKeys())
+        std::fprintf(stderr, "horavox: %s is not one line and was kept as it was in the file.\n", key.c_str());
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -96,6 +96,7 @@ private:
     void speakTime();
     void speakOnSchedule();
     void save(bool destroying, bool boxAllowed);
+    void reportUnwritten() const;
     void afterSentence();
 
     VoiceModel voices_;

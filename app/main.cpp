@@ -16,6 +16,7 @@
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,15 @@ int main(int argc, char** argv)
     }
     if (simple)
         return horavox::writeStandardOutput(printed.toUtf8(), *simple);
+    // Qt takes its own options (-reverse, -platform ...) from anywhere in what
+    // it is given: a folder after "--" must not be one of them.
+    int qtArgc = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            qtArgc = i;
+            break;
+        }
+    }
     using Action = horavox::CommandLine::Action;
     // Told here in a line, not by Qt's abort.
     const bool needsWindow = command.action == Action::StartClock || command.action == Action::RecordVoice
@@ -73,12 +83,12 @@ int main(int argc, char** argv)
         }
     }
     switch (command.action) {
-    case horavox::CommandLine::Action::Quiet: return setQuietHours(argc, argv, command.quiet);
+    case horavox::CommandLine::Action::Quiet: return setQuietHours(qtArgc, argv, command.quiet);
     case horavox::CommandLine::Action::CheckVoice:
     case horavox::CommandLine::Action::RecordVoice: {
         // The voice tools live in the sound module with the libraries they need.
         const horavox::SoundModule module(horavox::SoundModule::voiceToolsPath());
-        if (const auto status = module.runVoiceTool(argc, argv, command))
+        if (const auto status = module.runVoiceTool(qtArgc, argv, command))
             return *status;
         const QString why = module.error().empty()
                                 ? horavox::translate("horavox::main", "the sound module is not usable")
@@ -97,7 +107,7 @@ int main(int argc, char** argv)
     // extra round trip to the X server, and so extra wake-ups, each time.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    horavox::Application app(argc, argv);
+    horavox::Application app(qtArgc, argv);
     horavox::SingleInstance instance(horavox::SingleInstance::defaultSocketPath());
     if (const auto status = horavox::joinRunningClock(instance))
         return *status;
@@ -114,5 +124,7 @@ int main(int argc, char** argv)
     window.show();
     // A signal may have closed the window already, in an error box's loop.
     const int status = window.closed() ? 0 : app.exec();
+    // Whatever the windows still wait for as they go, a new clock may start.
+    instance.release();
     return window.saveFailed() ? 1 : status;
 }

@@ -27,4 +27,9 @@ QString translate(const char* context, const char* source, const char* disambigu
 // where its translation is loaded, else C's, as the English sources write.
 QLocale readerLocale();
 
+// The text with every control character (C0, DEL, C1) written as \xHH, for
+// a message that shows what someone typed or a file holds: such bytes would
+// move the terminal's cursor or change its colours.
+QString withControlsEscaped(const QString& text);
+
 } // namespace horavox

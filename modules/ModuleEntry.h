@@ -2,6 +2,7 @@
 #include "speech/AudioOutput.h"
 #include "startup/CommandLine.h"
 
+#include <atomic>
 #include <string>
 
 // What the modules offer the program that loads them.
@@ -19,7 +20,8 @@ constexpr const char* kVoiceToolSymbol = "horavox_voice_tool";
 
 // horavox-voice.so: the voice check of a folder for the settings window, in
 // one line and as the whole report, and its exit status (0: every minute is
-// spoken right). Safe to call from a worker thread.
+// spoken right). Safe to call from a worker thread; it ends soon after
+// `cancelled` turns true, its verdict then of no use.
 struct VoiceVerdict {
     int status = 2;
     std::string line; // in English
@@ -32,7 +34,8 @@ struct VoiceVerdict {
     std::string time = {};  // the first wrong minute, "01:30"
     std::string heard = {}; // what is heard then, in the voice's words; empty: nothing
 };
-using VoiceVerdictFunction = void (*)(const std::string& folder, VoiceVerdict& verdict);
+using VoiceVerdictFunction = void (*)(const std::string& folder, const std::atomic<bool>& cancelled,
+                                      VoiceVerdict& verdict);
 constexpr const char* kVoiceVerdictSymbol = "horavox_voice_verdict";
 
 } // namespace horavox

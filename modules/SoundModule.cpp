@@ -44,12 +44,13 @@ std::optional<int> SoundModule::runVoiceTool(int argc, char** argv, const Comman
     return voiceTool_(argc, argv, command);
 }
 
-std::optional<VoiceVerdict> SoundModule::voiceVerdict(const std::string& folder) const
+std::optional<VoiceVerdict> SoundModule::voiceVerdict(const std::string& folder,
+                                                      const std::atomic<bool>& cancelled) const
 {
     if (!voiceVerdict_)
         return std::nullopt;
     VoiceVerdict verdict;
-    voiceVerdict_(folder, verdict);
+    voiceVerdict_(folder, cancelled, verdict);
     return verdict;
 }
 

@@ -31,8 +31,9 @@ public:
     // the exit status; nothing when the module is not loaded or has no tools.
     std::optional<int> runVoiceTool(int argc, char** argv, const CommandLine& command) const;
     // The voice check for the settings window; nothing when the module is not
-    // loaded or has no tools. Safe to call from a worker thread.
-    std::optional<VoiceVerdict> voiceVerdict(const std::string& folder) const;
+    // loaded or has no tools. Safe to call from a worker thread; ends soon
+    // after `cancelled` turns true.
+    std::optional<VoiceVerdict> voiceVerdict(const std::string& folder, const std::atomic<bool>& cancelled) const;
 
     // The modules in the program's module folder (paths/Locations.h).
     static std::string defaultPath() { return pathOf("horavox-sound.so"); }

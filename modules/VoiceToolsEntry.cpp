@@ -9,10 +9,13 @@ extern "C" __attribute__((visibility("default"))) int horavox_voice_tool(int arg
     return horavox::runVoiceTool(argc, argv, command);
 }
 
-extern "C" __attribute__((visibility("default"))) void horavox_voice_verdict(const std::string& folder,
-                                                                             horavox::VoiceVerdict& verdict)
+extern "C" __attribute__((visibility("default"))) void
+horavox_voice_verdict(const std::string& folder, const std::atomic<bool>& cancelled, horavox::VoiceVerdict& verdict)
 {
-    const horavox::VoiceCheck check = horavox::checkVoice(folder);
+    const horavox::VoiceCheck check =
+        horavox::checkVoice(folder, horavox::systemFileProbe(), nullptr, [&cancelled] { return cancelled.load(); });
+    if (check.cancelled)
+        return;
     verdict.status = check.status();
     verdict.line = horavox::voiceCheckVerdict(check);
     const horavox::VerdictParts parts = horavox::voiceCheckVerdictParts(check);

@@ -50,8 +50,12 @@ QStringList dataFolders()
     };
     if (const QString program = programFile(); !program.isEmpty())
         add(QFileInfo(program).path() + QStringLiteral("/../share"));
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        add(folder);
+    // The XDG rule: a relative path there is invalid and ignored, or
+    // translations would be loaded from wherever the program was started.
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (QDir::isAbsolutePath(folder))
+            add(folder);
+    }
     return folders;
 }
 

@@ -67,7 +67,21 @@ void ProfileFile::assign(std::string content)
     byteOrderMark_ = content.starts_with(kByteOrderMark);
     if (byteOrderMark_)
         content.erase(0, kByteOrderMark.size());
+    // Some editors end lines with a carriage return alone: a file with no
+    // line feed at all, whose lines so ended hold a section header, is read
+    // so and its new lines are written so. Anything else (a binary file with
+    // a stray carriage return) keeps it inside its line.
+    crOnly_ = content.find('\n') == std::string::npos && content.find('\r') != std::string::npos;
     data_ = std::move(content);
+    if (crOnly_) {
+        bool header = false;
+        for (std::size_t pos = 0; pos < data_.size() && !header;) {
+            const LineRef line = lineAt(pos);
+            header = headerName(std::string_view(data_).substr(line.begin, line.textEnd - line.begin)).has_value();
+            pos = line.end;
+        }
+        crOnly_ = header;
+    }
 }
 
 namespace {
@@ -145,6 +159,12 @@ ProfileFile::LineRef ProfileFile::lineAt(std::size_t begin) const
 {
     LineRef line;
     line.begin = begin;
+    if (crOnly_) {
+        const std::size_t cr = data_.find('\r', begin);
+        line.textEnd = cr == std::string::npos ? data_.size() : cr;
+        line.end = cr == std::string::npos ? data_.size() : cr + 1;
+        return line;
+    }
     const std::size_t nl = data_.find('\n', begin);
     if (nl == std::string::npos) {
         line.textEnd = line.end = data_.size();
@@ -216,11 +236,12 @@ bool writableSectionName(std::string_view section)
 
 void ProfileFile::appendHeader(std::string_view section)
 {
-    if (!data_.empty() && data_.back() != '\n')
-        data_ += "\r\n";
+    if (!data_.empty() && data_.back() != lineEnd().back())
+        data_ += lineEnd();
     data_ += '[';
     data_ += section;
-    data_ += "]\r\n";
+    data_ += ']';
+    data_ += lineEnd();
 }
 
 bool ProfileFile::hasSection(std::string_view section) const
@@ -245,9 +266,11 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
     if (key.empty() || trimBlanks(key) != key || hasLineBreak(key) || key.find('=') != std::string_view::npos
         || key.front() == '[')
         return false;
-    // Only a line feed ends a line; a carriage return inside the value reads
-    // back as it is, but one at its end would merge into the line end.
-    if (value.find('\n') != std::string_view::npos || (!value.empty() && value.back() == '\r'))
+    // A line feed ends a line; a carriage return inside the value reads back
+    // as it is, but one at its end would merge into the line end, and in a
+    // file of carriage returns alone any one ends the line.
+    if (value.find('\n') != std::string_view::npos || (!value.empty() && value.back() == '\r')
+        || (crOnly_ && value.find('\r') != std::string_view::npos))
         return false;
 
     std::string written;
@@ -267,14 +290,14 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
         data_ += key;
         data_ += '=';
         data_ += written;
-        data_ += "\r\n";
+        data_ += lineEnd();
         return true;
     }
 
     if (const auto line = findKey(*header, key)) {
         // The name keeps the spelling it has in the file.
         const std::string name(keyLine(data.substr(line->begin, line->textEnd - line->begin))->name);
-        data_.replace(line->begin, line->end - line->begin, name + "=" + written + "\r\n");
+        data_.replace(line->begin, line->end - line->begin, name + "=" + written + std::string(lineEnd()));
         return true;
     }
 
@@ -292,11 +315,11 @@ bool ProfileFile::setValue(std::string_view section, std::string_view key, std::
     }
     std::string inserted;
     if (last.end == last.textEnd) // the file's last line, without a line end
-        inserted += "\r\n";
+        inserted += lineEnd();
     inserted += key;
     inserted += '=';
     inserted += written;
-    inserted += "\r\n";
+    inserted += lineEnd();
     data_.insert(last.end, inserted);
     return true;
 }

@@ -18,7 +18,9 @@ namespace horavox {
 // however long (a folder path may well pass PATH_MAX; the file-size limit
 // bounds it). Only the first section of a name is looked at, and in it the
 // first line of a key. A UTF-8 byte-order mark at the start of the file is
-// read past and kept.
+// read past and kept. Lines end at a line feed (CR LF or LF); in a file with
+// no line feed at all, as some editors save, at a carriage return, when the
+// lines so ended hold a section header.
 class ProfileFile {
 public:
     enum class LoadResult {
@@ -53,7 +55,8 @@ public:
     // file. A value enclosed in the same quote mark gets one more pair of double
     // quotes so that it reads back unchanged. Returns false, changing nothing,
     // for a section, key or value that cannot be written as one line (a value
-    // may hold a carriage return, but not at its end).
+    // may hold a carriage return, but not at its end, nor in a file whose
+    // lines end at carriage returns alone).
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
     bool hasSection(std::string_view section) const;
@@ -80,6 +83,8 @@ private:
     LineRef lineAt(std::size_t begin) const;
     // "[section]" and a line end as a new last line.
     void appendHeader(std::string_view section);
+    // What new lines end with: the file's lone carriage return, else CR LF.
+    std::string_view lineEnd() const { return crOnly_ ? "\r" : "\r\n"; }
     // The header line of the first section of that name.
     std::optional<LineRef> findSection(std::string_view section) const;
     // The first line of key in the section whose header is given.
@@ -94,6 +99,7 @@ private:
 
     std::string data_; // the content after any byte-order mark
     bool byteOrderMark_ = false;
+    bool crOnly_ = false; // no line feed anywhere, lines end at carriage returns
     bool readable_ = true;
     std::string loadFailure_;
 };

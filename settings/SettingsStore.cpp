@@ -196,17 +196,69 @@ void SettingsStore::saveSettings(bool destroying)
 {
     if (destroying && saveCompleted_)
         return;
-    write(destroying, nullptr);
+    write(destroying);
     if (restored_ && !fileKept_)
         saveCompleted_ = true;
 }
 
-void SettingsStore::saveChanges(const QuietSettings& quiet)
+void SettingsStore::put(ProfileFile& file, std::string_view key, std::string_view value)
 {
-    write(false, &quiet);
+    if (file.setValue(kSection, key, value))
+        return;
+    unwritten_.emplace_back(key);
 }
 
-void SettingsStore::write(bool destroying, const QuietSettings* quiet)
+void SettingsStore::saveFile(const ProfileFile& file)
+{
+    const std::string path = QFile::encodeName(filePath_).toStdString();
+    std::string why;
+    if (!file.save(path, &why) && why.empty())
+        why = "unknown failure";
+    lastSaveFailure_ = why;
+    if (!why.empty())
+        throw SettingsError::cannotWrite(filePath_);
+}
+
+void SettingsStore::saveChanges(const SettingsChanges& changed, const QuietSettings& before,
+                                const QuietSettings& wanted)
+{
+    if (!restored_ || fileKept_)
+        return;
+    ProfileFile file;
+    file.load(QFile::encodeName(filePath_).toStdString());
+    const std::string unchanged = file.bytes();
+    unwritten_.clear();
+    const auto putKey = [&](const char* name) {
+        for (const StoredKey& key : kStoredKeys) {
+            if (std::string_view(key.name) == name)
+                put(file, key.name, key.written(host_));
+        }
+    };
+    static constexpr std::array<const char*, 3> kFolderKeys{"Path1_Caption", "Path2_Caption", "Path3_Caption"};
+    static constexpr std::array<const char*, 3> kBoxKeys{"cb1_Checked", "cb2_Checked", "cb3_Checked"};
+    for (size_t i = 0; i < 3; ++i) {
+        if (changed.folder[i])
+            putKey(kFolderKeys[i]);
+        if (changed.takesPart[i])
+            putKey(kBoxKeys[i]);
+    }
+    if (changed.automatic)
+        putKey("Auto_Checked");
+    // The quiet hours and do-not-disturb each only where the user changed them.
+    QuietSettings quiet = readQuietSettings(file);
+    if (before.hasQuietHours() != wanted.hasQuietHours()
+        || (wanted.hasQuietHours() && (before.from != wanted.from || before.to != wanted.to))) {
+        quiet.from = wanted.from;
+        quiet.to = wanted.to;
+    }
+    if (before.respectDoNotDisturb != wanted.respectDoNotDisturb)
+        quiet.respectDoNotDisturb = wanted.respectDoNotDisturb;
+    applyQuietSettings(file, quiet);
+    if (file.bytes() != unchanged)
+        saveFile(file);
+}
+
+void SettingsStore::write(bool destroying)
 {
     // A file the start could not read was told of then, and is left alone.
     if (!restored_ || fileKept_)
@@ -222,42 +274,28 @@ void SettingsStore::write(bool destroying, const QuietSettings* quiet)
     const std::string norm = encodeFourNumbers({r.left, r.top, r.right, r.bottom});
 
     // Read again now, so that lines edited meanwhile that the program does not write survive.
-    const std::string path = QFile::encodeName(filePath_).toStdString();
     ProfileFile file;
-    file.load(path);
-    const std::string_view section = kSection;
-    bool written = true;
-    auto put = [&](std::string_view key, std::string_view value) {
-        written = written && file.setValue(section, key, value);
-    };
+    file.load(QFile::encodeName(filePath_).toStdString());
+    unwritten_.clear();
+    const auto set = [this, &file](std::string_view key, std::string_view value) { put(file, key, value); };
 
-    put("Flags", encodeWholeNumber(placement.flags));
-    put("ShowCmd", encodeWholeNumber(placement.showCmd));
-    put("PixelsPerInch", encodeWholeNumber(host_.pixelsPerInch()));
-    put(sizedKey("MinMaxPos", screen), minMax);
-    put("MinMaxPos", minMax);
-    put(sizedKey("NormPos", screen), norm);
-    put("NormPos", norm);
+    set("Flags", encodeWholeNumber(placement.flags));
+    set("ShowCmd", encodeWholeNumber(placement.showCmd));
+    set("PixelsPerInch", encodeWholeNumber(host_.pixelsPerInch()));
+    set(sizedKey("MinMaxPos", screen), minMax);
+    set("MinMaxPos", minMax);
+    set(sizedKey("NormPos", screen), norm);
+    set("NormPos", norm);
     const QString focused = host_.focusedControlName();
     if (!focused.isEmpty())
-        put("ActiveControl", focused.toStdString());
-    put("Visible", destroying ? "1" : "0");
+        set("ActiveControl", focused.toStdString());
+    set("Visible", destroying ? "1" : "0");
     for (const StoredKey& key : kStoredKeys) {
         const std::string value = key.written(host_);
         if (!value.empty() || key.isText)
-            put(key.name, value);
+            set(key.name, value);
     }
-    if (quiet)
-        applyQuietSettings(file, *quiet);
-
-    std::string why;
-    if (!written)
-        why = "a value cannot be written as one line";
-    else if (!file.save(path, &why) && why.empty())
-        why = "unknown failure";
-    lastSaveFailure_ = why;
-    if (!why.empty())
-        throw SettingsError::cannotWrite(filePath_);
+    saveFile(file);
 }
 
 void writeVoiceFolder(const QString& filePath, int voice, const std::string& folder)
@@ -268,6 +306,8 @@ void writeVoiceFolder(const QString& filePath, int voice, const std::string& fol
     const SettingsError failed = SettingsError::cannotWrite(filePath);
     if (voice < 1 || voice > 3)
         throw failed;
+    if (const QString problem = folderNameProblem(folder); !problem.isEmpty())
+        throw SettingsError(problem.toStdString());
     ProfileFile file;
     if (file.load(path) == ProfileFile::LoadResult::Unreadable)
         throw failed;

@@ -1,4 +1,6 @@
 #include "settings/UserSettings.h"
+#include "i18n/Translations.h"
+#include "settings/TextUtil.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -55,6 +57,19 @@ std::string folderFromField(const QString& text, const std::string& current, int
     if (text == folderField(current))
         return current;
     return QFile::encodeName(text).toStdString();
+}
+
+QString folderNameProblem(const std::string& folder)
+{
+    if (folder.find_first_of("\r\n") != std::string::npos)
+        return translate("horavox::UserSettings",
+                         "A folder whose name holds a line break cannot be kept in the settings file; "
+                         "rename the folder first.");
+    if (!folder.empty() && (textutil::isBlankOrControl(folder.front()) || textutil::isBlankOrControl(folder.back())))
+        return translate("horavox::UserSettings",
+                         "A folder whose name starts or ends with a blank cannot be kept in the settings file; "
+                         "rename the folder first.");
+    return {};
 }
 
 FolderState folderState(const std::string& folder)

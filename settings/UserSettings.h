@@ -42,6 +42,13 @@ QString folderField(const std::string& folder);
 // bytes, a relative one as typed.
 std::string folderFromField(const QString& text, const std::string& current, int voice);
 
+// Why the settings file cannot keep the folder's name as it is, for people;
+// empty when it can. Its lines end at a line feed or a carriage return, and
+// text values lose their blanks and control characters at both ends, so such
+// a name would come back as another folder, or not at all: it is refused
+// where it enters rather than stored changed.
+QString folderNameProblem(const std::string& folder);
+
 enum class FolderState {
     Installed,  // a default name: the installed voice
     Found,      // a folder that can be read

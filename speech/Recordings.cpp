@@ -46,13 +46,25 @@ const FileProbe& systemFileProbe()
     return probe;
 }
 
+std::optional<std::vector<std::string>> ListingCache::listFolder(const std::string& folder) const
+{
+    auto it = lists_.find(folder);
+    if (it == lists_.end()) {
+        auto entries = inner_.listFolder(folder);
+        if (entries && keep_)
+            std::erase_if(*entries, [this](const std::string& entry) { return !keep_(entry); });
+        it = lists_.emplace(folder, std::move(entries)).first;
+    }
+    return it->second;
+}
+
 std::optional<std::string> findRecording(const std::string& folder, const std::string& name, const FileProbe& probe)
 {
     return findFileIgnoringCase(folder, name + ".WAV", probe);
 }
 
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName,
-                                                const FileProbe& probe)
+                                                const FileProbe& probe, std::string* other)
 {
     const std::string exact = folder + "/" + fileName;
     if (probe.isRegularFile(exact))
@@ -67,6 +79,8 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
         std::string candidate = folder + "/" + entry;
         if (probe.isRegularFile(candidate))
             return candidate;
+        if (other && other->empty())
+            *other = std::move(candidate);
     }
     return std::nullopt;
 }

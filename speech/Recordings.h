@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,26 @@ public:
 // One shared instance: it holds no state.
 const FileProbe& systemFileProbe();
 
+// Another probe's folder listings, each asked once while this one lives;
+// files are tested each time. A sentence's look-ups list a folder of many
+// files once, however many of its names miss their exact spelling. `keep`,
+// when given, says which entries a listing holds.
+class ListingCache : public FileProbe {
+public:
+    using Keep = std::function<bool(const std::string& entry)>;
+    explicit ListingCache(const FileProbe& inner, Keep keep = {}) : inner_(inner), keep_(std::move(keep)) {}
+    bool isRegularFile(const std::string& path) const override { return inner_.isRegularFile(path); }
+    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
+    bool isFolder(const std::string& path) const override { return inner_.isFolder(path); }
+
+protected:
+    const FileProbe& inner_;
+
+private:
+    Keep keep_;
+    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
+};
+
 // True when two names differ in nothing but the case of ASCII letters. The same
 // in every locale and every tool: other bytes are compared as they are, so
 // that a Turkish "I" still matches "i".
@@ -44,9 +66,11 @@ std::optional<std::string> findRecording(const std::string& folder, const std::s
                                          const FileProbe& probe = systemFileProbe());
 
 // The same look-up for any file name: the exact name first, then the first
-// entry that matches it by sameNameIgnoringCase().
+// entry that matches it by sameNameIgnoringCase(). With none, `other` (when
+// given) gets the path of the first matching entry that is no regular file.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& fileName,
-                                                const FileProbe& probe = systemFileProbe());
+                                                const FileProbe& probe = systemFileProbe(),
+                                                std::string* other = nullptr);
 
 // What a folder entry is, for people, when it is not a recording the clock
 // plays: "a folder", "a FIFO", "a link to nothing", "a loop of links", "not

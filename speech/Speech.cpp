@@ -30,7 +30,7 @@ std::string Speech::folderHeard(const std::string& folder) const
 std::optional<std::string> Speech::find(const std::string& name) const
 {
     const auto where = folder();
-    return where ? findRecording(*where, name, files_) : std::nullopt;
+    return where ? findRecording(*where, name, files()) : std::nullopt;
 }
 
 const Language& Speech::currentLanguage() const
@@ -38,7 +38,7 @@ const Language& Speech::currentLanguage() const
     if (language_)
         return *language_;
     const auto where = folder();
-    return where ? *readVoiceLanguage(*where, files_).language : croatian();
+    return where ? *readVoiceLanguage(*where, files()).language : croatian();
 }
 
 void Speech::setDataDirs(const std::vector<std::string>& dirs, const std::string& language)
@@ -100,7 +100,17 @@ void Speech::speakSentence()
     private:
         Speech& speech_;
     } sink(*this);
-    currentLanguage().speak(t.hour(), t.minute(), sink);
+    // The folder is listed once a sentence, however many names miss their
+    // exact spelling; a folder changed meanwhile is seen at the next one.
+    const ListingCache listings(files_);
+    sentenceFiles_ = &listings;
+    try {
+        currentLanguage().speak(t.hour(), t.minute(), sink);
+    } catch (...) {
+        sentenceFiles_ = nullptr;
+        throw;
+    }
+    sentenceFiles_ = nullptr;
     output_.finish();
 }
 

@@ -49,11 +49,13 @@ private:
     std::optional<std::string> folder() const;
     std::optional<std::string> find(const std::string& name) const;
     void speakSentence();
+    const FileProbe& files() const { return sentenceFiles_ ? *sentenceFiles_ : files_; }
 
     VoiceModel& voices_;
     AudioOutput& output_;
     WallClock now_;
     const FileProbe& files_;
+    const FileProbe* sentenceFiles_ = nullptr; // while a sentence is composed: its listings, made once
     std::map<std::string, std::string> defaultFolders_;
     const std::string* folderHeard_ = nullptr; // while speakTimeFrom() speaks; else the current voice's
     const Language* language_ = nullptr;

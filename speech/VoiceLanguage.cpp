@@ -4,15 +4,18 @@
 #include "speech/SoundNames.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace horavox {
 
 namespace {
 
 // A voice.ini is a few lines; more is not read.
-constexpr std::streamsize kMaxFileBytes = 64 * 1024;
+constexpr size_t kMaxFileBytes = 64 * 1024;
 
 std::string trimmed(const std::string& s)
 {
@@ -35,13 +38,18 @@ std::string lower(std::string s)
 
 std::string VoiceLanguage::problem() const
 {
-    const QString f = QString::fromStdString(file);
+    // Both come from the folder and are shown on a terminal too.
+    const QString f = withControlsEscaped(QString::fromStdString(file));
+    const QString code = withControlsEscaped(QString::fromStdString(named));
     QString text;
     switch (source) {
     case Source::NoFile:
     case Source::File: return {};
     case Source::Unreadable:
-        text = translate("horavox::VoiceLanguage", "%1 cannot be read; the voice is taken as Croatian").arg(f);
+        text = why.empty()
+                   ? translate("horavox::VoiceLanguage", "%1 cannot be read; the voice is taken as Croatian").arg(f)
+                   : translate("horavox::VoiceLanguage", "%1 is %2, not a file; the voice is taken as Croatian")
+                         .arg(f, QString::fromStdString(why));
         break;
     case Source::NoLanguage:
         text = translate("horavox::VoiceLanguage",
@@ -51,13 +59,13 @@ std::string VoiceLanguage::problem() const
     case Source::Unknown:
         text = translate("horavox::VoiceLanguage",
                          "%1 names the language \"%2\", which Horavox does not know; the voice is taken as Croatian")
-                   .arg(f, QString::fromStdString(named));
+                   .arg(f, code);
         break;
     case Source::NotSpoken: {
         const Language* known = findLanguage(localeLanguage(named));
         text = translate("horavox::VoiceLanguage",
                          "%1 names %2, which Horavox does not speak yet; the voice is taken as Croatian")
-                   .arg(f, known ? translatedLanguageName(*known) : QString::fromStdString(named));
+                   .arg(f, known ? translatedLanguageName(*known) : code);
         break;
     }
     }
@@ -94,8 +102,10 @@ VoiceLanguage voiceLanguageFromText(const std::string& text, const std::string& 
     std::string section;
     bool named = false;
     size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // Lines end at a line feed, or in a file without one at a carriage return.
+    const char lineEnd = text.find('\n') == std::string::npos ? '\r' : '\n';
     while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
+        const size_t end = std::min(text.find(lineEnd, start), text.size());
         const std::string line = trimmed(text.substr(start, end - start));
         start = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#')
@@ -127,26 +137,66 @@ VoiceLanguage voiceLanguageFromText(const std::string& text, const std::string& 
     return result;
 }
 
+namespace {
+
+VoiceLanguage unreadableVoiceFile(const std::string& file, std::string why)
+{
+    VoiceLanguage unreadable;
+    unreadable.language = &croatian();
+    unreadable.source = VoiceLanguage::Source::Unreadable;
+    unreadable.file = file;
+    unreadable.why = std::move(why);
+    return unreadable;
+}
+
+} // namespace
+
 VoiceLanguage readVoiceLanguage(const std::string& folder, const FileProbe& probe)
 {
-    const auto path = findFileIgnoringCase(folder, kVoiceFileName, probe);
+    // An entry by that name of another kind (a FIFO, a link to a device or
+    // to nothing) is told rather than passed over.
+    std::string other;
+    auto path = findFileIgnoringCase(folder, kVoiceFileName, probe, &other);
+    if (!path && !other.empty())
+        path = other;
     if (!path) {
         VoiceLanguage none;
         none.language = &croatian();
         return none;
     }
     const std::string file = path->substr(path->rfind('/') + 1);
-    std::ifstream in(*path, std::ios::binary);
-    std::string text(static_cast<size_t>(kMaxFileBytes), '\0');
-    in.read(text.data(), kMaxFileBytes);
-    if (in.bad() || (!in && !in.eof())) {
-        VoiceLanguage unreadable;
-        unreadable.language = &croatian();
-        unreadable.source = VoiceLanguage::Source::Unreadable;
-        unreadable.file = file;
-        return unreadable;
+    // Opened as recordings are: the entry may have become a FIFO since it
+    // was looked at, and a blocking open would wait for a writer for good.
+    const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return unreadableVoiceFile(file, probe.isRegularFile(*path) ? std::string() : describeEntry(*path));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        // A folder by that name is no attempt at the file.
+        if (S_ISDIR(st.st_mode)) {
+            VoiceLanguage none;
+            none.language = &croatian();
+            return none;
+        }
+        return unreadableVoiceFile(file, describeEntry(*path));
     }
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::string text(static_cast<size_t>(kMaxFileBytes), '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return unreadableVoiceFile(file, {});
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(got);
     return voiceLanguageFromText(text, file);
 }
 

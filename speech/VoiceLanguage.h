@@ -30,6 +30,7 @@ struct VoiceLanguage {
     Source source = Source::NoFile;
     std::string file;  // the file's name in the folder; empty without one
     std::string named; // the code as the file writes it
+    std::string why;   // Unreadable: what the entry is instead of a file ("a FIFO"); may be empty
     // For people: why the folder is taken as Croatian; empty when there is nothing to tell.
     std::string problem() const;
 };

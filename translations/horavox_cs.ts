@@ -360,18 +360,18 @@ Jazyk hlasu ve složce uvádí soubor voice.ini v této složce
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>volby „%1“ a „%2“ nelze použít společně</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>nadbytečný operand „%1“</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>volba „--autostart“ vyžaduje argument</translation>
     </message>
@@ -381,7 +381,12 @@ Jazyk hlasu ve složce uvádí soubor voice.ini v této složce
         <translation>neplatný argument „%1“ pro „--autostart“ (platné: „on“, „off“)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>volba &apos;--voice&apos; vyžaduje složku, ne prázdný název</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>volba „--only“ vyžaduje argument</translation>
     </message>
@@ -401,7 +406,12 @@ Jazyk hlasu ve složce uvádí soubor voice.ini v této složce
         <translation>neplatná volba -- „%1“</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>volba &apos;--record-voice&apos; vyžaduje složku, ne prázdný název</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>volbu „--only“ lze použít jen s „--record-voice“</translation>
     </message>
@@ -416,12 +426,12 @@ Jazyk hlasu ve složce uvádí soubor voice.ini v této složce
         <translation>volba „--record-voice“ vyžaduje pracovní prostředí (DISPLAY nebo WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>volba „--say“ vyžaduje čas ve formátu HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -432,7 +442,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say přijímá čas HH:MM (00:00 až 23:59), ne „%1“</translation>
     </message>
@@ -447,7 +457,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>volba „--voice“ vyžaduje složku</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>„--language list“ nelze kombinovat s žádnou jinou volbou</translation>
     </message>
@@ -482,7 +492,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>nelze přečíst složku hlasu %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznámý jazyk „%1“</translation>
     </message>
@@ -790,7 +800,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1067,7 +1077,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>neexistující položka</translation>
@@ -1176,7 +1186,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Toto je soubor, ne složka.</translation>
     </message>
@@ -1186,7 +1196,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>Tuto složku nelze přečíst.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Nastavení Horavoxu</translation>
     </message>
@@ -1271,7 +1281,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>&amp;Zrušit</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Složka hlasu %1</translation>
     </message>
@@ -1341,18 +1351,18 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>Kontrola hlasu %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Probíhá kontrola...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Složka hlasu %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Kontrola hlasu není k dispozici: nástroje pro hlasy nejsou nainstalovány.</translation>
     </message>
@@ -1362,12 +1372,12 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>Kontrola hlasu - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Jazyk hlasu %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Jazyk: %1</translation>
     </message>
@@ -1377,12 +1387,12 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <translation>v %1 není nic slyšet</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Tato složka teď neexistuje; přesto ji můžete ponechat.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 zní jako „%2“</translation>
     </message>
@@ -1590,31 +1600,44 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Složku, jejíž název obsahuje zalomení řádku, nelze uložit do souboru nastavení; nejprve složku přejmenujte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Složku, jejíž název začíná nebo končí mezerou, nelze uložit do souboru nastavení; nejprve složku přejmenujte.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>není běžný soubor</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>nečitelný</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>prázdný</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>zkrácený</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>vzorkovací frekvenci %1 Hz nelze přehrát</translation>
     </message>
@@ -1667,7 +1690,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>není běžný soubor: %1</translation>
     </message>
@@ -1960,7 +1983,12 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Hlas %1 zůstává beze změny.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Hodiny nyní pro hlas č. %1 používají nahrávky ze složky %2.</translation>
@@ -1980,12 +2008,17 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 nelze přečíst; hlas se považuje za chorvatský</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, ne soubor; hlas se bere jako chorvatský</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 neuvádí žádný jazyk (Language= v [Voice]); hlas se považuje za chorvatský</translation>
     </message>
@@ -2168,7 +2201,7 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Zkontrolovat hlas</translation>
     </message>
@@ -2182,11 +2215,16 @@ NENÍ POSKYTOVÁNA ŽÁDNÁ ZÁRUKA, v rozsahu povoleném zákonem.
         <source>cannot create the voice folder %1</source>
         <translation>nelze vytvořit složku hlasu %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Do %1 už nahrává jiný záznamník; nejprve tu relaci dokončete.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>zvukový modul nelze použít</translation>
     </message>

@@ -377,18 +377,18 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>Optionen „%1“ und „%2“ schließen einander aus</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>zusätzlicher Operand „%1“</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>Option „--autostart“ erfordert ein Argument</translation>
     </message>
@@ -398,7 +398,12 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <translation>ungültiges Argument „%1“ für „--autostart“ (gültig: „on“, „off“)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>Option &apos;--voice&apos; braucht einen Ordner, keinen leeren Namen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>Option „--only“ erfordert ein Argument</translation>
     </message>
@@ -418,7 +423,12 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <translation>ungültige Option -- „%1“</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>Option &apos;--record-voice&apos; braucht einen Ordner, keinen leeren Namen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>Option „--only“ ist nur zusammen mit „--record-voice“ möglich</translation>
     </message>
@@ -433,12 +443,12 @@ Die Sprache eines Stimmordners steht in seiner voice.ini
         <translation>Option „--record-voice“ erfordert eine Desktop-Sitzung (DISPLAY oder WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>Option „--say“ erfordert eine Uhrzeit, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -449,7 +459,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say erwartet eine Uhrzeit HH:MM (00:00 bis 23:59), nicht „%1“</translation>
     </message>
@@ -464,7 +474,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Option „--voice“ erfordert einen Ordner</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>„--language list“ lässt sich mit keiner anderen Option kombinieren</translation>
     </message>
@@ -499,7 +509,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Stimmordner %1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>unbekannte Sprache „%1“</translation>
     </message>
@@ -807,7 +817,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1084,7 +1094,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>nicht vorhanden</translation>
@@ -1193,7 +1203,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Dies ist eine Datei, kein Ordner.</translation>
     </message>
@@ -1203,7 +1213,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Dieser Ordner kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Horavox-Einstellungen</translation>
     </message>
@@ -1288,7 +1298,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Ordner der Stimme %1</translation>
     </message>
@@ -1358,18 +1368,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Prüfergebnis der Stimme %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Wird geprüft...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Ordner der Stimme %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Die Stimmprüfung ist nicht verfügbar: Die Stimmwerkzeuge sind nicht installiert.</translation>
     </message>
@@ -1379,12 +1389,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Stimmprüfung – %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Sprache der Stimme %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Sprache: %1</translation>
     </message>
@@ -1394,12 +1404,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>um %1 ist nichts zu hören</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Dieser Ordner existiert derzeit nicht; Sie können ihn trotzdem beibehalten.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>um %1 ist „%2“ zu hören</translation>
     </message>
@@ -1605,31 +1615,44 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Ein Ordner, dessen Name einen Zeilenumbruch enthält, kann nicht in der Einstellungsdatei gespeichert werden; benennen Sie den Ordner zuerst um.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Ein Ordner, dessen Name mit einem Leerzeichen beginnt oder endet, kann nicht in der Einstellungsdatei gespeichert werden; benennen Sie den Ordner zuerst um.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>abgeschnitten</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>Abtastrate %1 Hz ist nicht abspielbar</translation>
     </message>
@@ -1680,7 +1703,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>keine reguläre Datei: %1</translation>
     </message>
@@ -1967,7 +1990,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Stimme %1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Stimme %1 der Uhr verwendet jetzt die Aufnahmen aus %2.</translation>
@@ -1987,12 +2015,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 kann nicht gelesen werden; die Stimme wird als kroatisch behandelt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 ist %2, keine Datei; die Stimme wird als kroatisch behandelt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 nennt keine Sprache (Language= in [Voice]); die Stimme wird als kroatisch behandelt</translation>
     </message>
@@ -2171,7 +2204,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Stimme prüfen</translation>
     </message>
@@ -2185,11 +2218,16 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>cannot create the voice folder %1</source>
         <translation>der Stimmordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Ein anderer Rekorder nimmt bereits in %1 auf; beenden Sie zuerst diese Sitzung.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>das Tonmodul ist nicht verwendbar</translation>
     </message>

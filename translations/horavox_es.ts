@@ -373,18 +373,18 @@ El idioma de una carpeta de voz se indica en su voice.ini
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>las opciones «%1» y «%2» no se pueden usar juntas</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>operando adicional «%1»</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>la opción «--autostart» requiere un argumento</translation>
     </message>
@@ -394,7 +394,12 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <translation>argumento «%1» no válido para «--autostart» (válidos: «on», «off»)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>la opción &apos;--voice&apos; requiere una carpeta, no un nombre vacío</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>la opción «--only» requiere un argumento</translation>
     </message>
@@ -414,7 +419,12 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <translation>opción no válida -- «%1»</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>la opción &apos;--record-voice&apos; requiere una carpeta, no un nombre vacío</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>la opción «--only» solo se usa con «--record-voice»</translation>
     </message>
@@ -429,12 +439,12 @@ El idioma de una carpeta de voz se indica en su voice.ini
         <translation>la opción «--record-voice» necesita una sesión de escritorio (DISPLAY o WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>la opción «--say» requiere una hora en formato HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -445,7 +455,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say acepta una hora en formato HH:MM (de 00:00 a 23:59), no «%1»</translation>
     </message>
@@ -460,7 +470,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>la opción «--voice» requiere una carpeta</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» no se puede usar con ninguna otra opción</translation>
     </message>
@@ -495,7 +505,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>no se puede leer la carpeta de voz %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>idioma desconocido «%1»</translation>
     </message>
@@ -803,7 +813,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1080,7 +1090,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>inexistente</translation>
@@ -1189,7 +1199,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Esto es un archivo, no una carpeta.</translation>
     </message>
@@ -1199,7 +1209,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>No se puede leer esta carpeta.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Configuración de Horavox</translation>
     </message>
@@ -1284,7 +1294,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Carpeta de la voz %1</translation>
     </message>
@@ -1354,18 +1364,18 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>Comprobación de la voz %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Comprobando...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Carpeta de la voz %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La comprobación de la voz no está disponible: las herramientas de voz no están instaladas.</translation>
     </message>
@@ -1375,12 +1385,12 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>Comprobación de la voz - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Idioma de la voz %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Idioma: %1</translation>
     </message>
@@ -1390,12 +1400,12 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <translation>a las %1 no se oye nada</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Esta carpeta no existe ahora; aun así puede conservarla.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>a las %1 se oye «%2»</translation>
     </message>
@@ -1601,31 +1611,44 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una carpeta cuyo nombre contiene un salto de línea no se puede guardar en el archivo de ajustes; cambie antes el nombre de la carpeta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una carpeta cuyo nombre empieza o termina con un espacio no se puede guardar en el archivo de ajustes; cambie antes el nombre de la carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>ilegible</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>truncado</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>la frecuencia de muestreo de %1 Hz no se puede reproducir</translation>
     </message>
@@ -1676,7 +1699,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>no es un archivo normal: %1</translation>
     </message>
@@ -1963,7 +1986,12 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>La voz %1 no cambia.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>La voz %1 del reloj usa ahora la carpeta %2.</translation>
@@ -1983,12 +2011,17 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>no se puede leer %1; la voz se considera croata</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 es %2, no un archivo; la voz se considera croata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 no indica ningún idioma (Language= en [Voice]); la voz se considera croata</translation>
     </message>
@@ -2167,7 +2200,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Comprobar una voz</translation>
     </message>
@@ -2181,11 +2214,16 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>cannot create the voice folder %1</source>
         <translation>no se puede crear la carpeta de voz %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Otra grabadora ya está grabando en %1; termine antes esa sesión.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>el módulo de sonido no se puede usar</translation>
     </message>

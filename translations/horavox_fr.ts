@@ -380,18 +380,18 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>les options «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» sont incompatibles</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>opérande supplémentaire «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>l&apos;option «&#xa0;--autostart&#xa0;» nécessite un argument</translation>
     </message>
@@ -401,7 +401,12 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <translation>argument «&#xa0;%1&#xa0;» non valable pour «&#xa0;--autostart&#xa0;» (valables&#xa0;: «&#xa0;on&#xa0;», «&#xa0;off&#xa0;»)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;option &apos;--voice&apos; nécessite un dossier, pas un nom vide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>l&apos;option «&#xa0;--only&#xa0;» nécessite un argument</translation>
     </message>
@@ -421,7 +426,12 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <translation>option non valable -- «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;option &apos;--record-voice&apos; nécessite un dossier, pas un nom vide</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>l&apos;option «&#xa0;--only&#xa0;» s&apos;emploie uniquement avec «&#xa0;--record-voice&#xa0;»</translation>
     </message>
@@ -436,23 +446,23 @@ La langue d&apos;un dossier de voix est indiquée dans son voice.ini
         <translation>l&apos;option «&#xa0;--record-voice&#xa0;» nécessite une session de bureau (DISPLAY ou WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>l&apos;option «&#xa0;--say&#xa0;» nécessite une heure au format HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+        <translation>Licence GPLv3+&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say accepte une heure au format HH:MM (de 00:00 à 23:59), pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -467,7 +477,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>l&apos;option «&#xa0;--voice&#xa0;» nécessite un dossier</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«&#xa0;--language list&#xa0;» ne s&apos;emploie avec aucune autre option</translation>
     </message>
@@ -494,7 +504,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <location line="+59"/>
         <source>recordings missing from the voice folder: %1</source>
-        <translation>enregistrements manquants dans le dossier de la voix : %1</translation>
+        <translation>enregistrements manquants dans le dossier de la voix&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -502,7 +512,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>impossible de lire le dossier de voix %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -810,7 +820,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1087,7 +1097,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>absent</translation>
@@ -1196,7 +1206,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Ceci est un fichier, pas un dossier.</translation>
     </message>
@@ -1206,7 +1216,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Ce dossier ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Paramètres de Horavox</translation>
     </message>
@@ -1291,7 +1301,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Annu&amp;ler</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Dossier de la voix %1</translation>
     </message>
@@ -1361,18 +1371,18 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Vérification de la voix %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Vérification...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Dossier de la voix %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La vérification de la voix n&apos;est pas disponible&#xa0;: les outils de voix ne sont pas installés.</translation>
     </message>
@@ -1382,12 +1392,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Vérification de la voix - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Langue de la voix %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Langue&#xa0;: %1</translation>
     </message>
@@ -1397,12 +1407,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>à %1, on n&apos;entend rien</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ce dossier n&apos;existe pas pour l&apos;instant&#xa0;; vous pouvez tout de même le conserver.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>à %1, on entend «&#xa0;%2&#xa0;»</translation>
     </message>
@@ -1589,7 +1599,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <location line="+4"/>
         <source>Use this folder as voice %1 all the same?</source>
-        <translation>Utiliser quand même ce dossier comme voix %1 ?</translation>
+        <translation>Utiliser quand même ce dossier comme voix %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1608,31 +1618,44 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Un dossier dont le nom contient un saut de ligne ne peut pas être conservé dans le fichier de réglages ; renommez d&apos;abord le dossier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Un dossier dont le nom commence ou finit par un blanc ne peut pas être conservé dans le fichier de réglages ; renommez d&apos;abord le dossier.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>illisible</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>tronqué</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>la fréquence d&apos;échantillonnage de %1 Hz n&apos;est pas lisible</translation>
     </message>
@@ -1683,7 +1706,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>pas un fichier ordinaire&#xa0;: %1</translation>
     </message>
@@ -1970,7 +1993,12 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>La voix %1 reste inchangée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>La voix %1 de l&apos;horloge utilise maintenant le dossier %2.</translation>
@@ -1990,12 +2018,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 ne peut pas être lu&#xa0;; la voix est considérée comme croate</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 est %2, pas un fichier ; la voix est considérée comme croate</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 n&apos;indique aucune langue (Language= dans [Voice])&#xa0;; la voix est considérée comme croate</translation>
     </message>
@@ -2174,7 +2207,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Vérifier une voix</translation>
     </message>
@@ -2188,11 +2221,16 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>cannot create the voice folder %1</source>
         <translation>impossible de créer le dossier de voix %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Un autre enregistreur enregistre déjà dans %1 ; terminez d&apos;abord cette séance.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>le module audio est inutilisable</translation>
     </message>

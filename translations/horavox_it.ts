@@ -372,18 +372,18 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>le opzioni «%1» e «%2» non possono essere usate insieme</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>operando in eccesso «%1»</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>l&apos;opzione «--autostart» richiede un argomento</translation>
     </message>
@@ -393,7 +393,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <translation>argomento «%1» non valido per «--autostart» (validi: «on», «off»)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;opzione &apos;--voice&apos; richiede una cartella, non un nome vuoto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>l&apos;opzione «--only» richiede un argomento</translation>
     </message>
@@ -413,7 +418,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <translation>opzione non valida -- «%1»</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>l&apos;opzione &apos;--record-voice&apos; richiede una cartella, non un nome vuoto</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>l&apos;opzione «--only» va usata con «--record-voice»</translation>
     </message>
@@ -428,12 +438,12 @@ La lingua di una cartella di voce è indicata nel suo voice.ini
         <translation>l&apos;opzione «--record-voice» richiede un desktop (DISPLAY o WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>l&apos;opzione «--say» richiede un orario, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -444,7 +454,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say accetta un orario HH:MM (da 00:00 a 23:59), non «%1»</translation>
     </message>
@@ -459,7 +469,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>l&apos;opzione «--voice» richiede una cartella</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» non va usata con altre opzioni</translation>
     </message>
@@ -494,7 +504,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>impossibile leggere la cartella della voce %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>lingua sconosciuta «%1»</translation>
     </message>
@@ -802,7 +812,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1079,7 +1089,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>inesistente</translation>
@@ -1188,7 +1198,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Questo è un file, non una cartella.</translation>
     </message>
@@ -1198,7 +1208,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Impossibile leggere questa cartella.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Impostazioni di Horavox</translation>
     </message>
@@ -1283,7 +1293,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Annu&amp;lla</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Cartella della voce %1</translation>
     </message>
@@ -1353,18 +1363,18 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Verifica della voce %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Verifica in corso...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Cartella della voce %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>La verifica della voce non è disponibile: gli strumenti per le voci non sono installati.</translation>
     </message>
@@ -1374,12 +1384,12 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Verifica della voce - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Lingua della voce %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Lingua: %1</translation>
     </message>
@@ -1389,12 +1399,12 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>alle %1 non si sente nulla</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Questa cartella al momento non esiste; è comunque possibile mantenerla.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 si sente come «%2»</translation>
     </message>
@@ -1600,31 +1610,44 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una cartella il cui nome contiene un a capo non può essere conservata nel file delle impostazioni; rinominare prima la cartella.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Una cartella il cui nome inizia o finisce con uno spazio non può essere conservata nel file delle impostazioni; rinominare prima la cartella.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>illeggibile</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>troncato</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frequenza di campionamento di %1 Hz non riproducibile</translation>
     </message>
@@ -1675,7 +1698,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>non è un file regolare: %1</translation>
     </message>
@@ -1962,7 +1985,12 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>La voce %1 resta invariata.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>La voce %1 dell&apos;orologio ora usa le registrazioni di %2.</translation>
@@ -1982,12 +2010,17 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>impossibile leggere %1; la voce è considerata croata</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 è %2, non un file; la voce è considerata croata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 non indica alcuna lingua (Language= in [Voice]); la voce è considerata croata</translation>
     </message>
@@ -2166,7 +2199,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Verifica una voce</translation>
     </message>
@@ -2180,11 +2213,16 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>cannot create the voice folder %1</source>
         <translation>impossibile creare la cartella della voce %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Un altro registratore sta già registrando in %1; terminare prima quella sessione.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>il modulo audio non è utilizzabile</translation>
     </message>

@@ -373,18 +373,18 @@ zonder dat bestand is de stem Kroatisch.
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>opties ‘%1’ en ‘%2’ kunnen niet samen gebruikt worden</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>extra operand ‘%1’</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>optie ‘--autostart’ vereist een argument</translation>
     </message>
@@ -394,7 +394,12 @@ zonder dat bestand is de stem Kroatisch.
         <translation>ongeldig argument ‘%1’ voor ‘--autostart’ (geldig: ‘on’, ‘off’)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>optie &apos;--voice&apos; vereist een map, geen lege naam</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>optie ‘--only’ vereist een argument</translation>
     </message>
@@ -414,7 +419,12 @@ zonder dat bestand is de stem Kroatisch.
         <translation>ongeldige optie -- ‘%1’</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>optie &apos;--record-voice&apos; vereist een map, geen lege naam</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>optie ‘--only’ werkt alleen samen met ‘--record-voice’</translation>
     </message>
@@ -429,12 +439,12 @@ zonder dat bestand is de stem Kroatisch.
         <translation>optie ‘--record-voice’ vereist een bureaubladsessie (DISPLAY of WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>optie ‘--say’ vereist een tijd, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -445,7 +455,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say verwacht een tijd HH:MM (00:00 t/m 23:59), niet ‘%1’</translation>
     </message>
@@ -460,7 +470,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>optie ‘--voice’ vereist een map</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>‘--language list’ kan niet met andere opties worden gecombineerd</translation>
     </message>
@@ -495,7 +505,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>kan de stemmap %1 niet lezen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>onbekende taal ‘%1’</translation>
     </message>
@@ -803,7 +813,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1080,7 +1090,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>niet aanwezig</translation>
@@ -1189,7 +1199,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Dit is een bestand, geen map.</translation>
     </message>
@@ -1199,7 +1209,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>Deze map kan niet gelezen worden.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Horavox-instellingen</translation>
     </message>
@@ -1284,7 +1294,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Map van stem %1</translation>
     </message>
@@ -1354,18 +1364,18 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>Controleresultaat van stem %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Bezig met controleren...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Map van stem %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>De stemcontrole is niet beschikbaar: de stemhulpmiddelen zijn niet geïnstalleerd.</translation>
     </message>
@@ -1375,12 +1385,12 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>Stemcontrole – %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Taal van stem %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Taal: %1</translation>
     </message>
@@ -1390,12 +1400,12 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <translation>om %1 is niets te horen</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Deze map bestaat momenteel niet; u kunt hem toch behouden.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>om %1 is ‘%2’ te horen</translation>
     </message>
@@ -1601,31 +1611,44 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Een map waarvan de naam een regeleinde bevat, kan niet in het instellingenbestand bewaard worden; geef de map eerst een andere naam.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Een map waarvan de naam met een spatie begint of eindigt, kan niet in het instellingenbestand bewaard worden; geef de map eerst een andere naam.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>onleesbaar</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>afgekapt</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>samplefrequentie %1 Hz is niet afspeelbaar</translation>
     </message>
@@ -1676,7 +1699,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>geen gewoon bestand: %1</translation>
     </message>
@@ -1963,7 +1986,12 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Stem %1 is ongewijzigd.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Stem %1 van de klok gebruikt nu de opnamen uit %2.</translation>
@@ -1983,12 +2011,17 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 kan niet gelezen worden; de stem wordt als Kroatisch behandeld</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 is %2, geen bestand; de stem wordt als Kroatisch behandeld</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 noemt geen taal (Language= in [Voice]); de stem wordt als Kroatisch behandeld</translation>
     </message>
@@ -2167,7 +2200,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Stem controleren</translation>
     </message>
@@ -2181,11 +2214,16 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.
         <source>cannot create the voice folder %1</source>
         <translation>kan de stemmap %1 niet aanmaken</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Een andere recorder neemt al op in %1; rond eerst die sessie af.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>de geluidsmodule is niet bruikbaar</translation>
     </message>

@@ -371,18 +371,18 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>as opções «%1» e «%2» não podem ser usadas juntas</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>operando a mais «%1»</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>a opção «--autostart» requer um argumento</translation>
     </message>
@@ -392,7 +392,12 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <translation>argumento «%1» inválido para «--autostart» (válidos: «on», «off»)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>a opção &apos;--voice&apos; requer uma pasta, não um nome vazio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>a opção «--only» requer um argumento</translation>
     </message>
@@ -412,7 +417,12 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <translation>opção inválida -- «%1»</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>a opção &apos;--record-voice&apos; requer uma pasta, não um nome vazio</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>a opção «--only» só pode ser usada com «--record-voice»</translation>
     </message>
@@ -427,12 +437,12 @@ O idioma de uma pasta de voz é indicado no seu voice.ini
         <translation>a opção «--record-voice» precisa de um ambiente de trabalho (DISPLAY ou WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>a opção «--say» requer uma hora, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -443,7 +453,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say aceita uma hora HH:MM (00:00 a 23:59), não «%1»</translation>
     </message>
@@ -458,7 +468,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>a opção «--voice» requer uma pasta</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» não pode ser usada com outras opções</translation>
     </message>
@@ -493,7 +503,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>não foi possível ler a pasta da voz %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>idioma desconhecido «%1»</translation>
     </message>
@@ -801,7 +811,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1078,7 +1088,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>inexistente</translation>
@@ -1187,7 +1197,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Isto é um ficheiro, não uma pasta.</translation>
     </message>
@@ -1197,7 +1207,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>Não é possível ler esta pasta.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Definições do Horavox</translation>
     </message>
@@ -1282,7 +1292,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Pasta da voz %1</translation>
     </message>
@@ -1352,18 +1362,18 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>Verificação da voz %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>A verificar...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Pasta da voz %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>A verificação da voz não está disponível: as ferramentas de voz não estão instaladas.</translation>
     </message>
@@ -1373,12 +1383,12 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>Verificação da voz - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Idioma da voz %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Idioma: %1</translation>
     </message>
@@ -1388,12 +1398,12 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <translation>às %1 não se ouve nada</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Esta pasta não existe agora; pode mantê-la mesmo assim.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 ouve-se como «%2»</translation>
     </message>
@@ -1599,31 +1609,44 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Uma pasta cujo nome contém uma quebra de linha não pode ser guardada no ficheiro de definições; mude primeiro o nome da pasta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Uma pasta cujo nome começa ou acaba com um espaço não pode ser guardada no ficheiro de definições; mude primeiro o nome da pasta.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>não é um ficheiro regular</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>ilegível</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>vazio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>truncado</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>a frequência de amostragem de %1 Hz não é reproduzível</translation>
     </message>
@@ -1674,7 +1697,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>não é um ficheiro regular: %1</translation>
     </message>
@@ -1961,7 +1984,12 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>A voz %1 fica inalterada.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>A voz %1 do relógio usa agora as gravações de %2.</translation>
@@ -1981,12 +2009,17 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>não é possível ler %1; a voz é considerada croata</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 é %2, não um ficheiro; a voz é considerada croata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 não indica nenhum idioma (Language= em [Voice]); a voz é considerada croata</translation>
     </message>
@@ -2165,7 +2198,7 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Verificar uma voz</translation>
     </message>
@@ -2179,11 +2212,16 @@ NÃO HÁ QUALQUER GARANTIA, na medida permitida pela lei.
         <source>cannot create the voice folder %1</source>
         <translation>não é possível criar a pasta de voz %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Outro gravador já está a gravar em %1; termine primeiro essa sessão.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>o módulo de som não pode ser usado</translation>
     </message>

@@ -369,18 +369,18 @@ without one, the voice is Croatian.
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>параметры «%1» и «%2» нельзя использовать вместе</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>лишний операнд «%1»</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>параметру «--autostart» нужен аргумент</translation>
     </message>
@@ -390,7 +390,12 @@ without one, the voice is Croatian.
         <translation>недопустимый аргумент «%1» для «--autostart» (допустимы: «on», «off»)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>параметру &apos;--voice&apos; нужна папка, а не пустое имя</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>параметру «--only» нужен аргумент</translation>
     </message>
@@ -410,7 +415,12 @@ without one, the voice is Croatian.
         <translation>недопустимый параметр -- «%1»</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>параметру &apos;--record-voice&apos; нужна папка, а не пустое имя</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>параметр «--only» используется только с «--record-voice»</translation>
     </message>
@@ -425,12 +435,12 @@ without one, the voice is Croatian.
         <translation>параметру «--record-voice» нужен рабочий стол (DISPLAY или WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>параметру «--say» нужно время, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -441,7 +451,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say принимает время HH:MM (от 00:00 до 23:59), а не «%1»</translation>
     </message>
@@ -456,7 +466,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>параметру «--voice» нужна папка</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» не сочетается с другими параметрами</translation>
     </message>
@@ -491,7 +501,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>не удаётся прочитать папку голоса %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>неизвестный язык «%1»</translation>
     </message>
@@ -799,7 +809,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1076,7 +1086,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>несуществующий элемент</translation>
@@ -1185,7 +1195,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Это файл, а не папка.</translation>
     </message>
@@ -1195,7 +1205,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Эту папку не удаётся прочитать.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Настройка Horavox</translation>
     </message>
@@ -1280,7 +1290,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>О&amp;тмена</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Папка голоса %1</translation>
     </message>
@@ -1350,18 +1360,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Проверка голоса %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Проверка...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Папка голоса %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Проверка голоса недоступна: инструменты для голосов не установлены.</translation>
     </message>
@@ -1371,12 +1381,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Проверка голоса — %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Язык голоса %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Язык: %1</translation>
     </message>
@@ -1386,12 +1396,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>в %1 ничего не слышно</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Этой папки сейчас нет; вы всё равно можете её оставить.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 слышно как «%2»</translation>
     </message>
@@ -1599,31 +1609,44 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Папку, в имени которой есть перевод строки, нельзя сохранить в файле настроек; сначала переименуйте папку.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Папку, имя которой начинается или заканчивается пробелом, нельзя сохранить в файле настроек; сначала переименуйте папку.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>не обычный файл</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>не читается</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>пустой</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>обрезан</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>частота дискретизации %1 Гц: воспроизведение невозможно</translation>
     </message>
@@ -1676,7 +1699,7 @@ There is NO WARRANTY, to the extent permitted by law.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>не обычный файл: %1</translation>
     </message>
@@ -1969,7 +1992,12 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Голос %1 не изменён.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Часы теперь воспроизводят голос %1 из папки %2.</translation>
@@ -1989,12 +2017,17 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 не удаётся прочитать; голос считается хорватским</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 — это %2, а не файл; голос считается хорватским</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 не указывает язык (Language= в [Voice]); голос считается хорватским</translation>
     </message>
@@ -2177,7 +2210,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Проверить голос</translation>
     </message>
@@ -2191,11 +2224,16 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>cannot create the voice folder %1</source>
         <translation>не удаётся создать папку голоса %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>В %1 уже записывает другой рекордер; сначала завершите тот сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>звуковой модуль непригоден</translation>
     </message>

@@ -361,18 +361,18 @@ brez nje je glas hrvaški.
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>možnosti &apos;%1&apos; in &apos;%2&apos; ni mogoče uporabiti skupaj</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>odvečen operand &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>možnost &apos;--autostart&apos; zahteva argument</translation>
     </message>
@@ -382,7 +382,12 @@ brez nje je glas hrvaški.
         <translation>neveljaven argument &apos;%1&apos; za &apos;--autostart&apos; (veljavni vrednosti: &apos;on&apos;, &apos;off&apos;)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>možnost &apos;--voice&apos; zahteva mapo, ne praznega imena</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>možnost &apos;--only&apos; zahteva argument</translation>
     </message>
@@ -402,7 +407,12 @@ brez nje je glas hrvaški.
         <translation>neveljavna možnost -- &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>možnost &apos;--record-voice&apos; zahteva mapo, ne praznega imena</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>možnost &apos;--only&apos; se uporablja le z &apos;--record-voice&apos;</translation>
     </message>
@@ -417,12 +427,12 @@ brez nje je glas hrvaški.
         <translation>možnost &apos;--record-voice&apos; potrebuje namizje (DISPLAY ali WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>možnost &apos;--say&apos; zahteva čas, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -433,7 +443,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say sprejme čas HH:MM (od 00:00 do 23:59), ne »%1«</translation>
     </message>
@@ -448,7 +458,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>možnost &apos;--voice&apos; zahteva mapo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>&apos;--language list&apos; se ne uporablja z nobeno drugo možnostjo</translation>
     </message>
@@ -483,7 +493,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>mape glasu %1 ni mogoče prebrati</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>neznan jezik »%1«</translation>
     </message>
@@ -791,7 +801,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1068,7 +1078,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>neobstoječ vnos</translation>
@@ -1177,7 +1187,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>To je datoteka, ne mapa.</translation>
     </message>
@@ -1187,7 +1197,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>Te mape ni mogoče prebrati.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Nastavitve Horavoxa</translation>
     </message>
@@ -1272,7 +1282,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>&amp;Prekliči</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Mapa glasu %1</translation>
     </message>
@@ -1342,18 +1352,18 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>Preverjanje glasu %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Preverjanje...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Mapa glasu %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Preverjanje glasu ni na voljo: orodja za glasove niso nameščena.</translation>
     </message>
@@ -1363,12 +1373,12 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>Preverjanje glasu - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Jezik glasu %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
@@ -1378,12 +1388,12 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <translation>ob %1 se nič ne sliši</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ta mapa zdaj ne obstaja; vseeno jo lahko obdržite.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>ob %1 se sliši »%2«</translation>
     </message>
@@ -1593,31 +1603,44 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Mape, katere ime vsebuje prelom vrstice, ni mogoče shraniti v datoteko nastavitev; najprej preimenujte mapo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Mape, katere ime se začne ali konča s presledkom, ni mogoče shraniti v datoteko nastavitev; najprej preimenujte mapo.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>ni navadna datoteka</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>neberljiva</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>prazna</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>okrnjena</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frekvence vzorčenja %1 Hz ni mogoče predvajati</translation>
     </message>
@@ -1672,7 +1695,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>ni navadna datoteka: %1</translation>
     </message>
@@ -1971,7 +1994,12 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Glas %1 ostaja nespremenjen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Glas %1 zdaj govori s posnetki iz mape %2.</translation>
@@ -1991,12 +2019,17 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 ni mogoče prebrati; glas se obravnava kot hrvaški</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, ne datoteka; glas se obravnava kot hrvaški</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 ne navaja jezika (Language= v [Voice]); glas se obravnava kot hrvaški</translation>
     </message>
@@ -2183,7 +2216,7 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Preveri glas</translation>
     </message>
@@ -2197,11 +2230,16 @@ NI NOBENEGA JAMSTVA, v obsegu, ki ga dopušča zakon.
         <source>cannot create the voice folder %1</source>
         <translation>mape glasu %1 ni mogoče ustvariti</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Drug snemalnik že snema v %1; najprej končajte tisto sejo.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>zvočnega modula ni mogoče uporabiti</translation>
     </message>

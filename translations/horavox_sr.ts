@@ -367,18 +367,18 @@ bez nje glas je hrvatski.
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>opcije &apos;%1&apos; i &apos;%2&apos; ne mogu da se koriste zajedno</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>suvišan operand &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>opcija &apos;--autostart&apos; zahteva argument</translation>
     </message>
@@ -388,7 +388,12 @@ bez nje glas je hrvatski.
         <translation>neispravan argument &apos;%1&apos; za &apos;--autostart&apos; (ispravno: &apos;on&apos;, &apos;off&apos;)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>opcija &apos;--voice&apos; zahteva fasciklu, a ne prazno ime</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>opcija &apos;--only&apos; zahteva argument</translation>
     </message>
@@ -408,7 +413,12 @@ bez nje glas je hrvatski.
         <translation>neispravna opcija -- &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>opcija &apos;--record-voice&apos; zahteva fasciklu, a ne prazno ime</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>opcija &apos;--only&apos; se koristi samo uz &apos;--record-voice&apos;</translation>
     </message>
@@ -423,12 +433,12 @@ bez nje glas je hrvatski.
         <translation>opcija &apos;--record-voice&apos; zahteva grafičko radno okruženje (DISPLAY ili WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>opcija &apos;--say&apos; zahteva vreme, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -439,7 +449,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say prima vreme HH:MM (00:00 do 23:59), a ne „%1”</translation>
     </message>
@@ -454,7 +464,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>opcija &apos;--voice&apos; zahteva fasciklu</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>&apos;--language list&apos; se ne koristi ni sa jednom drugom opcijom</translation>
     </message>
@@ -489,7 +499,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>nije moguće pročitati fasciklu glasa %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>nepoznat jezik „%1”</translation>
     </message>
@@ -797,7 +807,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1074,7 +1084,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>nepostojeća stavka</translation>
@@ -1183,7 +1193,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Ovo je datoteka, a ne fascikla.</translation>
     </message>
@@ -1193,7 +1203,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>Ovu fasciklu nije moguće pročitati.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Podešavanja Horavoxa</translation>
     </message>
@@ -1278,7 +1288,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>Otkaž&amp;i</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Fascikla glasa %1</translation>
     </message>
@@ -1348,18 +1358,18 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>Provera glasa %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Proveravam...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Fascikla glasa %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Provera glasa nije dostupna: alatke za glasove nisu instalirane.</translation>
     </message>
@@ -1369,12 +1379,12 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>Provera glasa - %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Jezik glasa %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Jezik: %1</translation>
     </message>
@@ -1384,12 +1394,12 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <translation>ništa se ne čuje u %1</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Ova fascikla trenutno ne postoji; ipak možete da je zadržite.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>u %1 se čuje „%2”</translation>
     </message>
@@ -1597,31 +1607,44 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Fascikla čije ime sadrži prelom reda ne može da se zadrži u datoteci podešavanja; najpre preimenujte fasciklu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Fascikla čije ime počinje ili se završava razmakom ne može da se zadrži u datoteci podešavanja; najpre preimenujte fasciklu.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>nije obična datoteka</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>nečitljiva</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>prazna</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>okrnjena</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>frekvencija uzorkovanja %1 Hz ne može da se pusti</translation>
     </message>
@@ -1674,7 +1697,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>nije obična datoteka: %1</translation>
     </message>
@@ -1967,7 +1990,12 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Glas %1 je nepromenjen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Glas %1 sada govori snimcima iz fascikle %2.</translation>
@@ -1987,12 +2015,17 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 nije moguće pročitati; glas se smatra hrvatskim</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 je %2, a ne datoteka; glas se smatra hrvatskim</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 ne navodi jezik (Language= u [Voice]); glas se smatra hrvatskim</translation>
     </message>
@@ -2175,7 +2208,7 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Provera glasa</translation>
     </message>
@@ -2189,11 +2222,16 @@ NEMA GARANCIJE, u meri u kojoj to dozvoljava zakon.
         <source>cannot create the voice folder %1</source>
         <translation>nije moguće napraviti fasciklu glasa %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>Drugi snimač već snima u %1; najpre završite tu sesiju.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>zvučni modul nije upotrebljiv</translation>
     </message>

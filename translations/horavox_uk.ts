@@ -367,18 +367,18 @@ without one, the voice is Croatian.
     </message>
     <message>
         <location line="+52"/>
-        <location line="+161"/>
+        <location line="+175"/>
         <source>options &apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
         <translation>параметри «%1» і «%2» не можна використовувати разом</translation>
     </message>
     <message>
-        <location line="-126"/>
-        <location line="+101"/>
+        <location line="-132"/>
+        <location line="+104"/>
         <source>extra operand &apos;%1&apos;</source>
         <translation>зайвий операнд «%1»</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>option &apos;--autostart&apos; requires an argument</source>
         <translation>параметр «--autostart» потребує аргументу</translation>
     </message>
@@ -388,7 +388,12 @@ without one, the voice is Croatian.
         <translation>неприпустимий аргумент «%1» для «--autostart» (припустимі: «on», «off»)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
+        <source>option &apos;--voice&apos; requires a folder, not an empty name</source>
+        <translation>параметр &apos;--voice&apos; потребує теки, а не порожньої назви</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>option &apos;--only&apos; requires an argument</source>
         <translation>параметр «--only» потребує аргументу</translation>
     </message>
@@ -408,7 +413,12 @@ without one, the voice is Croatian.
         <translation>неприпустимий параметр -- «%1»</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>option &apos;--record-voice&apos; requires a folder, not an empty name</source>
+        <translation>параметр &apos;--record-voice&apos; потребує теки, а не порожньої назви</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>option &apos;--only&apos; goes with &apos;--record-voice&apos;</source>
         <translation>параметр «--only» використовується лише з «--record-voice»</translation>
     </message>
@@ -423,12 +433,12 @@ without one, the voice is Croatian.
         <translation>параметр «--record-voice» потребує стільниці (DISPLAY або WAYLAND_DISPLAY)</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-99"/>
         <source>option &apos;--say&apos; requires a time, HH:MM</source>
         <translation>параметр «--say» потребує часу, HH:MM</translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-319"/>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -439,7 +449,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+324"/>
         <source>--say takes a time HH:MM (00:00 to 23:59), not &quot;%1&quot;</source>
         <translation>--say приймає час HH:MM (від 00:00 до 23:59), а не «%1»</translation>
     </message>
@@ -454,7 +464,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>параметр «--voice» потребує теки</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&apos;--language list&apos; goes with no other option</source>
         <translation>«--language list» не поєднується з іншими параметрами</translation>
     </message>
@@ -489,7 +499,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>не вдається прочитати теку голосу %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>unknown language &quot;%1&quot;</source>
         <translation>невідома мова «%1»</translation>
     </message>
@@ -797,7 +807,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::MainWindow</name>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+85"/>
+        <location filename="../app/MainWindow.cpp" line="+87"/>
         <source>Horavox...</source>
         <translation>Horavox...</translation>
     </message>
@@ -1074,7 +1084,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::Recordings</name>
     <message>
-        <location filename="../speech/Recordings.cpp" line="+82"/>
+        <location filename="../speech/Recordings.cpp" line="+96"/>
         <source>not there</source>
         <extracomment>A path that does not exist; fills &quot;%1 in %2 is %3, not a recording&quot; and &quot;not a regular file: %1&quot;.</extracomment>
         <translation>неіснуючий елемент</translation>
@@ -1183,7 +1193,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::SettingsWindow</name>
     <message>
-        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+56"/>
+        <location filename="../app/settingswindow/SettingsWindow.cpp" line="+59"/>
         <source>This is a file, not a folder.</source>
         <translation>Це файл, а не тека.</translation>
     </message>
@@ -1193,7 +1203,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Цю теку не вдається прочитати.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+70"/>
         <source>Horavox Settings</source>
         <translation>Налаштування Horavox</translation>
     </message>
@@ -1278,7 +1288,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Скас&amp;увати</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Voice %1 folder</source>
         <translation>Тека голосу %1</translation>
     </message>
@@ -1348,18 +1358,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Перевірка голосу %1</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <location line="+36"/>
+        <location line="+120"/>
+        <location line="+38"/>
         <source>Checking...</source>
         <translation>Перевірка...</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-27"/>
         <source>Voice %1&apos;s folder</source>
         <translation>Тека голосу %1</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>The voice check is not available: the voice tools are not installed.</source>
         <translation>Перевірка голосу недоступна: інструменти для голосів не встановлено.</translation>
     </message>
@@ -1369,12 +1379,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Перевірка голосу — %1</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-248"/>
         <source>Voice %1 language</source>
         <translation>Мова голосу %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+222"/>
         <source>Language: %1</source>
         <translation>Мова: %1</translation>
     </message>
@@ -1384,12 +1394,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>о %1 нічого не чути</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-398"/>
         <source>This folder does not exist now; you can keep it anyway.</source>
         <translation>Цієї теки зараз немає; ви все одно можете її залишити.</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+399"/>
         <source>%1 is heard as &quot;%2&quot;</source>
         <translation>%1 чути як «%2»</translation>
     </message>
@@ -1597,31 +1607,44 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>horavox::UserSettings</name>
+    <message>
+        <location filename="../settings/UserSettings.cpp" line="+65"/>
+        <source>A folder whose name holds a line break cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Теку, назва якої містить розрив рядка, не можна зберегти у файлі налаштувань; спершу перейменуйте теку.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A folder whose name starts or ends with a blank cannot be kept in the settings file; rename the folder first.</source>
+        <translation>Теку, назва якої починається або закінчується пробілом, не можна зберегти у файлі налаштувань; спершу перейменуйте теку.</translation>
+    </message>
+</context>
+<context>
     <name>horavox::VoiceCheck</name>
     <message>
-        <location filename="../voicetools/VoiceCheck.cpp" line="+114"/>
+        <location filename="../voicetools/VoiceCheck.cpp" line="+111"/>
         <source>not a regular file</source>
         <translation>не звичайний файл</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>unreadable</source>
         <translation>не читається</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-100"/>
         <source>empty</source>
         <translation>порожній</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>truncated</source>
         <translation>обрізаний</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-91"/>
         <source>sample rate %1 Hz is not playable</source>
         <translation>частота дискретизації %1 Гц: відтворення неможливе</translation>
     </message>
@@ -1674,7 +1697,7 @@ There is NO WARRANTY, to the extent permitted by law.
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+80"/>
         <source>not a regular file: %1</source>
         <translation>не звичайний файл: %1</translation>
     </message>
@@ -1967,7 +1990,12 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::VoiceHandOver</name>
     <message>
-        <location filename="../app/recorder/VoiceHandOver.cpp" line="+36"/>
+        <location filename="../app/recorder/VoiceHandOver.cpp" line="+35"/>
+        <source>Voice %1 is unchanged.</source>
+        <translation>Голос %1 не змінено.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Voice %1 of the clock now speaks from %2.</source>
         <extracomment>%1: the voice number (1 to 3); %2: the folder whose recordings it now plays.</extracomment>
         <translation>Годинник тепер відтворює голос %1 із теки %2.</translation>
@@ -1987,12 +2015,17 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::VoiceLanguage</name>
     <message>
-        <location filename="../speech/VoiceLanguage.cpp" line="+44"/>
+        <location filename="../speech/VoiceLanguage.cpp" line="+50"/>
         <source>%1 cannot be read; the voice is taken as Croatian</source>
         <translation>%1 не вдається прочитати; голос вважається хорватським</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>%1 is %2, not a file; the voice is taken as Croatian</source>
+        <translation>%1 — це %2, а не файл; голос вважається хорватським</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 names no language (Language= in [Voice]); the voice is taken as Croatian</source>
         <translation>%1 не вказує мову (Language= у [Voice]); голос вважається хорватським</translation>
     </message>
@@ -2175,7 +2208,7 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>horavox::VoiceTools</name>
     <message>
-        <location filename="../app/recorder/VoiceTools.cpp" line="+28"/>
+        <location filename="../app/recorder/VoiceTools.cpp" line="+29"/>
         <source>Check a voice</source>
         <translation>Перевірити голос</translation>
     </message>
@@ -2189,11 +2222,16 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>cannot create the voice folder %1</source>
         <translation>не вдається створити теку голосу %1</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>Another recorder is recording into %1; finish that session first.</source>
+        <translation>До %1 уже записує інший записувач; спершу завершіть той сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>horavox::main</name>
     <message>
-        <location filename="../app/main.cpp" line="+84"/>
+        <location filename="../app/main.cpp" line="+94"/>
         <source>the sound module is not usable</source>
         <translation>звуковий модуль непридатний</translation>
     </message>

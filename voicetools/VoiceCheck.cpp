@@ -39,10 +39,13 @@ using words::said;
 
 } // namespace
 
-FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also) : inner_(inner)
+namespace {
+
+// Every sound name of every language (and `also`'s) + ".WAV", and voice.ini:
+// the language is read from the folder through the snapshot, so every
+// language's names are kept.
+ListingCache::Keep recordingEntries(const Language* also)
 {
-    // The language is read from the folder through the snapshot, so every
-    // language's names are kept.
     std::set<std::string> names;
     const auto keep = [&names](const Language& language) {
         for (const Sound& sound : language.sounds)
@@ -52,8 +55,19 @@ FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also) : i
         keep(language);
     if (also)
         keep(*also);
-    fileNames_.assign(names.begin(), names.end());
-    fileNames_.push_back(kVoiceFileName);
+    std::vector<std::string> fileNames(names.begin(), names.end());
+    fileNames.push_back(kVoiceFileName);
+    return [fileNames = std::move(fileNames)](const std::string& entry) {
+        return std::any_of(fileNames.begin(), fileNames.end(),
+                           [&](const std::string& file) { return sameNameIgnoringCase(entry, file); });
+    };
+}
+
+} // namespace
+
+FolderSnapshot::FolderSnapshot(const FileProbe& inner, const Language* also)
+    : ListingCache(inner, recordingEntries(also))
+{
 }
 
 bool FolderSnapshot::isRegularFile(const std::string& path) const
@@ -61,23 +75,6 @@ bool FolderSnapshot::isRegularFile(const std::string& path) const
     auto it = regular_.find(path);
     if (it == regular_.end())
         it = regular_.emplace(path, inner_.isRegularFile(path)).first;
-    return it->second;
-}
-
-std::optional<std::vector<std::string>> FolderSnapshot::listFolder(const std::string& folder) const
-{
-    auto it = lists_.find(folder);
-    if (it == lists_.end()) {
-        auto entries = inner_.listFolder(folder);
-        if (entries) {
-            const auto namesNoRecording = [this](const std::string& entry) {
-                return std::none_of(fileNames_.begin(), fileNames_.end(),
-                                    [&](const std::string& file) { return sameNameIgnoringCase(entry, file); });
-            };
-            entries->erase(std::remove_if(entries->begin(), entries->end(), namesNoRecording), entries->end());
-        }
-        it = lists_.emplace(folder, std::move(entries)).first;
-    }
     return it->second;
 }
 
@@ -195,11 +192,19 @@ void measure(const std::string& path, SoundCheck& sound)
     std::vector<float> samples;
     std::vector<float> chunk(kChunkFrames * channels);
     size_t total = 0;
-    while (const size_t got = file.read(chunk.data(), kChunkFrames)) {
+    // Only what is measured is read: a recording of hours (a sparse file
+    // of gigabytes) costs no more than its first minute.
+    while (samples.size() < kept) {
+        const size_t got = file.read(chunk.data(), kChunkFrames);
+        if (got == 0)
+            break;
         total += got;
-        const size_t keep = std::min(got * channels, kept - std::min(kept, samples.size()));
+        const size_t keep = std::min(got * channels, kept - samples.size());
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(keep));
     }
+    const bool readToEnd = samples.size() < kept;
+    if (!readToEnd)
+        total = std::max(total, static_cast<size_t>(file.frames()));
     if (total == 0) {
         sound.problem = said(QT_TRANSLATE_NOOP("horavox::VoiceCheck", "truncated"));
         return;
@@ -223,7 +228,7 @@ void measure(const std::string& path, SoundCheck& sound)
     }
     sound.silenceAtStart = static_cast<double>(span.first) / rate;
     // The end of a recording longer than what was kept is not known.
-    sound.silenceAtEnd = total > frames ? 0 : static_cast<double>(frames - 1 - span.last) / rate;
+    sound.silenceAtEnd = !readToEnd ? 0 : static_cast<double>(frames - 1 - span.last) / rate;
     sound.loudnessDb = span.loudnessDb;
 }
 
@@ -625,14 +630,16 @@ std::string describe(TimeFault fault)
 
 int VoiceCheck::status() const
 {
-    if (!folderReadable)
+    if (!folderReadable || cancelled)
         return 2;
     return wrongTimes.empty() ? 0 : 1;
 }
 
-VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const Language* asked)
+VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const Language* asked,
+                      const CheckCancelled& cancelled)
 {
     VoiceCheck check;
+    const auto ended = [&cancelled, &check] { return check.cancelled = cancelled && cancelled(); };
     check.folder = folder;
     const FolderSnapshot probe(files, asked);
     if (asked)
@@ -648,6 +655,8 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const L
     std::map<std::string, std::string> playable; // path -> sound name
     std::set<std::string> reference;             // playable names and every required one
     for (const SoundName& n : soundNames(language)) {
+        if (ended())
+            return check;
         if (n.required)
             reference.insert(n.name);
         SoundCheck sound;
@@ -682,6 +691,8 @@ VoiceCheck checkVoice(const std::string& folder, const FileProbe& files, const L
     // Croatian's listener tells which part of the time is wrong.
     const bool croatianListener = language.code == "hr";
     for (int t = 0; t < 24 * 60; ++t) {
+        if (ended())
+            return check;
         const int hour = t / 60;
         const int minute = t % 60;
         now = QTime(hour, minute);

@@ -3,6 +3,7 @@
 #include "speech/SoundNames.h"
 #include "speech/VoiceLanguage.h"
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -77,9 +78,10 @@ struct VoiceCheck {
     std::vector<WrongTime> wrongTimes;
     std::vector<FaultGroup> faultGroups;
     std::vector<SoundNote> notes;
+    bool cancelled = false; // ended early: what is here is not the whole check
 
     // 0: every minute of the day is spoken completely and correctly; 1: not;
-    // 2: the folder cannot be read.
+    // 2: the folder cannot be read, or the check was cancelled.
     int status() const;
 };
 
@@ -87,18 +89,14 @@ struct VoiceCheck {
 // A listing holds only the entries that can be recordings (a sound name of
 // any language and ".WAV" in any letter case) or the voice's voice.ini: every sentence looks the folder up again, and
 // a folder of many other files must not make each look-up go through them all.
-class FolderSnapshot : public FileProbe {
+class FolderSnapshot : public ListingCache {
 public:
     // `also`: a language outside the clock's list whose names are kept too.
     explicit FolderSnapshot(const FileProbe& inner, const Language* also = nullptr);
     bool isRegularFile(const std::string& path) const override;
-    std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override;
 
 private:
-    const FileProbe& inner_;
-    std::vector<std::string> fileNames_; // every sound name of every language + ".WAV", and voice.ini
     mutable std::map<std::string, bool> regular_;
-    mutable std::map<std::string, std::optional<std::vector<std::string>>> lists_;
 };
 
 // Reads `folder` as the clock does, speaks every minute of the day with it and
@@ -107,8 +105,11 @@ private:
 // words heard, the frame (lead-in, closing, chime) left out, are those a
 // folder with the same recordings and every required one would say; for
 // Croatian, what is wrong is also told as hour and minute numbers and words.
+// `cancelled` is asked before each recording and each minute: a check of a
+// folder of long recordings must end as soon as nobody waits for it.
+using CheckCancelled = std::function<bool()>;
 VoiceCheck checkVoice(const std::string& folder, const FileProbe& files = systemFileProbe(),
-                      const Language* language = nullptr);
+                      const Language* language = nullptr, const CheckCancelled& cancelled = {});
 
 std::string describe(TimeFault fault);       // for people: "no hour word"
 std::string faultKey(TimeFault fault);       // for scripts: "hour word missing"

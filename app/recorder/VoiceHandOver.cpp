@@ -1,6 +1,7 @@
 #include "recorder/VoiceHandOver.h"
 #include "settings/SettingsPath.h"
 #include "settings/SettingsStore.h"
+#include "settings/UserSettings.h"
 #include "startup/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,10 @@ std::string absoluteFolder(const std::string& folder)
 QString handOverVoice(int voice, const std::string& folder)
 {
     const std::string path = absoluteFolder(folder);
+    // Neither the clock nor the file could keep it as it is.
+    if (const QString problem = folderNameProblem(path); !problem.isEmpty())
+        return problem + QLatin1Char(' ')
+               + QCoreApplication::translate("horavox::VoiceHandOver", "Voice %1 is unchanged.").arg(voice);
     const QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
     SingleInstance instance(SingleInstance::defaultSocketPath());
     if (instance.claim() == SingleInstance::Role::Running) {

@@ -8,6 +8,7 @@
 #include "speech/VoiceLanguage.h"
 #include "startup/CommandLine.h"
 #include "startup/StandardOutput.h"
+#include "voicetools/RecordingLock.h"
 #include "voicetools/VoiceCheck.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,17 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
         std::fprintf(stderr, "horavox: %s\n",
                      qPrintable(translate("horavox::VoiceTools", "cannot create the voice folder %1")
                                     .arg(QFile::decodeName(folder.c_str()))));
+        return 2;
+    }
+    // Held to the end of the session: a second recorder on the folder would
+    // write its takes over this one's.
+    RecordingLock lock;
+    if (lock.take(folder) == RecordingLock::Result::Held) {
+        const QString why =
+            translate("horavox::VoiceTools", "Another recorder is recording into %1; finish that session first.")
+                .arg(QFile::decodeName(folder.c_str()));
+        std::fprintf(stderr, "horavox: %s\n", qPrintable(why));
+        Application::showError(why);
         return 2;
     }
     // A new voice is recorded in the desktop's language, and says so before

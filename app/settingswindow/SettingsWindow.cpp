@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -28,10 +27,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
+#include <csignal>
+#include <spawn.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace horavox {
 
@@ -89,6 +92,31 @@ protected:
         QTimeEdit::keyPressEvent(event);
     }
 };
+
+// Starts the program in a session of its own, so that a signal to the
+// clock's terminal does not end a recording, with every signal as a new
+// program has it (the clock ignores SIGXFSZ); 0 when it could not be started.
+pid_t startProgram(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0)
+        return 0;
+    sigset_t none;
+    sigset_t all;
+    ::sigemptyset(&none);
+    ::sigfillset(&all);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setsigdefault(&attributes, &all);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    return error == 0 ? pid : 0;
+}
 
 } // namespace
 
@@ -186,9 +214,10 @@ SettingsWindow::SettingsWindow(SettingsClock& clock, VoiceChecker checker, QWidg
 
 SettingsWindow::~SettingsWindow()
 {
-    // The check in hand finishes; its result goes nowhere.
+    // The check in hand ends at its next recording; its result goes nowhere.
     checkWanted_ = {};
     if (worker_) {
+        cancelWorker_->store(true);
         worker_->disconnect(this);
         worker_->wait();
         delete worker_;
@@ -320,7 +349,9 @@ UserSettings SettingsWindow::shownSettings() const
 {
     UserSettings s;
     for (int n = 1; n <= 3; ++n) {
-        s.folders[n - 1] = folderOf(n);
+        // A name the file cannot keep is not taken; the field says why.
+        const std::string folder = folderOf(n);
+        s.folders[n - 1] = folderNameProblem(folder).isEmpty() ? folder : voices_[n - 1].stored;
         s.takesPart[n - 1] = voices_[n - 1].takesPart->isChecked();
     }
     s.automatic = automatic_->isChecked();
@@ -336,7 +367,10 @@ UserSettings SettingsWindow::shownSettings() const
 void SettingsWindow::folderEdited(int voice)
 {
     VoiceRow& row = voices_[voice - 1];
-    const QString problem = folderStateText(folderState(folderOf(voice)));
+    const std::string folder = folderOf(voice);
+    QString problem = folderNameProblem(folder);
+    if (problem.isEmpty())
+        problem = folderStateText(folderState(folder));
     row.folder->setAccessibleDescription(problem);
     row.verdict->setText(problem.isEmpty() ? tr("Checking...") : problem);
     row.result.reset();
@@ -369,7 +403,9 @@ bool SettingsWindow::checking() const
 void SettingsWindow::requestCheck(int voice)
 {
     VoiceRow& row = voices_[voice - 1];
-    if (folderState(folderOf(voice)) != FolderState::Found && folderState(folderOf(voice)) != FolderState::Installed) {
+    const std::string folder = folderOf(voice);
+    const FolderState state = folderState(folder);
+    if ((state != FolderState::Found && state != FolderState::Installed) || !folderNameProblem(folder).isEmpty()) {
         // What stands in the way is shown already; no check can say more.
         checkWanted_[voice - 1] = false;
         return;
@@ -394,8 +430,11 @@ void SettingsWindow::startNextCheck()
     auto result = std::make_shared<std::optional<VoiceVerdict>>();
     // Its voice.ini is read here too: the folder may be on a slow disk.
     auto language = std::make_shared<std::string>();
-    worker_ = QThread::create([checker = checker_, folder, result, language] {
-        *result = checker(folder);
+    cancelWorker_ = std::make_shared<std::atomic<bool>>(false);
+    worker_ = QThread::create([checker = checker_, folder, result, language, cancelled = cancelWorker_] {
+        *result = checker(folder, *cancelled);
+        if (*cancelled)
+            return;
         *language = languageName(*readVoiceLanguage(folder).language).toStdString();
     });
     connect(worker_, &QThread::finished, this, [this, voice, folder, result, language] {
@@ -481,15 +520,22 @@ void SettingsWindow::record(int voice)
     VoiceRow& row = voices_[voice - 1];
     if (row.recorder)
         return;
-    QStringList arguments{QStringLiteral("--record-voice")};
+    // The folder's bytes go as they are (a name that is no text in the
+    // locale would not survive a QString), after "--", so that a name
+    // starting with "-" is never read as an option.
+    std::vector<std::string> arguments{QFile::encodeName(recorderProgram_).toStdString(), "--record-voice"};
     const std::string folder = folderOf(voice);
     // The installed voice is not to be recorded over: the recorder asks for a folder.
-    if (folderState(folder) != FolderState::Installed)
-        arguments << QFile::decodeName(QByteArray::fromStdString(folder));
-    qint64 pid = 0;
-    if (!QProcess::startDetached(recorderProgram_, arguments, QString(), &pid))
+    if (folderState(folder) != FolderState::Installed) {
+        arguments.emplace_back("--");
+        arguments.push_back(folder);
+    }
+    const pid_t pid = startProgram(arguments);
+    if (pid <= 0)
         return;
-    const auto ended = [this, voice] {
+    const auto ended = [this, voice, pid] {
+        // Our child: its end is collected here.
+        ::waitpid(pid, nullptr, WNOHANG);
         VoiceRow& r = voices_[voice - 1];
         // Maybe the notifier whose signal runs now.
         if (QSocketNotifier* done = std::exchange(r.recorder, nullptr)) {
@@ -501,8 +547,8 @@ void SettingsWindow::record(int voice)
         r.recheck->stop();
         requestCheck(voice);
     };
-    // Not our child: a descriptor for the process says when it has ended.
-    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    // A descriptor for the process says when it has ended.
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (fd < 0) {
         if (errno == ESRCH)
             ended();
@@ -553,7 +599,9 @@ std::optional<VoiceVerdict> SettingsWindow::verdictOf(int voice)
     const std::string heard = clock_.folderHeard(folder);
     if (row.result && row.checkedFolder == heard && !checkWanted_[voice - 1])
         return row.result;
-    return checker_(heard);
+    // Asked for by OK or Apply, which wait for the answer.
+    const std::atomic<bool> notCancelled{false};
+    return checker_(heard, notCancelled);
 }
 
 bool SettingsWindow::apply()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,9 +39,10 @@ public:
     virtual std::string folderHeard(const std::string& folder) const = 0;
 };
 
-// The voice check of a folder; runs on a worker thread. Nothing when the
-// check is not available.
-using VoiceChecker = std::function<std::optional<VoiceVerdict>(const std::string& folder)>;
+// The voice check of a folder; runs on a worker thread and ends soon after
+// `cancelled` turns true. Nothing when the check is not available.
+using VoiceChecker =
+    std::function<std::optional<VoiceVerdict>(const std::string& folder, const std::atomic<bool>& cancelled)>;
 
 // The settings window: for each voice its folder, whether it takes part, the
 // voice check's verdict and report, a recording session and a sample; the
@@ -143,6 +145,7 @@ private:
     ReportPage* reportPage_ = nullptr;
     std::array<bool, 3> checkWanted_{};
     QThread* worker_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> cancelWorker_; // the running check's
 };
 
 } // namespace horavox

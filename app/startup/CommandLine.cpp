@@ -100,7 +100,7 @@ void printVersion(const CommandLineContext& c, QTextStream& out)
 
 int usageError(const CommandLineContext& c, QTextStream& err, const QString& message)
 {
-    err << c.programName << ": " << message << '\n'
+    err << c.programName << ": " << withControlsEscaped(message) << '\n'
         << translate("horavox::CommandLine", "Try '%1 --help' for more information.\n").arg(c.programName);
     return 2;
 }
@@ -340,13 +340,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
     const auto oneLine = [&](const QString& message) {
         if (checking)
             return checkVoiceUsage(c, err);
-        err << c.programName << ": " << message << '\n';
+        err << c.programName << ": " << withControlsEscaped(message) << '\n';
         return just(Action::Exit, 2);
     };
 
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--")) {
+            // Past the end of the options, the folder of the voice tools, so
+            // that one named "-reverse" is not taken for an option.
+            const bool wantsFolder =
+                (command.action == Action::RecordVoice || command.action == Action::CheckVoice) && !command.folder;
+            if (wantsFolder && i + 2 == args.size()) {
+                command.folder = bytes[static_cast<size_t>(i + 1)];
+                break;
+            }
             if (i + 1 < args.size())
                 return fail(translate("horavox::CommandLine", "extra operand '%1'").arg(args[i + 1]));
             break;
@@ -376,7 +384,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
             if (quiet.kind != QuietOption::Kind::Request) {
                 if (checking)
                     return checkVoiceUsage(c, err);
-                err << c.programName << ": " << quiet.error << '\n';
+                err << c.programName << ": " << withControlsEscaped(quiet.error) << '\n';
                 return just(Action::Exit, 2);
             }
             if (!choose(Action::Quiet, QStringLiteral("--quiet")))
@@ -430,6 +438,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
                 voice = bytes[static_cast<size_t>(++i)];
             else
                 return fail(translate("horavox::CommandLine", "option '--voice' requires a folder"));
+            if (voice->empty())
+                return oneLine(
+                    translate("horavox::CommandLine", "option '--voice' requires a folder, not an empty name"));
             continue;
         }
         if (isOption(arg, QLatin1String("--only"))) {
@@ -452,6 +463,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         return fail(translate("horavox::CommandLine", "extra operand '%1'").arg(arg));
     }
 
+    // Nothing to record into; not the same as no folder, which is asked for.
+    if (command.action == Action::RecordVoice && command.folder && command.folder->empty())
+        return fail(translate("horavox::CommandLine", "option '--record-voice' requires a folder, not an empty name"));
     if (language && *language == QLatin1String("list")) {
         if (command.action != Action::StartClock || voice || only)
             return fail(translate("horavox::CommandLine", "'--language list' goes with no other option"));
@@ -514,7 +528,7 @@ std::optional<int> runSimpleAction(const CommandLine& command, const CommandLine
         std::vector<std::string> missing;
         const auto text = sayText(command.hour, command.minute, command.language, command.voice, error, &missing);
         if (!text) {
-            err << c.programName << ": " << QString::fromStdString(error) << '\n';
+            err << c.programName << ": " << withControlsEscaped(QString::fromStdString(error)) << '\n';
             return 2;
         }
         out << QString::fromStdString(*text) << '\n';
@@ -556,8 +570,12 @@ std::optional<std::string> sayText(int hour, int minute, const std::string& lang
                         .toStdString();
             return std::nullopt;
         }
-        const Language& spoken = *readVoiceLanguage(folder).language;
-        const auto found = [&folder](const std::string& name) { return findRecording(folder, name).has_value(); };
+        // The folder is listed once, however many names miss their exact spelling.
+        const ListingCache listings(systemFileProbe());
+        const Language& spoken = *readVoiceLanguage(folder, listings).language;
+        const auto found = [&folder, &listings](const std::string& name) {
+            return findRecording(folder, name, listings).has_value();
+        };
         if (missing) {
             const auto whole = [&](const std::string& name) {
                 const Sound* sound = findSound(spoken, name);

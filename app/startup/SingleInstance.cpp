@@ -2,8 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -36,6 +39,8 @@ constexpr int kSilenceMs = 3000;
 // After an accept that failed for want of descriptors, how long until the
 // next try.
 constexpr int kListenPauseMs = 1000;
+// Raises passed on to the window: at most four a second.
+constexpr int kRaiseGapMs = 250;
 
 // False when the path does not fit a socket address.
 bool socketAddress(const QString& path, sockaddr_un& address)
@@ -69,6 +74,17 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// ASCII letters, digits, '.' and '-' as they are, anything else '_'.
+QString fileNamePart(const QString& text)
+{
+    QString name;
+    for (const QChar ch : text)
+        name += (ch.isLetterOrNumber() && ch.unicode() < 128) || ch == QLatin1Char('.') || ch == QLatin1Char('-')
+                    ? ch
+                    : QLatin1Char('_');
+    return name;
+}
+
 struct FdCloser {
     int fd;
     ~FdCloser()
@@ -85,9 +101,16 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
       socketPath_(std::move(socketPath)),
       resumeListening_(new QTimer(this)),
       lateClients_(new QTimer(this)),
+      raiseGap_(new QTimer(this)),
       maxClients_(kMaxClients),
       silenceMs_(kSilenceMs)
 {
+    raiseGap_->setSingleShot(true);
+    raiseGap_->setInterval(kRaiseGapMs);
+    connect(raiseGap_, &QTimer::timeout, this, [this] {
+        if (std::exchange(raisePending_, false))
+            raise();
+    });
     resumeListening_->setSingleShot(true);
     connect(resumeListening_, &QTimer::timeout, this, [this] { serverNotifier_->setEnabled(true); });
     lateClients_->setSingleShot(true);
@@ -96,14 +119,30 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
+    release();
+}
+
+void SingleInstance::release()
+{
     for (const Client& client : clients_)
-        ::close(client.fd);
+        closeClient(client);
+    clients_.clear();
+    resumeListening_->stop();
+    if (serverNotifier_) {
+        serverNotifier_->setEnabled(false);
+        std::exchange(serverNotifier_, nullptr)->deleteLater();
+    }
     if (serverFd_ >= 0) {
-        ::close(serverFd_);
+        ::close(std::exchange(serverFd_, -1));
         ::unlink(QFile::encodeName(socketPath_).constData());
     }
     if (lockFd_ >= 0)
-        ::close(lockFd_);
+        ::close(std::exchange(lockFd_, -1));
+}
+
+void SingleInstance::setRaiseGap(int ms)
+{
+    raiseGap_->setInterval(ms);
 }
 
 void SingleInstance::setClientLimits(int maxClients, int silenceMs)
@@ -250,12 +289,24 @@ void SingleInstance::serve(quint64 serial)
     // Last: a slot may do anything, also to the list of clients.
     for (const QByteArray& command : commands) {
         if (command == "raise")
-            emit raiseRequested();
+            raise();
         else if (command == "quiet")
             emit quietSettingsChanged();
         else if (const auto handOver = parseVoiceCommand(command))
             emit voiceHandedOver(handOver->voice, handOver->folder);
     }
+}
+
+// A flood of raises reaches the window manager as one now and then: each
+// one it is handed costs it far more than the clock the command.
+void SingleInstance::raise()
+{
+    if (raiseGap_->isActive()) {
+        raisePending_ = true;
+        return;
+    }
+    raiseGap_->start();
+    emit raiseRequested();
 }
 
 void SingleInstance::closeClient(const Client& client)
@@ -374,11 +425,7 @@ QString SingleInstance::folderFor(const QString& runtimeDir, unsigned uid, const
 
 QString SingleInstance::socketNameFor(const QString& display)
 {
-    QString name;
-    for (const QChar ch : display)
-        name += (ch.isLetterOrNumber() && ch.unicode() < 128) || ch == QLatin1Char('.') || ch == QLatin1Char('-')
-                    ? ch
-                    : QLatin1Char('_');
+    QString name = fileNamePart(display);
     // A socket path has room for some 100 bytes; a long display name (a
     // Wayland socket's path) is cut and told apart by a hash.
     if (name.size() > 40)
@@ -412,22 +459,37 @@ QString SingleInstance::privateFolderProblem(const QString& folder, unsigned uid
     return {};
 }
 
-SingleInstance::Folder SingleInstance::chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir)
+QString SingleInstance::ownFallbackFolder(const QString& cacheHome, const QString& home, const QString& host)
+{
+    // The XDG rule: a relative cache dir is to be ignored.
+    QString cache = cacheHome.startsWith(QLatin1Char('/')) ? cacheHome : QString();
+    if (cache.isEmpty() && home.startsWith(QLatin1Char('/')))
+        cache = home + QStringLiteral("/.cache");
+    if (cache.isEmpty())
+        return {};
+    // A home shared by machines holds one folder for each, so that a clock
+    // on one never stands in the way of a clock on another.
+    const QString name = fileNamePart(host);
+    return cache + QStringLiteral("/horavox-") + (name.isEmpty() ? QStringLiteral("localhost") : name);
+}
+
+SingleInstance::Folder SingleInstance::chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir,
+                                                    const QString& ownFallback)
 {
     // In the shared temporary folder any user may have made horavox-UID
-    // first. The fallbacks are numbered rather than random so that every
-    // start of this user's comes to the same one and finds the clock there.
-    // (Not the home folder: it may be shared by machines, and a lock there
-    // would stop a clock on another one.)
-    constexpr int kFallbacks = 64;
+    // first, and as many other names as they like: the one fallback is in
+    // the user's own folder, which no one else can take, so every start of
+    // this user's comes to the same one and finds the clock there.
     Folder folder;
     const QString first = folderFor(runtimeDir, uid, tmpDir);
     const QString shared = folderFor(QString(), uid, tmpDir);
     QStringList candidates{first};
     if (first != shared)
         candidates << shared;
-    for (int n = 1; n <= kFallbacks; ++n)
-        candidates << shared + QStringLiteral(".%1").arg(n);
+    if (!ownFallback.isEmpty()) {
+        QDir().mkpath(QFileInfo(ownFallback).path());
+        candidates << ownFallback;
+    }
     for (const QString& candidate : candidates) {
         const QString problem = privateFolderProblem(candidate, uid);
         if (problem.isEmpty()) {
@@ -441,7 +503,9 @@ SingleInstance::Folder SingleInstance::chooseFolder(const QString& runtimeDir, u
 
 QString SingleInstance::defaultSocketPath()
 {
-    const Folder folder = chooseFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), ::getuid());
+    const Folder folder = chooseFolder(
+        qEnvironmentVariable("XDG_RUNTIME_DIR"), ::getuid(), QStringLiteral("/tmp"),
+        ownFallbackFolder(qEnvironmentVariable("XDG_CACHE_HOME"), QDir::homePath(), QSysInfo::machineHostName()));
     if (folder.path.isEmpty()) {
         qWarning("horavox: %s, and no fallback folder can be used either (the last: %s)",
                  qPrintable(folder.problems.first()), qPrintable(folder.problems.last()));

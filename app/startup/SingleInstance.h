@@ -18,7 +18,8 @@ namespace horavox {
 // can enter; a later start sends it a command and ends.
 //
 // Commands are text lines; the clock answers each with "ok" or "unknown".
-//   raise   bring the window to the front, restoring it if minimized
+//   raise   bring the window to the front, restoring it if minimized; at
+//           most four a second, the last of a flood coming late
 //   quiet   read the quiet hours and do-not-disturb setting from the file again
 //   voice N HEX
 //           use the folder whose name's bytes HEX spells (two hex digits a
@@ -42,6 +43,8 @@ public:
     // False when it could not be reached or did not answer within waitMs, or
     // what answers at the socket path is a link or another user's.
     bool send(const QString& command, int waitMs = 5000);
+    // Stops answering and gives the lock up: the next start becomes the clock.
+    void release();
 
     const QString& socketPath() const { return socketPath_; }
     QString lockPath() const { return socketPath_ + QStringLiteral(".lock"); }
@@ -57,9 +60,14 @@ public:
         QString path;         // empty: none can be used
         QStringList problems; // one line for each folder passed over
     };
-    // The first choice, or when another user holds it or it is not safe, the
-    // first of tmpDir/horavox-UID.1, .2 ... that is.
-    static Folder chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir = QStringLiteral("/tmp"));
+    // The first choice, or when another user holds it or it is not safe,
+    // tmpDir/horavox-UID, then `ownFallback` (ownFallbackFolder()).
+    static Folder chooseFolder(const QString& runtimeDir, unsigned uid, const QString& tmpDir = QStringLiteral("/tmp"),
+                               const QString& ownFallback = QString());
+    // The user's own folder for the socket where the shared ones are taken:
+    // horavox-HOST in the cache dir (XDG_CACHE_HOME, else ~/.cache). Empty
+    // without an absolute one.
+    static QString ownFallbackFolder(const QString& cacheHome, const QString& home, const QString& host);
     static QString socketNameFor(const QString& display);
     // Creates the folder with mode 0700 if missing. Empty when it is a real
     // folder (no link) owned by uid that no one else can read or enter;
@@ -80,6 +88,8 @@ public:
     // For tests: the most connections kept at once, and how long a client
     // may take to send its command.
     void setClientLimits(int maxClients, int silenceMs);
+    // For tests: the least time between two raises passed on.
+    void setRaiseGap(int ms);
     int clientCount() const { return static_cast<int>(clients_.size()); }
     int acceptCalls() const { return acceptCalls_; }
 
@@ -104,6 +114,7 @@ private:
     void dropClient(std::vector<Client>::iterator client);
     void dropLateClients();
     void pauseListening();
+    void raise();
     bool listen();
 
     QString socketPath_;
@@ -113,6 +124,8 @@ private:
     QSocketNotifier* serverNotifier_ = nullptr;
     QTimer* resumeListening_ = nullptr;
     QTimer* lateClients_ = nullptr;
+    QTimer* raiseGap_ = nullptr;
+    bool raisePending_ = false;   // a raise came during the gap
     std::vector<Client> clients_; // oldest first
     quint64 nextSerial_ = 0;
     int maxClients_;

@@ -142,6 +142,17 @@ private slots:
         QTest::newRow("record without a display")
             << QStringList{"--record-voice", "v"} << false
             << QStringLiteral("horavox: option '--record-voice' needs a desktop (DISPLAY or WAYLAND_DISPLAY)\n") + hint;
+        QTest::newRow("record, empty folder")
+            << QStringList{"--record-voice", ""} << true
+            << QStringLiteral("horavox: option '--record-voice' requires a folder, not an empty name\n") + hint;
+        QTest::newRow("record=, empty folder")
+            << QStringList{"--record-voice="} << true
+            << QStringLiteral("horavox: option '--record-voice' requires a folder, not an empty name\n") + hint;
+        QTest::newRow("record, empty folder after --")
+            << QStringList{"--record-voice", "--", ""} << true
+            << QStringLiteral("horavox: option '--record-voice' requires a folder, not an empty name\n") + hint;
+        QTest::newRow("record, two operands after --") << QStringList{"--record-voice", "--", "v", "w"} << true
+                                                       << QStringLiteral("horavox: extra operand 'v'\n") + hint;
         QTest::newRow("help after an error") << QStringList{"--record-voice", "--bogus", "--help"} << true
                                              << QStringLiteral("horavox: unrecognized option '--bogus'\n") + hint;
     }
@@ -206,6 +217,10 @@ private slots:
             << QStringList{"--record-voice", "v", "--help", "--bogus"} << true << int(A::Help) << "?" << false << none;
         QTest::newRow("version") << QStringList{"--check-voice", "v", "--version"} << true << int(A::Version) << "?"
                                  << false << none;
+        QTest::newRow("record, folder after --") << QStringList{"--record-voice", "--", "-reverse"} << true
+                                                 << int(A::RecordVoice) << "-reverse" << false << none;
+        QTest::newRow("check, folder after --")
+            << QStringList{"--check-voice", "--", "--json"} << false << int(A::CheckVoice) << "--json" << false << none;
         QTest::newRow("quiet") << QStringList{"--quiet", "off"} << true << int(A::Quiet) << "?" << false << none;
         QTest::newRow("autostart") << QStringList{"--autostart", "off"} << true << int(A::Autostart) << "?" << false
                                    << none;
@@ -461,6 +476,12 @@ private slots:
         QTest::newRow("unknown language")
             << QStringList{"--say", "12:00", "--language", "xx"} << 2 << QString()
             << QStringLiteral("horavox: unknown language \"xx\" ('--language list' lists them)\n");
+        QTest::newRow("language with control characters")
+            << QStringList{"--say", "12:00", "--language", QStringLiteral("x\x1b[2J\x7f\r")} << 2 << QString()
+            << QStringLiteral("horavox: unknown language \"x\\x1b[2J\\x7f\\x0d\" ('--language list' lists them)\n");
+        QTest::newRow("time with control characters")
+            << QStringList{"--say", QStringLiteral("1\x1b]0;t\x07")} << 2 << QString()
+            << QStringLiteral("horavox: --say takes a time HH:MM (00:00 to 23:59), not \"1\\x1b]0;t\\x07\"\n");
         QTest::newRow("no language") << QStringList{"--say", "12:00", "--language"} << 2 << QString()
                                      << QStringLiteral(
                                             "horavox: option '--language' requires a language code, or list\n");
@@ -474,6 +495,12 @@ private slots:
                                         << QStringLiteral(
                                                "horavox: option '--language' goes with '--say' or '--record-voice'\n")
                                                + hint;
+        QTest::newRow("empty folder") << QStringList{"--say", "14:21", "--voice="} << 2 << QString()
+                                      << QStringLiteral(
+                                             "horavox: option '--voice' requires a folder, not an empty name\n");
+        QTest::newRow("empty folder, apart")
+            << QStringList{"--say", "14:21", "--voice", ""} << 2 << QString()
+            << QStringLiteral("horavox: option '--voice' requires a folder, not an empty name\n");
         QTest::newRow("folder without --say") << QStringList{"--voice", voice} << 2 << QString()
                                               << QStringLiteral("horavox: option '--voice' goes with '--say'\n") + hint;
     }

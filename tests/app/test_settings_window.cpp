@@ -20,7 +20,12 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeEdit>
+
+#include <atomic>
+#include <memory>
+#include <sys/stat.h>
 
 namespace horavox {
 
@@ -46,6 +51,15 @@ void typeInto(QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+// A recorder that writes the arguments it was given beside itself, one a line.
+QString fakeRecorder(const QTemporaryDir& bin)
+{
+    const QString recorder = bin.path() + QStringLiteral("/recorder");
+    writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return recorder;
 }
 
 // The letter after the '&' of a caption, in lower case; none without one.
@@ -92,7 +106,7 @@ private slots:
         cwdBefore = QDir::currentPath();
         QDir::setCurrent(voices.path());
         startWindow(*out);
-        window_->setVoiceChecker([](const std::string& folder) {
+        window_->setVoiceChecker([](const std::string& folder, const std::atomic<bool>&) {
             return std::optional<VoiceVerdict>(VoiceVerdict{0, "checked " + folder, "checked " + folder + "\n\nall"});
         });
     }
@@ -286,6 +300,40 @@ private slots:
         QVERIFY(errors_.isEmpty());
     }
 
+    // A folder whose name the settings file cannot keep as it is: the field
+    // says why, and Apply leaves the voice as it was rather than store
+    // another folder.
+    void folderTheFileCannotKeep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("absolute");
+        QTest::newRow("blank at the end") << QStringLiteral("sp ") << true;
+        QTest::newRow("relative, blank at the start") << QStringLiteral(" sp") << false;
+    }
+    void folderTheFileCannotKeep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, absolute);
+        QVERIFY(QDir(voices.path()).mkpath(typed));
+        window_->voices().setFolder(2, "/elsewhere");
+        SettingsWindow* settings = openSettings();
+        QVERIFY(settings);
+        settings->voicePages()->setCurrentIndex(1);
+        typeInto(settings->folderEdit(2), absolute ? voices.path() + QLatin1Char('/') + typed : typed);
+        QTRY_VERIFY_WITH_TIMEOUT(!settings->checking(), 10000);
+        const QString why = folderNameProblem(QFile::encodeName(settings->folderEdit(2)->text()).toStdString());
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(settings->verdictLabel(2)->text(), why);
+        QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
+        QCOMPARE(window_->voices().state().folders[1], std::string("/elsewhere"));
+        QVERIFY(errors_.isEmpty());
+        window_->close();
+        // Neither the name nor a trimmed one.
+        QVERIFY2(
+            !readFile(settingsFile()).contains("Path2_Caption=" + QFile::encodeName(absolute ? voices.path() : "sp")),
+            readFile(settingsFile()));
+    }
+
     // Cancel and Esc drop every change: the clock and the file stay.
     void cancelChangesNothing_data()
     {
@@ -440,9 +488,7 @@ private slots:
     {
         QVERIFY(QDir(voices.path()).mkpath(QStringLiteral("voices/new")));
         QTemporaryDir bin;
-        const QString recorder = bin.path() + QStringLiteral("/recorder");
-        writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
-        QVERIFY(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString recorder = fakeRecorder(bin);
         SettingsWindow* settings = openSettings();
         settings->setRecorderProgram(recorder);
         typeInto(settings->folderEdit(1), QStringLiteral("voices/new"));
@@ -452,7 +498,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1, 10000);
         QCOMPARE(checked.first().at(0).toInt(), 1);
         QVERIFY(button(settings, "record1")->isEnabled());
-        QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\nvoices/new\n"));
+        QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\n--\nvoices/new\n"));
+    }
+
+    // A check of a folder of long recordings is under way when the clock
+    // closes: the close tells it to end instead of waiting for its verdict.
+    void closingEndsTheCheck()
+    {
+        auto started = std::make_shared<std::atomic<bool>>(false);
+        auto cancelSeen = std::make_shared<std::atomic<bool>>(false);
+        window_->setVoiceChecker([started, cancelSeen](const std::string&, const std::atomic<bool>& cancelled) {
+            started->store(true);
+            while (!cancelled.load())
+                QThread::msleep(1);
+            cancelSeen->store(true);
+            return std::optional<VoiceVerdict>();
+        });
+        window_->contextMenu().settingsAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+        window_->close();
+        stopWindow();
+        QVERIFY(cancelSeen->load());
+    }
+
+    // The recorder is given the folder's bytes as they are, after the end of
+    // the options: a name that is no UTF-8 or starts with "-" is the folder.
+    void recorderGetsTheFolderAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("a dash first") << QByteArray("-reverse");
+        QTest::newRow("no UTF-8") << QByteArray("odd\xff\xfename");
+    }
+    void recorderGetsTheFolderAsItIs()
+    {
+        QFETCH(QByteArray, folder);
+        QVERIFY(::mkdir((QFile::encodeName(voices.path()) + '/' + folder).constData(), 0700) == 0);
+        window_->voices().setFolder(1, folder.toStdString());
+        QTemporaryDir bin;
+        const QString recorder = fakeRecorder(bin);
+        SettingsWindow* settings = openSettings();
+        QVERIFY(settings);
+        settings->setRecorderProgram(recorder);
+        QTest::mouseClick(button(settings, "record1"), Qt::LeftButton);
+        const QByteArray expected = "--record-voice\n--\n" + folder + '\n';
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(recorder + QStringLiteral(".args")), expected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(button(settings, "record1")->isEnabled(), 10000);
     }
 
     // Every control: a name for screen readers, a place in the tab order,
@@ -537,7 +627,7 @@ private slots:
         QFETCH(QString, pressed);
         QFETCH(bool, asked);
         QFETCH(bool, handedOver);
-        window_->setVoiceChecker([status](const std::string&) {
+        window_->setVoiceChecker([status](const std::string&, const std::atomic<bool>&) {
             VoiceVerdict verdict;
             verdict.status = status;
             verdict.kind = status == 1 ? VoiceVerdict::Kind::Missing : VoiceVerdict::Kind::Correct;
@@ -567,7 +657,7 @@ private slots:
         QCOMPARE(settings->isVisible(), !handedOver || pressed == QLatin1String("apply"));
         if (answerWith == QLatin1String("keepRecording")) {
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorder + QStringLiteral(".args")), 10000);
-            QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\nhalf\n"));
+            QCOMPARE(readFile(recorder + QStringLiteral(".args")), QByteArray("--record-voice\n--\nhalf\n"));
         }
     }
 
@@ -672,6 +762,64 @@ private slots:
         QVERIFY(voiceBox(2)->isChecked());
         QCOMPARE(settings->folderEdit(3)->text(), QStringLiteral("/media/my voice"));
         QVERIFY(settings->takesPartBox(3)->isChecked());
+    }
+
+    // One the settings file could not keep as it is, sent by hand: the voice
+    // stays, and every later save still writes.
+    void handedOverVoiceTheFileCannotKeep_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("line break") << QByteArray("/media/a\nx");
+        QTest::newRow("carriage return") << QByteArray("/media/a\rx");
+        QTest::newRow("blank at the end") << QByteArray("/media/sp ");
+    }
+    void handedOverVoiceTheFileCannotKeep()
+    {
+        QFETCH(QByteArray, folder);
+        const UserSettings before = window_->userSettings();
+        window_->useVoice(2, folder);
+        QVERIFY(window_->userSettings() == before);
+        window_->contextMenu().analogAction()->trigger();
+        window_->close();
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join(QLatin1Char('\n'))));
+        QVERIFY2(readFile(settingsFile()).contains("Analogni_Checked=False\r\n"), readFile(settingsFile()));
+    }
+
+    // Apply of the do-not-disturb box alone leaves the quiet hours edited in
+    // the file by hand meanwhile, and the clock then keeps those hours.
+    void applyKeepsQuietHoursEditedByHand()
+    {
+        SettingsWindow* settings = openSettings();
+        QVERIFY(settings);
+        settings->quietBox()->setChecked(true);
+        settings->quietFrom()->setTime(QTime(22, 0));
+        settings->quietTo()->setTime(QTime(7, 0));
+        QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
+        QByteArray file = readFile(settingsFile());
+        QVERIFY2(file.contains("QuietFrom=22:00\r\n"), file);
+        writeFile(settingsFile(), file.replace("QuietFrom=22:00", "QuietFrom=23:30"));
+
+        settings->doNotDisturbBox()->setChecked(!settings->doNotDisturbBox()->isChecked());
+        QTest::mouseClick(button(settings, "apply"), Qt::LeftButton);
+        file = readFile(settingsFile());
+        QVERIFY2(file.contains("QuietFrom=23:30\r\n") && file.contains("QuietTo=07:00\r\n"), file);
+        QVERIFY2(file.contains("RespectDoNotDisturb=False\r\n"), file);
+        QCOMPARE(window_->userSettings().quiet.from, QTime(23, 30));
+        QVERIFY(!window_->userSettings().quiet.respectDoNotDisturb);
+    }
+
+    // A hand-over writes its voice's keys into the file as it is now: what
+    // was edited there by hand meanwhile stays, and the face changed in the
+    // window is left for the close to write.
+    void handOverKeepsHandEdits()
+    {
+        window_->contextMenu().analogAction()->trigger();
+        writeFile(settingsFile(), "[Riva, dado]\r\nInt_Value=3\r\n[Horavox]\r\nQuietFrom=23:30\r\nQuietTo=07:00\r\n"
+                                  "RespectDoNotDisturb=False\r\n");
+        window_->useVoice(2, QByteArray("/media/v"));
+        QCOMPARE(readFile(settingsFile()),
+                 QByteArray("[Riva, dado]\r\nInt_Value=3\r\nPath2_Caption=/media/v\r\ncb2_Checked=True\r\n[Horavox]\r\n"
+                            "QuietFrom=23:30\r\nQuietTo=07:00\r\nRespectDoNotDisturb=False\r\n"));
     }
 };
 

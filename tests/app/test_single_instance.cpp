@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -254,8 +255,8 @@ private slots:
     }
 
     // Someone has put something at the first choice in the shared temporary
-    // folder: the clock goes to a folder of its own that a second start
-    // finds too, so one clock still runs.
+    // folder: the clock goes to a folder of its own in the user's cache,
+    // which a second start finds too, so one clock still runs.
     void takenFolderFallsBack_data()
     {
         QTest::addColumn<QString>("kind");
@@ -279,13 +280,19 @@ private slots:
         const QString taken = tmp + QStringLiteral("/horavox-%1").arg(uid);
         QVERIFY(makeFolderOfKind(taken, kind));
 
-        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp);
-        QCOMPARE(chosen.path, taken + QStringLiteral(".1"));
+        // The numbered names of before, taken too, are not looked at.
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(makeFolderOfKind(taken + QStringLiteral(".%1").arg(n), QStringLiteral("file")));
+        const QString own =
+            SingleInstance::ownFallbackFolder(QString(), dir_.path() + QStringLiteral("/home-") + kind, "host");
+        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp, own);
+        QCOMPARE(chosen.path, dir_.path() + QStringLiteral("/home-") + kind + QStringLiteral("/.cache/horavox-host"));
         QCOMPARE(chosen.problems, QStringList{taken + problem});
         QCOMPARE(SingleInstance::privateFolderProblem(chosen.path, uid), QString());
         SingleInstance first(chosen.path + QStringLiteral("/clock-_0"));
         QCOMPARE(first.claim(), SingleInstance::Role::First);
-        SingleInstance second(SingleInstance::chooseFolder(QString(), uid, tmp).path + QStringLiteral("/clock-_0"));
+        SingleInstance second(SingleInstance::chooseFolder(QString(), uid, tmp, own).path
+                              + QStringLiteral("/clock-_0"));
         QCOMPARE(second.claim(), SingleInstance::Role::Running);
     }
 
@@ -294,15 +301,60 @@ private slots:
         const unsigned uid = ::getuid();
         const QString tmp = dir_.path() + QStringLiteral("/tmp-all-taken");
         QVERIFY(QDir().mkpath(tmp));
-        for (int n = 0; n <= 64; ++n) {
-            const QString name =
-                QStringLiteral("/horavox-%1").arg(uid) + (n ? QStringLiteral(".%1").arg(n) : QString());
-            QVERIFY(makeFolderOfKind(tmp + name, QStringLiteral("file")));
-        }
-        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp);
+        QVERIFY(makeFolderOfKind(tmp + QStringLiteral("/horavox-%1").arg(uid), QStringLiteral("file")));
+        const QString own = tmp + QStringLiteral("/cache/horavox-host");
+        QVERIFY(QDir().mkpath(tmp + QStringLiteral("/cache")));
+        QVERIFY(makeFolderOfKind(own, QStringLiteral("0755")));
+        const SingleInstance::Folder chosen = SingleInstance::chooseFolder(QString(), uid, tmp, own);
         QCOMPARE(chosen.path, QString());
-        QVERIFY(!chosen.problems.isEmpty());
-        QCOMPARE(chosen.problems.first(), tmp + QStringLiteral("/horavox-%1 is not a folder").arg(uid));
+        QCOMPARE(chosen.problems, (QStringList{tmp + QStringLiteral("/horavox-%1 is not a folder").arg(uid),
+                                               own + QStringLiteral(" is open to other users (mode 0755)")}));
+    }
+
+    // The user's own fallback: the cache dir of the XDG rules (a relative
+    // one ignored), one folder for each machine sharing the home.
+    void ownFallback_data()
+    {
+        QTest::addColumn<QString>("cacheHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("home") << ""
+                              << "/home/u"
+                              << "box"
+                              << "/home/u/.cache/horavox-box";
+        QTest::newRow("cache dir") << "/var/cache/u"
+                                   << "/home/u"
+                                   << "box"
+                                   << "/var/cache/u/horavox-box";
+        QTest::newRow("relative cache dir") << "."
+                                            << "/home/u"
+                                            << "box"
+                                            << "/home/u/.cache/horavox-box";
+        QTest::newRow("odd host name") << ""
+                                       << "/home/u"
+                                       << "a/b c"
+                                       << "/home/u/.cache/horavox-a_b_c";
+        QTest::newRow("no host name") << ""
+                                      << "/home/u"
+                                      << ""
+                                      << "/home/u/.cache/horavox-localhost";
+        QTest::newRow("no home") << ""
+                                 << ""
+                                 << "box"
+                                 << "";
+        QTest::newRow("relative home") << ""
+                                       << "u"
+                                       << "box"
+                                       << "";
+    }
+    void ownFallback()
+    {
+        QFETCH(QString, cacheHome);
+        QFETCH(QString, home);
+        QFETCH(QString, host);
+        QFETCH(QString, folder);
+        QCOMPARE(SingleInstance::ownFallbackFolder(cacheHome, home, host), folder);
     }
 
     // A link at the lock or socket path is replaced, not followed: what it
@@ -433,7 +485,8 @@ private slots:
         QByteArray got;
         QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).size() >= answer.size(), 5000);
         QCOMPARE(got, answer);
-        QCOMPARE(raised.count(), raises);
+        // A second raise close behind the first comes a moment later.
+        QTRY_COMPARE_WITH_TIMEOUT(raised.count(), raises, 5000);
         QCOMPARE(quieted.count(), quiets);
     }
 
@@ -539,6 +592,111 @@ private slots:
         QCOMPARE(raiser.answer(5000), QByteArray("ok\n"));
         QCOMPARE(raised.count(), 1);
         QVERIFY2(clock.clientCount() <= kBound, qPrintable(QString::number(clock.clientCount())));
+    }
+
+    // A flood of raises is answered in full, but reaches the window as the
+    // first at once and one more after the gap, however many there were.
+    void raisesAreCoalesced_data()
+    {
+        QTest::addColumn<int>("clients");
+        QTest::addColumn<int>("perClient");
+        QTest::addColumn<int>("passedOn"); // at once, then after the gap
+        QTest::newRow("one") << 1 << 1 << 1;
+        QTest::newRow("two in one write") << 1 << 2 << 2;
+        QTest::newRow("many in one write") << 1 << 200 << 2;
+        QTest::newRow("many clients") << kBound << 50 << 2;
+    }
+    void raisesAreCoalesced()
+    {
+        QFETCH(int, clients);
+        QFETCH(int, perClient);
+        QFETCH(int, passedOn);
+        SingleInstance clock(path("flood"));
+        clock.setRaiseGap(60 * 60 * 1000);
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QSignalSpy raised(&clock, &SingleInstance::raiseRequested);
+        std::vector<Socket> sockets(static_cast<size_t>(clients));
+        QByteArray lines;
+        for (int i = 0; i < perClient; ++i)
+            lines += "raise\n";
+        for (Socket& s : sockets) {
+            QVERIFY(s.connectTo(clock.socketPath()));
+            QVERIFY(s.write(lines));
+        }
+        const QByteArray answers = QByteArray("ok\n").repeated(perClient);
+        for (Socket& s : sockets) {
+            QByteArray got;
+            while (got.size() < answers.size()) {
+                const QByteArray more = s.answer(5000);
+                if (more.isEmpty())
+                    break;
+                got += more;
+            }
+            QCOMPARE(got, answers);
+        }
+        QCOMPARE(raised.count(), 1);
+
+        // The gap over, what came meanwhile is passed on once.
+        clock.setRaiseGap(0);
+        QTRY_COMPARE_WITH_TIMEOUT(raised.count(), passedOn, 5000);
+        QTest::qWait(50);
+        QCOMPARE(raised.count(), passedOn);
+    }
+
+    // Random traffic, the same each run: bytes of every value, commands
+    // split across writes, lines past the limit, clients that vanish
+    // mid-line, more clients than the bound. Under the sanitizer build this
+    // is the channel's fuzz run; afterwards the clock still answers a raise,
+    // keeps no more clients than the bound, and took only well-formed
+    // hand-overs.
+    void randomTrafficLeavesTheChannelWorking()
+    {
+        SingleInstance clock(path("fuzz"));
+        clock.setClientLimits(kBound, 60000);
+        clock.setRaiseGap(0);
+        QCOMPARE(clock.claim(), SingleInstance::Role::First);
+        QSignalSpy handed(&clock, &SingleInstance::voiceHandedOver);
+        std::mt19937 random(20261218);
+        const QByteArray pieces[] = {
+            "raise\n", "quiet\n",      "voice 2 2f76\n",    "voice ", "\n", "\r\n", " ", "2f", "ff",
+            "\0",      "voice 9 00\n", QByteArray(700, 'v')};
+        std::vector<std::unique_ptr<Socket>> clients;
+        for (int round = 0; round < 3000; ++round) {
+            const unsigned what = random() % 10;
+            if (what == 0 || clients.empty()) {
+                clients.push_back(std::make_unique<Socket>());
+                QVERIFY(clients.back()->connectTo(clock.socketPath()));
+            } else if (what == 1) {
+                clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(random() % clients.size()));
+            } else {
+                QByteArray bytes;
+                for (unsigned n = random() % 4; n-- > 0;) {
+                    if (random() % 3 == 0) {
+                        for (unsigned b = random() % 64; b-- > 0;)
+                            bytes += static_cast<char>(random() & 0xff);
+                    } else {
+                        bytes += pieces[random() % std::size(pieces)];
+                    }
+                }
+                clients[random() % clients.size()]->write(bytes);
+            }
+            if (clients.size() > 3 * kBound)
+                clients.erase(clients.begin());
+            QCoreApplication::processEvents();
+        }
+        clients.clear();
+        for (int i = 0; i < 100; ++i)
+            QCoreApplication::processEvents();
+
+        QVERIFY2(clock.clientCount() <= kBound, qPrintable(QString::number(clock.clientCount())));
+        Socket last;
+        QVERIFY(last.connectTo(clock.socketPath()));
+        QVERIFY(last.write("raise\n"));
+        QCOMPARE(last.answer(5000), QByteArray("ok\n"));
+        for (const QList<QVariant>& h : handed) {
+            QVERIFY(h.at(0).toInt() >= 1 && h.at(0).toInt() <= 3);
+            QVERIFY(!h.at(1).toByteArray().isEmpty() && !h.at(1).toByteArray().contains('\0'));
+        }
     }
 
     void silentClientIsDropped()

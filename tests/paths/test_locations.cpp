@@ -136,4 +136,32 @@ TEST(DataFolders, ShareBesideTheProgramFirstThenTheXdgFoldersEachOnce)
     EXPECT_EQ(dataFolders().join(QLatin1Char(':')).toStdString(), expected.join(QLatin1Char(':')).toStdString());
 }
 
+// Relative folders in either variable are invalid by the XDG rules: never
+// the current folder.
+struct RelativeCase {
+    const char* name;
+    const char* dataHome;
+    const char* dataDirs;
+    const char* expected; // after the share folder beside the program
+};
+
+class RelativeDataFolders : public testing::TestWithParam<RelativeCase> {};
+
+TEST_P(RelativeDataFolders, AreIgnored)
+{
+    const RelativeCase& c = GetParam();
+    const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+    const ScopedVariable dataDirs("XDG_DATA_DIRS", c.dataDirs);
+    const QString expected = QDir::cleanPath(programFolder() + QStringLiteral("/../share")) + QLatin1Char(':')
+                             + QString::fromUtf8(c.expected);
+    EXPECT_EQ(dataFolders().join(QLatin1Char(':')).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelativeDataFolders,
+                         testing::Values(RelativeCase{"DotHome", ".", "/usr/share", "/usr/share"},
+                                         RelativeCase{"RelativeHome", "share", "/usr/share", "/usr/share"},
+                                         RelativeCase{"RelativeDir", "/srv/mine/share", "x:/usr/share:../y",
+                                                      "/srv/mine/share:/usr/share"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace

@@ -4,6 +4,7 @@
 // reader is told, and the report at the end.
 #include "recorder/RecorderWindow.h"
 #include "recorder/VoiceReportPage.h"
+#include "settings/UserSettings.h"
 #include "support/FakeOutput.h"
 #include "support/Marking.h"
 #include "support/Windows.h"
@@ -600,6 +601,50 @@ private slots:
             QCOMPARE(stepName(), stepAfter);
             QVERIFY(label("name")->isVisible());
         }
+    }
+
+    // A folder whose name the settings file would give back changed: "Use
+    // as voice n" says why and changes nothing, rather than point the voice
+    // at another folder or make every later save fail.
+    void useAsVoiceRefusesANameTheFileCannotKeep_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blank at the end") << QStringLiteral("voice ");
+        QTest::newRow("line break") << QStringLiteral("voice\nx");
+    }
+    void useAsVoiceRefusesANameTheFileCannotKeep()
+    {
+        QFETCH(QString, name);
+        folder_ = dir_->path() + QLatin1Char('/') + name;
+        QVERIFY(QDir().mkpath(folder_));
+        // A finished voice: the question about an unfinished one stays out of it.
+        for (const std::string& required : kRequired)
+            putRecording(folder_, required);
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/run")));
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/config")));
+        QVERIFY(
+            QDir().mkdir(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString file = home.path() + QStringLiteral("/config/rivadado.ini");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Riva, dado]\r\nInt_Value=3\r\n");
+        }
+        open();
+        press(Qt::Key_Escape);
+        QCOMPARE(window_->state(), RecorderWindow::State::Ended);
+        auto* use = window_->findChild<QPushButton*>(QStringLiteral("useAsVoice2"));
+        QVERIFY(use && use->isVisible());
+        QTest::mouseClick(use, Qt::LeftButton);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Riva, dado]\r\nInt_Value=3\r\n"));
+        const QString told = label("handedOver")->text();
+        QVERIFY2(told.startsWith(folderNameProblem(QFile::encodeName(folder_).toStdString())), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("Voice 2 is unchanged.")), qPrintable(told));
     }
 
     void screenReaderHearsNameAndState()

@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "2"},
         ReadCase{"byte_order_mark_before_lf_header", "\xEF\xBB\xBF[riva, dado]\nNext_Caption=2", "Next_Caption", "2"},
         ReadCase{"byte_order_mark_only_at_the_start", "[Riva, dado]\r\n\xEF\xBB\xBFNext_Caption=2\r\n", "Next_Caption",
-                 std::nullopt}));
+                 std::nullopt},
+        ReadCase{"lone_carriage_returns", "[Riva, dado]\rInt_Value=3\r", "Int_Value", "3"},
+        ReadCase{"lone_carriage_returns_no_final_end", "[Riva, dado]\rA=1\rInt_Value=3", "Int_Value", "3"},
+        ReadCase{"lone_carriage_returns_other_section", "[Other]\rInt_Value=2\r[Riva, dado]\rA=1\r", "Int_Value",
+                 std::nullopt},
+        ReadCase{"carriage_return_in_a_file_of_line_feeds", "[Riva, dado]\nP=a\rb\n", "P", "a\rb"}));
 
 struct WriteCase {
     const char* name;
@@ -98,41 +103,45 @@ TEST_P(ProfileWriting, ChangesOnlyTheKeysLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProfileWriting,
-    testing::Values(WriteCase{"new_file", "", "Flags", "0", "[Riva, dado]\r\nFlags=0\r\n"},
-                    WriteCase{"replace_in_place", "[Riva, dado]\r\nA=1\r\nB=2\r\nC=3\r\n", "B", "x",
-                              "[Riva, dado]\r\nA=1\r\nB=x\r\nC=3\r\n"},
-                    WriteCase{"replace_keeps_spelling_of_name", "[riva, DADO]\r\n  path1_caption = old\r\n",
-                              "Path1_Caption", "new", "[riva, DADO]\r\npath1_caption=new\r\n"},
-                    WriteCase{"lf_file_only_replaced_line_gets_crlf", "[Riva, dado]\nA=1\nB=2\nC=3\n", "B", "x",
-                              "[Riva, dado]\nA=1\nB=x\r\nC=3\n"},
-                    WriteCase{"append_after_last_key_before_blank_lines",
-                              "[Riva, dado]\r\nA=1\r\n\r\n\r\n[Other]\r\nB=2\r\n", "N", "v",
-                              "[Riva, dado]\r\nA=1\r\nN=v\r\n\r\n\r\n[Other]\r\nB=2\r\n"},
-                    WriteCase{"append_right_after_empty_header", "[Riva, dado]\r\n\r\n[Other]\r\n", "N", "v",
-                              "[Riva, dado]\r\nN=v\r\n\r\n[Other]\r\n"},
-                    WriteCase{"append_to_last_line_without_line_end", "[Riva, dado]\nA=1", "N", "v",
-                              "[Riva, dado]\nA=1\r\nN=v\r\n"},
-                    WriteCase{"missing_section_at_end", "[Other]\r\nB=2\r\n", "N", "v",
-                              "[Other]\r\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
-                    WriteCase{"missing_section_after_line_without_end", "[Other]\nB=2", "N", "v",
-                              "[Other]\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
-                    WriteCase{"key_in_other_section_untouched", "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\n", "N", "2",
-                              "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\nN=2\r\n"},
-                    WriteCase{"only_first_of_two_lines", "[Riva, dado]\r\nN=1\r\nN=2\r\n", "N", "3",
-                              "[Riva, dado]\r\nN=3\r\nN=2\r\n"},
-                    WriteCase{"apostrophes_get_double_quotes", "", "P", "'x'", "[Riva, dado]\r\nP=\"'x'\"\r\n"},
-                    WriteCase{"double_quotes_get_double_quotes", "", "P", "\"x\"", "[Riva, dado]\r\nP=\"\"x\"\"\r\n"},
-                    WriteCase{"one_quote_mark", "", "P", "'", "[Riva, dado]\r\nP=\"'\"\r\n"},
-                    WriteCase{"unequal_quotes_unchanged", "", "P", "'x\"", "[Riva, dado]\r\nP='x\"\r\n"},
-                    WriteCase{"empty_value", "[Riva, dado]\r\nP=x\r\n", "P", "", "[Riva, dado]\r\nP=\r\n"},
-                    WriteCase{"byte_order_mark_kept_key_replaced", "\xEF\xBB\xBF[Riva, dado]\r\nN=1\r\n", "N", "2",
-                              "\xEF\xBB\xBF[Riva, dado]\r\nN=2\r\n"},
-                    WriteCase{"byte_order_mark_kept_key_added", "\xEF\xBB\xBF[Riva, dado]\nA=1\n", "N", "v",
-                              "\xEF\xBB\xBF[Riva, dado]\nA=1\nN=v\r\n"},
-                    WriteCase{"byte_order_mark_only", "\xEF\xBB\xBF", "N", "v", "\xEF\xBB\xBF[Riva, dado]\r\nN=v\r\n"},
-                    WriteCase{"carriage_return_inside_value", "", "P", "a\rb", "[Riva, dado]\r\nP=a\rb\r\n"},
-                    WriteCase{"binary_lines_kept", "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0"s, "N", "v",
-                              "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0\r\nN=v\r\n"s}));
+    testing::Values(
+        WriteCase{"new_file", "", "Flags", "0", "[Riva, dado]\r\nFlags=0\r\n"},
+        WriteCase{"replace_in_place", "[Riva, dado]\r\nA=1\r\nB=2\r\nC=3\r\n", "B", "x",
+                  "[Riva, dado]\r\nA=1\r\nB=x\r\nC=3\r\n"},
+        WriteCase{"replace_keeps_spelling_of_name", "[riva, DADO]\r\n  path1_caption = old\r\n", "Path1_Caption", "new",
+                  "[riva, DADO]\r\npath1_caption=new\r\n"},
+        WriteCase{"lf_file_only_replaced_line_gets_crlf", "[Riva, dado]\nA=1\nB=2\nC=3\n", "B", "x",
+                  "[Riva, dado]\nA=1\nB=x\r\nC=3\n"},
+        WriteCase{"append_after_last_key_before_blank_lines", "[Riva, dado]\r\nA=1\r\n\r\n\r\n[Other]\r\nB=2\r\n", "N",
+                  "v", "[Riva, dado]\r\nA=1\r\nN=v\r\n\r\n\r\n[Other]\r\nB=2\r\n"},
+        WriteCase{"append_right_after_empty_header", "[Riva, dado]\r\n\r\n[Other]\r\n", "N", "v",
+                  "[Riva, dado]\r\nN=v\r\n\r\n[Other]\r\n"},
+        WriteCase{"append_to_last_line_without_line_end", "[Riva, dado]\nA=1", "N", "v",
+                  "[Riva, dado]\nA=1\r\nN=v\r\n"},
+        WriteCase{"missing_section_at_end", "[Other]\r\nB=2\r\n", "N", "v",
+                  "[Other]\r\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
+        WriteCase{"missing_section_after_line_without_end", "[Other]\nB=2", "N", "v",
+                  "[Other]\nB=2\r\n[Riva, dado]\r\nN=v\r\n"},
+        WriteCase{"key_in_other_section_untouched", "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\n", "N", "2",
+                  "[Other]\r\nN=1\r\n[Riva, dado]\r\nA=1\r\nN=2\r\n"},
+        WriteCase{"only_first_of_two_lines", "[Riva, dado]\r\nN=1\r\nN=2\r\n", "N", "3",
+                  "[Riva, dado]\r\nN=3\r\nN=2\r\n"},
+        WriteCase{"apostrophes_get_double_quotes", "", "P", "'x'", "[Riva, dado]\r\nP=\"'x'\"\r\n"},
+        WriteCase{"double_quotes_get_double_quotes", "", "P", "\"x\"", "[Riva, dado]\r\nP=\"\"x\"\"\r\n"},
+        WriteCase{"one_quote_mark", "", "P", "'", "[Riva, dado]\r\nP=\"'\"\r\n"},
+        WriteCase{"unequal_quotes_unchanged", "", "P", "'x\"", "[Riva, dado]\r\nP='x\"\r\n"},
+        WriteCase{"empty_value", "[Riva, dado]\r\nP=x\r\n", "P", "", "[Riva, dado]\r\nP=\r\n"},
+        WriteCase{"byte_order_mark_kept_key_replaced", "\xEF\xBB\xBF[Riva, dado]\r\nN=1\r\n", "N", "2",
+                  "\xEF\xBB\xBF[Riva, dado]\r\nN=2\r\n"},
+        WriteCase{"byte_order_mark_kept_key_added", "\xEF\xBB\xBF[Riva, dado]\nA=1\n", "N", "v",
+                  "\xEF\xBB\xBF[Riva, dado]\nA=1\nN=v\r\n"},
+        WriteCase{"byte_order_mark_only", "\xEF\xBB\xBF", "N", "v", "\xEF\xBB\xBF[Riva, dado]\r\nN=v\r\n"},
+        WriteCase{"carriage_return_inside_value", "", "P", "a\rb", "[Riva, dado]\r\nP=a\rb\r\n"},
+        WriteCase{"lone_carriage_returns_replaced", "[Riva, dado]\rInt_Value=3\r", "Int_Value", "4",
+                  "[Riva, dado]\rInt_Value=4\r"},
+        WriteCase{"lone_carriage_returns_added", "[Riva, dado]\rA=1", "N", "v", "[Riva, dado]\rA=1\rN=v\r"},
+        WriteCase{"lone_carriage_returns_new_section", "[Other]\rB=2\r", "N", "v", "[Other]\rB=2\r[Riva, dado]\rN=v\r"},
+        WriteCase{"binary_lines_kept", "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0"s, "N", "v",
+                  "\0\xff\x01\r\n[Riva, dado]\r\n\0=\0\r\nN=v\r\n"s}));
 
 TEST(ProfileWritingValues, QuotedValuesReadBackUnchanged)
 {
@@ -153,6 +162,15 @@ TEST(ProfileWritingValues, RefusesWhatCannotBeOneLine)
     EXPECT_FALSE(file.setValue(kSection, "", "x"));
     EXPECT_FALSE(file.setValue("Riva\n", "A", "x"));
     EXPECT_EQ(file.bytes(), "[Riva, dado]\r\nA=1\r\n");
+}
+
+// In a file whose lines end at carriage returns alone, one inside a value
+// would end its line.
+TEST(ProfileWritingValues, RefusesACarriageReturnWhereItEndsLines)
+{
+    ProfileFile file = ProfileFile::fromBytes("[Riva, dado]\rA=1\r");
+    EXPECT_FALSE(file.setValue(kSection, "A", "x\ry"));
+    EXPECT_EQ(file.bytes(), "[Riva, dado]\rA=1\r");
 }
 
 // --- files on disk (their replacement: test_file_replacement.cpp) ---

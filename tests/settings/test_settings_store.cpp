@@ -913,7 +913,10 @@ TEST_F(StoreTest, ApplyWritesAtOnceAndTheLastSaveStillFollows)
     writeBytes(path, "[Riva, dado]\r\n; mine\r\n[Other]\r\nKey=1\r\n");
     store.restoreSettings();
     host.captions[Caption::Folder1] = "/voices/new";
-    store.saveChanges(QuietSettings{QTime(22, 30), QTime(6, 0), false});
+    SettingsChanges changed;
+    changed.folder[0] = true;
+    changed.quiet = true;
+    store.saveChanges(changed, QuietSettings{}, QuietSettings{QTime(22, 30), QTime(6, 0), false});
     const std::string applied = readBytes(path);
     EXPECT_NE(applied.find("Path1_Caption=/voices/new\r\n"), std::string::npos) << applied;
     EXPECT_NE(applied.find("; mine\r\n"), std::string::npos) << applied;
@@ -928,6 +931,102 @@ TEST_F(StoreTest, ApplyWritesAtOnceAndTheLastSaveStillFollows)
     const std::string last = readBytes(path);
     EXPECT_NE(last.find("Path1_Caption=/voices/later\r\n"), std::string::npos) << last;
     EXPECT_NE(last.find("QuietFrom=22:30\r\n"), std::string::npos) << last;
+}
+
+// A file saved with carriage returns alone as line ends is read line by
+// line, and saved the same way, its section kept once.
+TEST_F(StoreTest, AFileOfLoneCarriageReturnsIsReadAndKeptSo)
+{
+    writeBytes(path, "[Riva, dado]\rInt_Value=3\r");
+    store.restoreSettings();
+    EXPECT_EQ(host.slider, 3);
+    host.slider = 2;
+    store.saveSettings(true);
+    const std::string saved = readBytes(path);
+    EXPECT_EQ(saved.find('\n'), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("[Riva, dado]"), saved.rfind("[Riva, dado]")) << saved;
+    EXPECT_NE(saved.find("\rInt_Value=2\r"), std::string::npos) << saved;
+}
+
+// Apply and a hand-over write only what the user changed there, into the
+// file as it is now: lines edited by hand meanwhile, in either section, stay.
+struct ChangeCase {
+    const char* name;
+    std::function<void(FakeHost&, SettingsChanges&)> change;
+    QuietSettings before; // what the clock had
+    QuietSettings wanted; // what the window shows
+    std::string expected;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChangesOnly : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangesOnly, KeepTheLinesEditedByHand)
+{
+    const ChangeCase& c = GetParam();
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    FakeHost host;
+    SettingsStore store(host, QString::fromStdString(path));
+    writeBytes(path, crlf({"[Riva, dado]", "Int_Value=1", "cb2_Checked=False", "[Horavox]", "QuietFrom=22:00",
+                           "QuietTo=07:00"}));
+    store.restoreSettings();
+    // Edited by hand while the clock runs.
+    writeBytes(path, crlf({"[Riva, dado]", "Int_Value=3", "cb2_Checked=False", "[Horavox]", "QuietFrom=23:30",
+                           "QuietTo=07:00", "RespectDoNotDisturb=False"}));
+    SettingsChanges changed;
+    c.change(host, changed);
+    store.saveChanges(changed, c.before, c.wanted);
+    EXPECT_EQ(readBytes(path), c.expected);
+}
+
+const QuietSettings kTenToSeven{QTime(22, 0), QTime(7, 0), true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangesOnly,
+    testing::Values(ChangeCase{"ABox",
+                               [](FakeHost& h, SettingsChanges& c) {
+                                   h.toggles[1] = true;
+                                   c.takesPart[1] = true;
+                               },
+                               kTenToSeven, kTenToSeven,
+                               crlf({"[Riva, dado]", "Int_Value=3", "cb2_Checked=True", "[Horavox]", "QuietFrom=23:30",
+                                     "QuietTo=07:00", "RespectDoNotDisturb=False"})},
+                    ChangeCase{"AFolder",
+                               [](FakeHost& h, SettingsChanges& c) {
+                                   h.captions[Caption::Folder3] = "/v";
+                                   c.folder[2] = true;
+                               },
+                               kTenToSeven, kTenToSeven,
+                               crlf({"[Riva, dado]", "Int_Value=3", "cb2_Checked=False", "Path3_Caption=/v",
+                                     "[Horavox]", "QuietFrom=23:30", "QuietTo=07:00", "RespectDoNotDisturb=False"})},
+                    ChangeCase{"TheQuietHoursOnly", [](FakeHost&, SettingsChanges& c) { c.quiet = true; }, kTenToSeven,
+                               QuietSettings{QTime(21, 0), QTime(6, 0), true},
+                               crlf({"[Riva, dado]", "Int_Value=3", "cb2_Checked=False", "[Horavox]", "QuietFrom=21:00",
+                                     "QuietTo=06:00", "RespectDoNotDisturb=False"})},
+                    ChangeCase{"DoNotDisturbOnly", [](FakeHost&, SettingsChanges& c) { c.quiet = true; },
+                               QuietSettings{QTime(22, 0), QTime(7, 0), false}, kTenToSeven,
+                               crlf({"[Riva, dado]", "Int_Value=3", "cb2_Checked=False", "[Horavox]", "QuietFrom=23:30",
+                                     "QuietTo=07:00", "RespectDoNotDisturb=True"})}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A value that cannot be written as one line costs no other key: the rest of
+// the save is written, that key keeps its line, and it is named.
+TEST_F(StoreTest, AValueThatCannotBeWrittenKeepsItsLineAlone)
+{
+    writeBytes(path, crlf({"[Riva, dado]", "Path2_Caption=/old", "Int_Value=1"}));
+    store.restoreSettings();
+    host.captions[Caption::Folder2] = "/new\nx";
+    host.slider = 3;
+    EXPECT_NO_THROW(store.saveSettings(true));
+    const std::string saved = readBytes(path);
+    EXPECT_NE(saved.find("Path2_Caption=/old\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Int_Value=3\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(store.unwrittenKeys(), std::vector<std::string>{"Path2_Caption"});
 }
 
 struct HandOverCase {
@@ -969,6 +1068,20 @@ INSTANTIATE_TEST_SUITE_P(
                     HandOverCase{"AlreadySoChangesNoByte", "[Riva, dado]\nPath1_Caption=/v\ncb1_Checked=true\n", 1,
                                  "/v", "[Riva, dado]\nPath1_Caption=/v\ncb1_Checked=true\n"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A name the file would give back as another folder is refused, the file
+// left as it was.
+TEST(VoiceHandOverFile, AFolderNameTheFileCannotKeepIsRefused)
+{
+    TempFolder dir;
+    const std::string path = dir.file("rivadado.ini");
+    const std::string before = crlf({"[Riva, dado]", "Path2_Caption=/old"});
+    writeBytes(path, before);
+    for (const std::string folder : {"/v/sp ", " /v", "/v\nx", "/v\rx"}) {
+        EXPECT_THROW(writeVoiceFolder(QString::fromStdString(path), 2, folder), SettingsError) << folder;
+        EXPECT_EQ(readBytes(path), before) << folder;
+    }
+}
 
 TEST(VoiceHandOverFile, AFileThatCannotBeWrittenIsTold)
 {

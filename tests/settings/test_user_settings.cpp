@@ -1,4 +1,6 @@
+#include "settings/ProfileFile.h"
 #include "settings/UserSettings.h"
+#include "settings/ValueCodec.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -130,5 +132,26 @@ TEST(FolderStates, AreToldApart)
     EXPECT_EQ(folderState(locked), ::geteuid() == 0 ? FolderState::Found : FolderState::Unreadable);
     ::chmod(locked.c_str(), 0700);
 }
+
+// A folder name is refused exactly when the settings file would give back
+// another one (text values lose blanks and control characters at their
+// ends; a line feed ends a line) or it holds a carriage return, which this
+// file reads back but other profile readers take for a line end.
+class FolderNames : public testing::TestWithParam<std::string> {};
+
+TEST_P(FolderNames, AreRefusedWhenTheFileWouldChangeThem)
+{
+    const std::string& folder = GetParam();
+    ProfileFile file;
+    const bool written = file.setValue("Riva, dado", "Path1_Caption", encodeText(folder));
+    const std::string back = ProfileFile::fromBytes(file.bytes()).value("Riva, dado", "Path1_Caption", "");
+    const bool keptWhole = written && decodeText(back) == folder && folder.find('\r') == std::string::npos;
+    EXPECT_EQ(folderNameProblem(folder).isEmpty(), keptWhole) << folderNameProblem(folder).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FolderNames,
+                         testing::Values("/home/u/voice", "/home/u/my voice", "relative/v", "/v/\xE9t\xE9", "/v/\"q\"",
+                                         "/v/sp ", " /v", "/v/tab\t", "/v\nx", "/v\rx", "/v/x\r", "/v/\x01",
+                                         "/v/a\tb"));
 
 } // namespace

@@ -162,6 +162,19 @@ TEST_P(SpeakTimeWorkedExamples, HearsAndTriesTheListedSounds)
     EXPECT_EQ(s->output.finishes, 1);
 }
 
+// A sentence lists its folder once, however many of its names miss their
+// exact spelling or are not there: a folder of many files is read through
+// once, not once a name.
+TEST_P(SpeakTimeWorkedExamples, ListsTheFolderOnce)
+{
+    const auto& [example, style] = GetParam();
+    const VoiceFolder& voice = folders_.at({example.folder, style});
+
+    auto s = speakAt(voice.folder, QTime(example.hour, example.minute));
+
+    EXPECT_EQ(std::count(s->probes.scans.begin(), s->probes.scans.end(), voice.folder), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, SpeakTimeWorkedExamples,
                          ::testing::Combine(::testing::ValuesIn(kWorkedExamples),
                                             ::testing::Values(NameStyle::Exact, NameStyle::MixedCase)),

@@ -82,12 +82,11 @@ std::string firstBytes(const fs::path& path, size_t count)
     return bytes;
 }
 
-// A 16-bit PCM WAV whose header announces `rate` and `channels`, written byte by
-// byte: libsndfile would not write the ones the player cannot take.
-void writePcmHeader(const fs::path& path, uint32_t rate, uint16_t channels)
+// The header of a 16-bit PCM WAV announcing `rate`, `channels` and
+// `dataBytes`, written byte by byte: libsndfile would not write the ones the
+// player cannot take.
+std::string pcmHeader(uint32_t rate, uint16_t channels, uint32_t dataBytes)
 {
-    const uint32_t frames = 800;
-    const uint32_t dataBytes = frames * channels * 2;
     std::string bytes;
     const auto put = [&bytes](uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
@@ -105,8 +104,14 @@ void writePcmHeader(const fs::path& path, uint32_t rate, uint16_t channels)
     put(16, 2);
     bytes += "data";
     put(dataBytes, 4);
-    bytes += std::string(dataBytes, '\x10');
-    writeBytes(path, bytes);
+    return bytes;
+}
+
+void writePcmHeader(const fs::path& path, uint32_t rate, uint16_t channels)
+{
+    const uint32_t frames = 800;
+    const uint32_t dataBytes = frames * channels * 2;
+    writeBytes(path, pcmHeader(rate, channels, dataBytes) + std::string(dataBytes, '\x10'));
 }
 
 // A tone encoded by sox, which writes ADPCM as other programs do.
@@ -867,6 +872,82 @@ TEST(VoiceCheck, AnUnknownLanguageIsToldAndTakenAsCroatian)
     const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(voiceCheckJson(check))).object();
     EXPECT_EQ(json["language"].toString(), "hr");
     EXPECT_TRUE(json["languageProblem"].toString().contains("\"xx\""));
+}
+
+// A voice.ini that is no file makes the voice Croatian, and the check says
+// why rather than passing over it.
+TEST(VoiceCheck, AVoiceFileThatIsNoFileIsTold)
+{
+    TempFolder dir;
+    writeVoice(dir.path(), folderA());
+    ASSERT_EQ(::mkfifo((dir.path() / "Voice.ini").c_str(), 0600), 0);
+    const VoiceCheck check = checkVoice(dir.path().string());
+    EXPECT_EQ(check.status(), 0);
+    const std::string text = voiceCheckText(check);
+    EXPECT_NE(text.find("Voice.ini is a FIFO, not a file; the voice is taken as Croatian"), std::string::npos) << text;
+}
+
+// A check nobody waits for any more ends where it is asked next: before the
+// next recording or the next minute, and says it was cancelled.
+struct CancelCase {
+    const char* label;
+    int cancelAtAsk; // 0: never
+    bool allMeasured;
+};
+
+class CancelledCheck : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(CancelledCheck, EndsAtTheNextRecording)
+{
+    const CancelCase& c = GetParam();
+    TempFolder dir;
+    writeVoice(dir.path(), folderA());
+    const size_t names = soundNames(*findLanguage("hr")).size();
+    int asks = 0;
+    const VoiceCheck check =
+        checkVoice(dir.path().string(), systemFileProbe(), nullptr, [&] { return ++asks == c.cancelAtAsk; });
+    EXPECT_EQ(check.cancelled, c.cancelAtAsk != 0);
+    const size_t measured = c.allMeasured ? names : static_cast<size_t>(c.cancelAtAsk - 1);
+    EXPECT_EQ(check.sounds.size(), measured);
+    if (c.cancelAtAsk != 0) {
+        EXPECT_EQ(asks, c.cancelAtAsk);
+        EXPECT_EQ(check.status(), 2);
+    } else {
+        EXPECT_EQ(static_cast<size_t>(asks), names + 24 * 60);
+        EXPECT_EQ(check.status(), 0);
+    }
+}
+
+const CancelCase kCancelCases[] = {
+    {"before the first recording", 1, false},
+    {"before the fourth recording", 4, false},
+    {"while the minutes are spoken", 200, true},
+    {"never", 0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Asks, CancelledCheck, ::testing::ValuesIn(kCancelCases),
+                         [](const auto& test) { return testName(test.param.label); });
+
+// A recording of many hours whose sound is a sparse file of gigabytes: only
+// its first minute is read, its length comes from its header.
+TEST(VoiceCheck, AHugeRecordingIsMeasuredFromItsStart)
+{
+    TempFolder dir;
+    writeVoice(dir.path(), folderA());
+    const fs::path path = dir.path() / "sata.wav";
+    const uint32_t rate = 16000;
+    const uint32_t dataBytes = 0xFFF00000u;
+    const std::string header = pcmHeader(rate, 1, dataBytes);
+    writeBytes(path, header);
+    fs::resize_file(path, header.size() + dataBytes);
+
+    const VoiceCheck check = checkVoice(dir.path().string());
+    const auto sound =
+        std::find_if(check.sounds.begin(), check.sounds.end(), [](const SoundCheck& s) { return s.name == "sata"; });
+    ASSERT_NE(sound, check.sounds.end());
+    EXPECT_EQ(sound->state, SoundState::Playable) << sound->problem;
+    EXPECT_DOUBLE_EQ(sound->seconds, static_cast<double>(dataBytes / 2) / rate);
+    EXPECT_TRUE(sound->silent);
 }
 
 } // namespace

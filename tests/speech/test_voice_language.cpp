@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 
 using namespace horavox;
 using Source = VoiceLanguage::Source;
@@ -46,6 +48,7 @@ const TextCase kTextCases[] = {
     {"EmptyFile", "", Source::NoLanguage, ""},
     {"NotText", std::string("\0\xff\xfe[\x01=\x02", 7), Source::NoLanguage, ""},
     {"UnclosedSection", "[Voice\nLanguage=hr\n", Source::File, "hr"},
+    {"LoneCarriageReturns", "[Voice]\rLanguage=hr\r", Source::File, "hr"},
 };
 
 class VoiceFileText : public testing::TestWithParam<TextCase> {};
@@ -69,6 +72,15 @@ TEST(VoiceFileText, ProblemNamesTheCodeAndWhatIsDone)
 {
     EXPECT_EQ(voiceLanguageFromText("[Voice]\nLanguage=xx\n", "Voice.INI").problem(),
               "Voice.INI names the language \"xx\", which Horavox does not know; the voice is taken as Croatian");
+}
+
+// What the file says is shown with its control characters spelled out: the
+// problem goes to a terminal too.
+TEST(VoiceFileText, ProblemShowsControlCharactersEscaped)
+{
+    EXPECT_EQ(voiceLanguageFromText("[Voice]\nLanguage=x\x1b[2J\x01y\n", "voice\x1b.ini").problem(),
+              "voice\\x1b.ini names the language \"x\\x1b[2J\\x01y\", which Horavox does not know; the voice is "
+              "taken as Croatian");
 }
 
 TEST(VoiceFileText, WhatTheRecorderWritesReadsBack)
@@ -100,6 +112,54 @@ TEST(VoiceFileInFolder, NoneIsCroatianWithNothingToTell)
         EXPECT_EQ(read.problem(), "") << folder;
     }
 }
+
+// An entry named voice.ini that is no file is told, and read without
+// waiting: a FIFO must not hold the clock until something writes to it.
+struct OddEntryCase {
+    const char* label;
+    std::function<void(const std::filesystem::path& entry)> make;
+    std::string problem;
+};
+
+class VoiceFileNotAFile : public testing::TestWithParam<OddEntryCase> {};
+
+TEST_P(VoiceFileNotAFile, IsToldAndTakenAsCroatian)
+{
+    const OddEntryCase& c = GetParam();
+    test::TempFolder dir;
+    c.make(dir.path() / "voice.ini");
+    const VoiceLanguage read = readVoiceLanguage(dir.path().string());
+    EXPECT_EQ(read.source, Source::Unreadable);
+    EXPECT_EQ(read.language, &croatian());
+    EXPECT_EQ(read.problem(), "voice.ini is " + c.problem + ", not a file; the voice is taken as Croatian");
+}
+
+const OddEntryCase kOddEntries[] = {
+    {"Fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+    {"LinkToADevice", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, "a device"},
+    {"LinkLoop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); }, "a loop of links"},
+};
+
+// The file swapped for a FIFO between the look and the open: the probe still
+// saw a regular file.
+TEST(VoiceFileInFolder, AFifoSwappedInAfterTheLookDoesNotBlock)
+{
+    struct SawAFile : FileProbe {
+        bool isRegularFile(const std::string&) const override { return true; }
+        std::optional<std::vector<std::string>> listFolder(const std::string& folder) const override
+        {
+            return systemFileProbe().listFolder(folder);
+        }
+    } probe;
+    test::TempFolder dir;
+    ASSERT_EQ(::mkfifo(dir.file("voice.ini").c_str(), 0600), 0);
+    const VoiceLanguage read = readVoiceLanguage(dir.path().string(), probe);
+    EXPECT_EQ(read.source, Source::Unreadable);
+    EXPECT_EQ(read.why, "a FIFO");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, VoiceFileNotAFile, testing::ValuesIn(kOddEntries),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // ---- the desktop's language ---------------------------------------------------
 

@@ -3,6 +3,7 @@
 // written into a voice folder.
 #include "VoiceFixture.h"
 #include "support/TempFolder.h"
+#include "voicetools/RecordingLock.h"
 #include "voicetools/SoundSpan.h"
 #include "voicetools/VoiceCheck.h"
 #include "voicetools/VoiceRecording.h"
@@ -781,6 +782,53 @@ const SessionCase kSessionCases[] = {
     {"ADesktopLanguageNotSpoken", {}, "", "xx", "hr"},
 };
 INSTANTIATE_TEST_SUITE_P(Folders, SessionLanguage, ::testing::ValuesIn(kSessionCases),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+// One recorder a folder, whatever name the second is given for it; another
+// folder, or the same once the first has ended, is free.
+struct LockCase {
+    const char* label;
+    std::function<std::string(const fs::path& folder)> secondName;
+    RecordingLock::Result second;
+};
+
+class RecordingLocks : public testing::TestWithParam<LockCase> {};
+
+TEST_P(RecordingLocks, KeepASecondRecorderOut)
+{
+    const LockCase& c = GetParam();
+    TempFolder dir;
+    const fs::path folder = dir.path() / "voice";
+    fs::create_directory(folder);
+    const std::string second = c.secondName(folder);
+    {
+        RecordingLock first;
+        ASSERT_EQ(first.take(folder.string()), RecordingLock::Result::Taken);
+        RecordingLock other;
+        EXPECT_EQ(other.take(second), c.second);
+    }
+    RecordingLock after;
+    EXPECT_EQ(after.take(second), RecordingLock::Result::Taken);
+}
+
+const LockCase kLockCases[] = {
+    {"SameName", [](const fs::path& f) { return f.string(); }, RecordingLock::Result::Held},
+    {"ThroughALink",
+     [](const fs::path& f) {
+         fs::create_directory_symlink(f, f.parent_path() / "link");
+         return (f.parent_path() / "link").string();
+     },
+     RecordingLock::Result::Held},
+    {"WithATrailingSlash", [](const fs::path& f) { return f.string() + "/"; }, RecordingLock::Result::Held},
+    {"AnotherFolder",
+     [](const fs::path& f) {
+         fs::create_directory(f.parent_path() / "other");
+         return (f.parent_path() / "other").string();
+     },
+     RecordingLock::Result::Taken},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, RecordingLocks, testing::ValuesIn(kLockCases),
                          [](const auto& test) { return std::string(test.param.label); });
 
 } // namespace
