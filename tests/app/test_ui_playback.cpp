@@ -189,7 +189,9 @@ class TestUiPlayback : public QObject, public FirstRunWindow {
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (paintsBefore < 0 || counter.paints == paintsBefore || !steps.fed())
+            // The first sound may begin on the player's thread after the
+            // paint when the machine is busy; "during" means once it has.
+            if (paintsBefore < 0 || counter.paints == paintsBefore || !steps.fed() || output_->started() < 1)
                 return;
             poll.stop();
             steps.during();
