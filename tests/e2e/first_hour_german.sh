@@ -43,7 +43,7 @@ recorder_pid=$E2E_APP_PID
 window=$(e2e_find_window "$recorder_pid" 'Stimme aufnehmen' 30) \
     || { cat "$E2E_APP_LOG" >&2; e2e_fail "the recorder's window did not appear in German"; }
 grep -qx 'Language=de' "$voice/voice.ini" 2>/dev/null || e2e_fail "the new folder's voice.ini does not name German"
-page=$(texts "$recorder_pid" "Stimme aufnehmen - $voice") || e2e_fail "cannot read the recorder's page"
+page=$(texts "$recorder_pid" "Stimme aufnehmen – $voice") || e2e_fail "cannot read the recorder's page"
 grep -qxF 'Sprechen Sie: „null“' <<<"$page" || e2e_fail "the first prompt is not \"null\": $page"
 shot "$window" recorder_first_page
 
