@@ -37,7 +37,7 @@ class WindowSettings;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(AudioOutput& output, WallClock now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
+    explicit MainWindow(AudioOutput& output, WallClock now = &systemWallClock, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Outer size and place: the client area with the classic frame around

@@ -8,4 +8,11 @@ namespace horavox {
 // takes one, so that tests can set the time.
 using WallClock = std::function<QDateTime()>;
 
+// The real one. A function rather than &QDateTime::currentDateTime, which Qt
+// 6.5 and later overload.
+inline QDateTime systemWallClock()
+{
+    return QDateTime::currentDateTime();
+}
+
 } // namespace horavox

@@ -19,7 +19,7 @@ namespace {
 constexpr double kSmallestRadius = 4;
 } // namespace
 
-ClockWidget::ClockWidget(QWidget* parent) : QWidget(parent), now_(&QDateTime::currentDateTime), timer_(new QTimer(this))
+ClockWidget::ClockWidget(QWidget* parent) : QWidget(parent), now_(&systemWallClock), timer_(new QTimer(this))
 {
     installClockAccessibility();
     QFont f(QStringLiteral("Comic Sans MS"));
