@@ -68,8 +68,9 @@ int recordVoice(int argc, char** argv, const CommandLine& command)
     }
     // A new voice is recorded in the desktop's language, and says so before
     // its first recording.
+    const std::string desktop = defaultVoiceLanguage();
     const Language& language =
-        command.language.empty() ? sessionLanguage(folder, defaultVoiceLanguage()) : *findLanguage(command.language);
+        command.language.empty() ? sessionLanguage(folder, desktop) : *findLanguage(command.language);
     if (!command.language.empty() || &language != readVoiceLanguage(folder).language) {
         std::string problem;
         if (!writeVoiceLanguage(folder, language, problem)) {

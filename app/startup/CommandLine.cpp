@@ -496,8 +496,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& bytes, const Comman
         if (command.action != Action::RecordVoice)
             return fail(translate("horavox::CommandLine", "option '--only' goes with '--record-voice'"));
         // The names are those of the language the voice is recorded in.
+        const std::string desktop = defaultVoiceLanguage();
         const Language& names = !command.language.empty() ? *findLanguage(command.language)
-                                : command.folder          ? sessionLanguage(*command.folder, defaultVoiceLanguage())
+                                : command.folder          ? sessionLanguage(*command.folder, desktop)
                                                           : croatian();
         const OnlyList list = parseOnlyList(only->toStdString(), names);
         if (!list.error.empty())
