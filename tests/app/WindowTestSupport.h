@@ -63,6 +63,19 @@ private:
 };
 
 // The fixed local time the window tests run at.
+// The letter after the '&' of a caption, in lower case; none without one.
+inline QChar mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
 inline const QDateTime kTestNow(QDate(2026, 12, 16), QTime(21, 45, 5));
 
 // A main window as at a first start: an empty settings folder of its own,

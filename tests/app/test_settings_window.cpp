@@ -62,19 +62,6 @@ QString fakeRecorder(const QTemporaryDir& bin)
     return recorder;
 }
 
-// The letter after the '&' of a caption, in lower case; none without one.
-QChar mnemonic(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toLower();
-            ++i;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 class TestSettingsWindow : public QObject, public FirstRunWindow {

@@ -55,26 +55,13 @@ void writeTone(const QString& path, double seconds, double level, int format = S
 
 const QStringList kLanguages{"hr", "de", "fr", "es", "it", "pt", "nl", "pl", "cs", "sl", "sr", "ru", "uk"};
 
-// The underlined letter of a caption, in lower case; none without one.
-QChar underlined(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toLower();
-            ++i;
-        }
-    }
-    return {};
-}
-
 // "where: 'A' and 'B' share x" for each letter two captions of one window share.
 QStringList clashes(const QString& where, const QStringList& captions)
 {
     QStringList found;
     QMap<QChar, QString> taken;
     for (const QString& caption : captions) {
-        const QChar key = underlined(caption);
+        const QChar key = mnemonic(caption);
         if (key.isNull())
             continue;
         if (taken.contains(key))
