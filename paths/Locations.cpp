@@ -51,10 +51,15 @@ QStringList dataFolders()
     if (const QString program = programFile(); !program.isEmpty())
         add(QFileInfo(program).path() + QStringLiteral("/../share"));
     // The XDG rule: a relative path there is invalid and ignored, or
-    // translations would be loaded from wherever the program was started.
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        if (QDir::isAbsolutePath(folder))
-            add(folder);
+    // translations would be loaded from wherever the program was started;
+    // the data home then takes its default, as Qt 6.8 does by itself. The
+    // first location is the data home.
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (qsizetype i = 0; i < locations.size(); ++i) {
+        if (QDir::isAbsolutePath(locations[i]))
+            add(locations[i]);
+        else if (i == 0)
+            add(QDir::homePath() + QStringLiteral("/.local/share"));
     }
     return folders;
 }

@@ -137,7 +137,7 @@ TEST(DataFolders, ShareBesideTheProgramFirstThenTheXdgFoldersEachOnce)
 }
 
 // Relative folders in either variable are invalid by the XDG rules: never
-// the current folder.
+// the current folder; an invalid data home is the default one (~).
 struct RelativeCase {
     const char* name;
     const char* dataHome;
@@ -153,13 +153,13 @@ TEST_P(RelativeDataFolders, AreIgnored)
     const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
     const ScopedVariable dataDirs("XDG_DATA_DIRS", c.dataDirs);
     const QString expected = QDir::cleanPath(programFolder() + QStringLiteral("/../share")) + QLatin1Char(':')
-                             + QString::fromUtf8(c.expected);
+                             + QString::fromUtf8(c.expected).replace(u'~', QDir::homePath() + "/.local/share");
     EXPECT_EQ(dataFolders().join(QLatin1Char(':')).toStdString(), expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RelativeDataFolders,
-                         testing::Values(RelativeCase{"DotHome", ".", "/usr/share", "/usr/share"},
-                                         RelativeCase{"RelativeHome", "share", "/usr/share", "/usr/share"},
+                         testing::Values(RelativeCase{"DotHome", ".", "/usr/share", "~:/usr/share"},
+                                         RelativeCase{"RelativeHome", "share", "/usr/share", "~:/usr/share"},
                                          RelativeCase{"RelativeDir", "/srv/mine/share", "x:/usr/share:../y",
                                                       "/srv/mine/share:/usr/share"}),
                          [](const auto& test) { return std::string(test.param.name); });
